@@ -1,0 +1,37 @@
+// A program: the courseware core plus one lesson subsystem, under its own title and settings.
+#pragma once
+
+#include <string>
+
+#include "platform/launch.h"
+
+namespace cw {
+
+struct Program {
+  const char* name;        // the executable's name
+  const char* title;       // TITLE_S, shown in the main-menu heading
+  int f_bound;             // upper bound of F_A
+  float foot_dot_radius;   // the dot that perpendicular_foot draws at a foot
+  int foot_dot_colour;
+  bool sets_saigo;         // start-up sets SAIGO = 23
+  void (*main_menu)();     // the lesson subsystem's show_main_menu; it never returns
+};
+
+// The program being run.
+const Program& program();
+
+// The entry of every program: errors routed to the error screen, window, pen and font
+// prepared, random numbers seeded, shared variables given their start values, shared arrays
+// created, then the main menu for good.
+void start_program();
+// The error screen: the cleared window with the one error line, until the window is closed.
+void show_error_and_halt();
+// Seeds the random numbers with hours + minutes + seconds of the clock (A is that sum).
+void seed_random_from_clock();
+
+// Runs a program with the given options (a fresh set of shared variables); the exit status.
+int run_program(const Program& p, const platform::LaunchOptions& options);
+// main() of every program.
+int program_main(int argc, char** argv, const Program& p);
+
+}  // namespace cw

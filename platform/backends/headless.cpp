@@ -1,0 +1,58 @@
+// No window: keys come from a script; the screen is written as PNG snapshots.
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/render.h"
+#include "platform/rt.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+namespace {
+
+class Headless : public Backend {
+ public:
+  Headless(std::vector<std::string> keys, std::string snapshot, std::string dir)
+      : keys_(std::move(keys)), snapshot_(std::move(snapshot)), dir_(std::move(dir)) {
+    if (!dir_.empty()) std::filesystem::create_directories(dir_);
+  }
+
+  std::string next_key() override {
+    if (!dir_.empty()) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/%04d.png", ++waits_);
+      write_png(dir_ + name, rt().list);
+    }
+    if (next_ >= keys_.size()) {
+      std::fprintf(stderr, "headless: the keys ran out\n");
+      rt().keys_ran_out = true;
+      throw ProgramEnd{0};
+    }
+    return keys_[next_++];
+  }
+
+  [[noreturn]] void halt(const std::string& report) override {
+    std::fprintf(stderr, "%s\n", report.c_str());
+    throw ProgramEnd{3};
+  }
+
+  void finish() override {
+    if (!snapshot_.empty() && !write_png(snapshot_, rt().list))
+      std::fprintf(stderr, "headless: cannot write %s\n", snapshot_.c_str());
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  size_t next_ = 0;
+  std::string snapshot_, dir_;
+  int waits_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys, std::string snapshot,
+                                               std::string snapshots_dir) {
+  return std::make_unique<Headless>(std::move(keys), std::move(snapshot), std::move(snapshots_dir));
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/display_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+const char* Op::kind_name() const {
+  switch (kind) {
+    case OpKind::Line: return "line";
+    case OpKind::Box: return "box";
+    case OpKind::FilledBox: return "filled_box";
+    case OpKind::Arc: return "arc";
+    case OpKind::Sector: return "sector";
+    case OpKind::Polyline: return "polyline";
+    case OpKind::Polygon: return "polygon";
+    case OpKind::Text: return "text";
+    case OpKind::Flood: return "flood";
+  }
+  return "?";
+}
+
+static int cp932_bytes(const std::string& s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = s[i];
+    int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    unsigned cp = c;
+    if (len > 1) {
+      cp = c & (0x3F >> (len - 1));
+      for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    n += (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
+    i += len;
+  }
+  return n;
+}
+
+void compute_bounds(Op& op) {
+  const float m = op.pen / 2 + 1;
+  auto span = [&](size_t from) {
+    op.bx0 = op.by0 = 1e30f;
+    op.bx1 = op.by1 = -1e30f;
+    for (size_t i = from; i + 1 < op.p.size(); i += 2) {
+      op.bx0 = std::min(op.bx0, op.p[i]);
+      op.bx1 = std::max(op.bx1, op.p[i]);
+      op.by0 = std::min(op.by0, op.p[i + 1]);
+      op.by1 = std::max(op.by1, op.p[i + 1]);
+    }
+  };
+  switch (op.kind) {
+    case OpKind::Line:
+    case OpKind::Box:
+    case OpKind::FilledBox:
+    case OpKind::Polyline:
+    case OpKind::Polygon:
+      span(0);
+      op.bx0 -= m; op.by0 -= m; op.bx1 += m; op.by1 += m;
+      break;
+    case OpKind::Arc:
+    case OpKind::Sector: {
+      float r = op.p[2] + m;
+      op.bx0 = op.p[0] - r; op.bx1 = op.p[0] + r;
+      op.by0 = op.p[1] - r; op.by1 = op.p[1] + r;
+      break;
+    }
+    case OpKind::Text: {
+      // Cells s/2 wide per byte, s high; a margin for italic overhang and bold.
+      float w = cp932_bytes(op.text) * op.size / 2 * op.h;
+      float hgt = op.size * op.v;
+      float pad = op.size * 0.35f * std::max(op.h, op.v);
+      op.bx0 = op.p[0] - pad; op.by0 = op.p[1] - pad;
+      op.bx1 = op.p[0] + w + pad; op.by1 = op.p[1] + hgt + pad;
+      break;
+    }
+    case OpKind::Flood:
+      op.bx0 = op.by0 = -1e30f;
+      op.bx1 = op.by1 = 1e30f;
+      break;
+  }
+  // Text drawn at y = 1800 and below measures a text; it never shows.
+  op.measure = op.by0 >= 1800 - op.size;
+}
+
+static bool off_screen(const Op& op) {
+  return op.bx1 < 0 || op.by1 < 0 || op.bx0 > kLogicalW || op.by0 > kLogicalH;
+}
+
+// The region that an opaque op paints whole, or false.
+static bool opaque_rect(const Op& op, float& x0, float& y0, float& x1, float& y1) {
+  if (op.kind != OpKind::FilledBox) return false;
+  x0 = std::min(op.p[0], op.p[2]);
+  x1 = std::max(op.p[0], op.p[2]);
+  y0 = std::min(op.p[1], op.p[3]);
+  y1 = std::max(op.p[1], op.p[3]);
+  return true;
+}
+
+static bool same_disc_or_smaller(const Op& cover, const Op& op) {
+  return cover.kind == OpKind::Sector && cover.full && op.kind == cover.kind && op.full &&
+         op.p[0] == cover.p[0] && op.p[1] == cover.p[1] && op.p[2] <= cover.p[2] &&
+         op.pen <= cover.pen;
+}
+
+void DisplayList::drop_covered_by(const Op& cover) {
+  float x0, y0, x1, y1;
+  bool rect = opaque_rect(cover, x0, y0, x1, y1);
+  if (!rect && !(cover.kind == OpKind::Sector && cover.full)) return;
+  auto covered = [&](const Op& op) {
+    if (rect) return op.bx0 >= x0 && op.by0 >= y0 && op.bx1 <= x1 && op.by1 <= y1;
+    return same_disc_or_smaller(cover, op);
+  };
+  auto first = ops_.begin() + static_cast<long>(barrier_);
+  ops_.erase(std::remove_if(first, ops_.end(), covered), ops_.end());
+}
+
+bool DisplayList::add(Op op) {
+  if (op.kind != OpKind::Flood && off_screen(op)) return false;
+  if (op.kind == OpKind::FilledBox) {
+    // A box over the whole visible area starts the list afresh.
+    float x0, y0, x1, y1;
+    opaque_rect(op, x0, y0, x1, y1);
+    if (x0 <= 0 && y0 <= 0 && x1 >= kLogicalW && y1 >= kLogicalH) clear();
+  }
+  drop_covered_by(op);
+  ops_.push_back(std::move(op));
+  if (ops_.back().kind == OpKind::Flood) barrier_ = ops_.size();
+  return true;
+}
+
+void DisplayList::clear() {
+  ops_.clear();
+  barrier_ = 0;
+}
+
+}  // namespace platform
+
+namespace platform {
+double arc_sweep(float start, float end, bool& whole) {
+  whole = false;
+  if (start == 0 && end == 0) {
+    whole = true;
+    return 1;
+  }
+  double sw = std::fmod(static_cast<double>(end) - start, 1.0);
+  if (sw < 0) sw += 1;
+  if (sw == 0 && start != end) {
+    whole = true;
+    return 1;
+  }
+  return sw;
+}
+}  // namespace platform

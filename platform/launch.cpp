@@ -1,0 +1,111 @@
+#include "platform/launch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/rt.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+namespace {
+void usage(const std::string& name, FILE* to) {
+  std::fprintf(to,
+               "usage: %s [--headless --keys KEYS [--snapshot FILE.png] [--snapshots DIR]\n"
+               "       %*s  [--trace FILE] [--seed N]]\n"
+               "With no options the program opens its window.\n"
+               "  --headless        run with no window; keys come from --keys\n"
+               "  --keys KEYS       each character is itself; {enter} {bs} {right} {left}\n"
+               "                    {up} {down} are the special keys; when they run out the\n"
+               "                    program ends with status 0 and says so on standard error\n"
+               "  --snapshot FILE   write the screen as PNG at the end\n"
+               "  --snapshots DIR   write one PNG each time the program waits for a key\n"
+               "  --trace FILE      write every drawing operation and key as JSON Lines\n"
+               "  --seed N          seed the random numbers with N instead of the clock\n"
+               "The error screen ends a headless run with status 3.\n",
+               name.c_str(), static_cast<int>(name.size()), "");
+}
+}  // namespace
+
+int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s: %s needs a value\n", name.c_str(), a.c_str());
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      usage(name, stdout);
+      return 0;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--keys") {
+      if (!value(o.keys)) return 2;
+    } else if (a == "--snapshot") {
+      if (!value(o.snapshot)) return 2;
+    } else if (a == "--snapshots") {
+      if (!value(o.snapshots_dir)) return 2;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return 2;
+    } else if (a == "--seed") {
+      if (!value(v)) return 2;
+      char* end = nullptr;
+      long n = std::strtol(v.c_str(), &end, 10);
+      if (!end || *end) {
+        std::fprintf(stderr, "%s: --seed needs a whole number\n", name.c_str());
+        return 2;
+      }
+      o.seed = static_cast<int>(n);
+    } else {
+      std::fprintf(stderr, "%s: unknown option %s\n", name.c_str(), a.c_str());
+      usage(name, stderr);
+      return 2;
+    }
+  }
+  if (!o.headless && (!o.keys.empty() || !o.snapshot.empty() || !o.snapshots_dir.empty())) {
+    std::fprintf(stderr, "%s: --keys, --snapshot and --snapshots need --headless\n", name.c_str());
+    return 2;
+  }
+  return -1;
+}
+
+int launch(const LaunchOptions& o, const std::function<void()>& entry) {
+  std::unique_ptr<Backend> backend;
+  if (o.headless) {
+    backend = make_headless_backend(parse_key_script(o.keys), o.snapshot, o.snapshots_dir);
+  } else {
+    std::string error;
+    backend = make_window_backend(error);
+    if (!backend) {
+      std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", error.c_str());
+      return 1;
+    }
+  }
+  reset_runtime(std::move(backend));
+  rt().seed_override = o.seed;
+  rt().keep_log = o.keep_log;
+  if (!o.trace.empty() && !open_trace(o.trace)) {
+    std::fprintf(stderr, "cannot write the trace %s\n", o.trace.c_str());
+    return 2;
+  }
+  int status = 0;
+  try {
+    entry();
+  } catch (const ProgramEnd& e) {
+    status = e.status;
+  } catch (const RtError& e) {
+    std::fprintf(stderr, "run-time error %d at line %d\n", e.code, e.line);
+    status = 3;
+  }
+  rt().backend->finish();
+  close_trace();
+  return status;
+}
+
+}  // namespace platform

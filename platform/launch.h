@@ -1,0 +1,26 @@
+// Starting a program: its options, its backend, and its end.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct LaunchOptions {
+  bool headless = false;
+  std::string keys;
+  std::string snapshot;       // PNG of the screen at the end
+  std::string snapshots_dir;  // one PNG each time the program waits for a key
+  std::string trace;          // the drawing as JSON Lines
+  std::optional<int> seed;    // replaces the clock in the seeding of the random numbers
+  bool keep_log = false;      // keep every event in memory (tests)
+};
+
+// Reads the command line. Returns -1 when the program should run, else the exit status
+// (after --help, or an error that has been reported on standard error).
+int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& out);
+// Runs `entry` with the backend that the options ask for; returns the exit status.
+int launch(const LaunchOptions& options, const std::function<void()>& entry);
+
+}  // namespace platform

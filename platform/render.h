@@ -1,0 +1,40 @@
+// Drawing the display list with cairo, onto any image surface at any scale.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/display_list.h"
+
+namespace platform {
+
+// Where the logical 1440 x 900 area lands on a surface of w x h pixels: scaled to fit, centred,
+// letterboxed in the background colour.
+struct View {
+  double scale = 1, ox = 0, oy = 0;
+  static View fit(int w, int h);
+};
+
+// The physical face behind a font name the programs ask for.
+struct FaceChoice {
+  std::string family;  // fontconfig family
+  bool script_l;       // the letter l is drawn as the script l
+};
+FaceChoice face_for_name(const std::string& name);
+// The cairo face for a family, weight and slant; looked up once and cached. A face that
+// fontconfig does not have is reported once on standard error and replaced by its fallback.
+cairo_font_face_t* font_face(const std::string& family, bool bold, bool italic);
+
+// Paints the background and every op of the list onto `target` (an image surface).
+void render_list(cairo_surface_t* target, const View& view, const DisplayList& list);
+// Draws one op on top of what `target` shows; `list` holds the ops before it (a flood fill
+// reads their borders).
+void render_op(cairo_surface_t* target, const View& view, const Op& op, const DisplayList& list);
+// Paints the whole surface in the background colour.
+void paint_background(cairo_surface_t* target);
+
+// Writes the list drawn at w x h pixels as PNG; false on failure.
+bool write_png(const std::string& path, const DisplayList& list, int w = 1440, int h = 900);
+
+}  // namespace platform

@@ -1,0 +1,329 @@
+// Drawing, keys, clock, random numbers, pen and font settings of the run-time layer.
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "platform/palette.h"
+#include "platform/rt.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+namespace {
+std::ofstream trace_out;
+
+void put_num(std::string& s, double v) {
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
+  s.append(buf, r.ptr);
+}
+
+void put_str(std::string& s, const std::string& t) {
+  s += '"';
+  for (unsigned char c : t) {
+    if (c == '"' || c == '\\') {
+      s += '\\';
+      s += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      s += buf;
+    } else {
+      s += static_cast<char>(c);
+    }
+  }
+  s += '"';
+}
+
+std::string op_json(const Op& op) {
+  std::string s = "{\"op\":\"";
+  s += op.kind_name();
+  s += '"';
+  auto field = [&](const char* k, double v) {
+    s += ",\"";
+    s += k;
+    s += "\":";
+    put_num(s, v);
+  };
+  const auto& p = op.p;
+  switch (op.kind) {
+    case OpKind::Line:
+    case OpKind::Box:
+    case OpKind::FilledBox:
+      field("x1", p[0]); field("y1", p[1]); field("x2", p[2]); field("y2", p[3]);
+      break;
+    case OpKind::Arc:
+    case OpKind::Sector:
+      field("x", p[0]); field("y", p[1]); field("r", p[2]); field("start", p[3]); field("end", p[4]);
+      break;
+    case OpKind::Polyline:
+    case OpKind::Polygon:
+      s += ",\"points\":[";
+      for (size_t i = 0; i < p.size(); ++i) {
+        if (i) s += ',';
+        put_num(s, p[i]);
+      }
+      s += ']';
+      break;
+    case OpKind::Text:
+      field("x", p[0]); field("y", p[1]);
+      s += ",\"text\":"; put_str(s, op.text);
+      s += ",\"font\":"; put_str(s, op.font);
+      field("size", op.size); field("h", op.h); field("v", op.v);
+      s += op.bold ? ",\"bold\":true" : ",\"bold\":false";
+      s += op.italic ? ",\"italic\":true" : ",\"italic\":false";
+      break;
+    case OpKind::Flood:
+      field("x", p[0]); field("y", p[1]);
+      field("fill_value", op.fill_value); field("border_value", op.border_value);
+      break;
+  }
+  if (op.kind != OpKind::Flood) {
+    field("colour", op.colour);
+    if (op.kind == OpKind::FilledBox || op.kind == OpKind::Sector || op.kind == OpKind::Polygon)
+      field("fill", op.fill);
+    if (op.kind != OpKind::Text) field("pen", op.pen);
+  }
+  if (op.kind == OpKind::Text || op.measure) s += op.measure ? ",\"measure\":true" : ",\"measure\":false";
+  s += '}';
+  return s;
+}
+
+void trace_line(const std::string& line) {
+  if (trace_out.is_open()) trace_out << line << '\n';
+}
+
+bool finite_all(std::initializer_list<float> v) {
+  for (float f : v)
+    if (!std::isfinite(f)) return false;
+  return true;
+}
+
+// Appends a finished op: to the trace, the log, the display list and the window.
+void emit(Op op) {
+  Runtime& r = rt();
+  compute_bounds(op);
+  trace_line(op_json(op));
+  if (r.keep_log) r.log.push_back({Event::Draw, op, {}});
+  if (r.list.add(std::move(op)) && r.backend) r.backend->drawn(r.list, r.list.ops().back());
+}
+
+Op shape(OpKind kind, int colour, int fill) {
+  Op op;
+  op.kind = kind;
+  op.colour = colour;
+  op.fill = fill < 0 ? colour : fill;
+  op.pen = rt().pen;
+  return op;
+}
+
+// The random numbers: a small generator, the same sequence for the same seed everywhere.
+uint64_t rng_state = 0x9E3779B97F4A7C15ull;
+uint64_t next_random() {
+  uint64_t z = (rng_state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+}  // namespace
+
+Runtime& rt() {
+  static Runtime r;
+  return r;
+}
+
+void reset_runtime(std::unique_ptr<Backend> backend) {
+  Runtime& r = rt();
+  r.backend = std::move(backend);
+  r.list.clear();
+  r.pen = 1;
+  r.font_name = "ｺﾞｼｯｸ";
+  r.font_size = 16;
+  r.bold = r.italic = false;
+  r.fill_value = 0xFFFFFF;
+  r.fill_style = 0;
+  r.seed_override.reset();
+  r.keep_log = false;
+  r.log.clear();
+  r.keys_ran_out = false;
+  rng_state = 0x9E3779B97F4A7C15ull;
+}
+
+bool open_trace(const std::string& path) {
+  trace_out.close();
+  trace_out.open(path, std::ios::out | std::ios::trunc);
+  return trace_out.is_open();
+}
+
+void close_trace() { trace_out.close(); }
+
+std::vector<std::string> parse_key_script(const std::string& script) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"{enter}", "\r"},     {"{bs}", "\b"},       {"{right}", "\x1c"},
+      {"{left}", "\x1d"},    {"{up}", "\x1e"},     {"{down}", "\x1f"}};
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < script.size();) {
+    bool special = false;
+    for (auto& [name, code] : names) {
+      size_t n = std::char_traits<char>::length(name);
+      if (script.compare(i, n, name) == 0) {
+        keys.emplace_back(code);
+        i += n;
+        special = true;
+        break;
+      }
+    }
+    if (special) continue;
+    unsigned char c = script[i];
+    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    keys.push_back(script.substr(i, len));
+    i += len;
+  }
+  return keys;
+}
+
+}  // namespace platform
+
+using platform::Op;
+using platform::OpKind;
+using platform::rt;
+
+void rt_raise(int code, std::source_location where) {
+  throw RtError{code, static_cast<int>(where.line())};
+}
+
+void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind, int fill) {
+  if (step) {
+    x2 += x1;
+    y2 += y1;
+  }
+  if (!platform::finite_all({x1, y1, x2, y2})) return;
+  Op op = platform::shape(kind == 2 ? OpKind::FilledBox : kind == 1 ? OpKind::Box : OpKind::Line,
+                          colour, fill);
+  op.p = {x1, y1, x2, y2};
+  platform::emit(std::move(op));
+}
+
+void rt_circle(float x, float y, float radius, int colour, float start, float end, bool filled,
+               int fill) {
+  if (!platform::finite_all({x, y, radius, start, end}) || radius <= 0) return;
+  Op op = platform::shape(filled ? OpKind::Sector : OpKind::Arc, colour, fill);
+  op.p = {x, y, radius, start, end};
+  platform::arc_sweep(start, end, op.full);
+  platform::emit(std::move(op));
+}
+
+void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill) {
+  if (xy.size() < 4 || xy.size() % 2 || !platform::finite_all(xy)) return;
+  Op op = platform::shape(filled ? OpKind::Polygon : OpKind::Polyline, colour, fill);
+  op.p.assign(xy.begin(), xy.end());
+  platform::emit(std::move(op));
+}
+
+void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour) {
+  if (text.empty() || !platform::finite_all({x, y, h, v})) return;
+  auto& r = rt();
+  Op op;
+  op.kind = OpKind::Text;
+  op.colour = colour;
+  op.pen = r.pen;
+  op.p = {x, y};
+  op.text = text;
+  op.font = r.font_name;
+  op.size = r.font_size;
+  op.h = h;
+  op.v = v;
+  op.bold = r.bold;
+  op.italic = r.italic;
+  platform::emit(std::move(op));
+}
+
+void rt_cls(int) {
+  auto& r = rt();
+  r.list.clear();
+  platform::trace_line("{\"op\":\"cls\"}");
+  if (r.keep_log) r.log.push_back({platform::Event::Clear, {}, {}});
+  if (r.backend) r.backend->cleared();
+}
+
+void rt_end() { throw ProgramEnd{0}; }
+
+std::string rt_inkey() {
+  auto& r = rt();
+  std::string k = r.backend ? r.backend->next_key() : std::string();
+  if (!k.empty()) {
+    std::string line = "{\"key\":";
+    platform::put_str(line, k);
+    line += '}';
+    platform::trace_line(line);
+    if (r.keep_log) r.log.push_back({platform::Event::Key, {}, k});
+  }
+  return k;
+}
+
+long long rt_clock_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string rt_time() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return buf;
+}
+
+void rt_randomize(float seed) {
+  auto& r = rt();
+  double s = r.seed_override ? *r.seed_override : seed;
+  platform::rng_state = static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
+}
+
+float rt_rnd(float) {
+  // 24 random bits: every value is a float strictly below 1.
+  return static_cast<float>(platform::next_random() >> 40) / 16777216.0f;
+}
+
+void rt_halt(const std::string& report) {
+  auto& r = rt();
+  if (r.backend) r.backend->halt(report);
+  throw ProgramEnd{3};
+}
+
+float rt_atn(float v) { return std::atan(v); }
+float rt_int(float v) { return std::floor(v); }
+float rt_pow(float a, float b) { return std::pow(a, b); }
+float rt_neg(float v) { return -v; }
+
+void ext_set_map_mode(int, int) {}
+void ext_maximize_window(int) {
+  if (rt().backend) rt().backend->maximize();
+}
+void ext_set_font_name(int, const std::string& name) { rt().font_name = name; }
+void ext_set_font_size(int, float size) {
+  if (std::isfinite(size) && size > 0) rt().font_size = size;
+}
+void ext_set_font_bold(int, int on) { rt().bold = on != 0; }
+void ext_set_font_italic(int, int on) { rt().italic = on != 0; }
+void ext_set_draw_width(int, float width) {
+  if (std::isfinite(width) && width > 0) rt().pen = width;
+}
+int ext_get_draw_width(int) { return static_cast<int>(std::lround(rt().pen)); }
+
+int ext_palette_color(int n) { return platform::palette_value(n); }
+void ext_set_fill_color(int, int value) { rt().fill_value = value; }
+void ext_set_fill_style(int, int style) { rt().fill_style = style; }
+void ext_flood_fill(int, float x, float y, int border_value, int mode) {
+  if (mode != 0 || !platform::finite_all({x, y})) return;
+  Op op;
+  op.kind = OpKind::Flood;
+  op.p = {x, y};
+  op.fill_value = rt().fill_value;
+  op.border_value = border_value;
+  platform::emit(std::move(op));
+}

@@ -1,0 +1,125 @@
+// The run-time layer: every drawing, text, key, string and number operation that the
+// programs call. core/ and lessons/ see only this header (and arr.h); SDL and cairo stay
+// behind it in platform/.
+//
+// Coordinates are logical units: origin top left, y down, one scale on both axes; the
+// programs design for a 1440 x 900 area, which the window shows scaled to fit. Colours are
+// palette numbers 0 to 15 (15 the white background, 0 black).
+#pragma once
+
+#include <initializer_list>
+#include <source_location>
+#include <string>
+
+// A run-time error: the statement that failed is abandoned and control unwinds to the
+// error screen of start_program. `line` is the source line of the failing statement.
+struct RtError {
+  int code;
+  int line;
+};
+
+// Error codes shown on the error screen.
+enum RtErrorCode {
+  kErrIllegalCall = 5,
+  kErrSubscript = 9,
+  kErrDivisionByZero = 11,
+};
+
+[[noreturn]] void rt_raise(int code, std::source_location where = std::source_location::current());
+
+// Ends the program: unwinds everything to main, which exits with `status`.
+struct ProgramEnd {
+  int status;
+};
+
+// ---- drawing ------------------------------------------------------------------------------
+// kind 0 line, 1 box outline, 2 filled box (border in `colour`, inside in `fill`; a negative
+// fill is the border colour). With `step` the second corner is (x1 + x2, y1 + y2).
+void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind = 0,
+             int fill = -1);
+// Circle, arc, disc or sector. `start` and `end` are fractions of a turn from +x growing
+// clockwise on screen, read modulo 1; the arc runs from start through growing fractions to
+// end, passing 1 to 0 when start > end; both 0 give the whole circle. `filled` gives a disc
+// or sector, filled with `fill` (negative: the line colour) and outlined at the pen width.
+void rt_circle(float x, float y, float radius, int colour, float start = 0, float end = 0,
+               bool filled = false, int fill = -1);
+// Polyline through 2 to 8 points {x1, y1, x2, y2, ...}, or that polygon filled and outlined.
+// A polyline is closed only by repeating its first point.
+void rt_connect(std::initializer_list<float> xy, int colour, bool filled = false, int fill = -1);
+// Text in the current font, top-left at (x, y), stretched h times across and v times down.
+// Glyph cells are s/2 wide per code-page-932 byte and s high at font size s.
+void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour);
+void rt_cls(int mode = 0);
+[[noreturn]] void rt_end();
+
+// ---- keys, clock, random numbers ------------------------------------------------------------
+// The next key as a one-character text (Enter "\r", Backspace "\b", arrows right, left, up,
+// down as codes 28 to 31), or empty. Never blocks the program's logic: when no key is waiting
+// it presents the frame and waits a few milliseconds for an event.
+std::string rt_inkey();
+// Milliseconds on a monotonic clock, for effects that follow time (a blinking cursor).
+long long rt_clock_ms();
+std::string rt_time();  // "HH:MM:SS"
+void rt_randomize(float seed);
+float rt_rnd(float n = 1);  // in [0, 1), deterministic for a seed
+
+// ---- texts --------------------------------------------------------------------------------
+// Texts are UTF-8. The k-functions count characters (code points); the plain ones count each
+// character as its code-page-932 length: one byte for ASCII and half-width katakana, two for
+// every other. Positions start at 1; a failed search gives 0.
+int rt_klen(const std::string& s);
+std::string rt_kleft(const std::string& s, float n);
+std::string rt_kright(const std::string& s, float n);
+std::string rt_kmid(const std::string& s, float start, float n = 1e9f);
+int rt_kinstr(const std::string& s, const std::string& t);
+int rt_kinstr(float start, const std::string& s, const std::string& t);
+int rt_len(const std::string& s);
+std::string rt_left(const std::string& s, float n);
+std::string rt_right(const std::string& s, float n);
+std::string rt_mid(const std::string& s, float start, float n = 1e9f);
+int rt_instr(const std::string& s, const std::string& t);
+int rt_instr(float start, const std::string& s, const std::string& t);
+
+// Decimal text: at most seven significant digits, no exponent, trailing zeros and point
+// dropped, no zero before the point (".5"), "-" before a negative number, a blank before any
+// other.
+std::string rt_str(float v);
+std::string rt_str2(float v);
+// Value of an optional "-", digits and at most one "." (blanks around are allowed); 0 for
+// any other text. Never fails.
+float rt_val(const std::string& s);
+std::string rt_chr(float code);
+int rt_asc(const std::string& s);
+
+// ---- numbers ------------------------------------------------------------------------------
+float rt_atn(float v);
+float rt_int(float v);  // greatest whole number not above v
+float rt_pow(float a, float b);
+float rt_neg(float v);
+template <class T>
+void rt_swap(T& a, T& b) {
+  T t = a;
+  a = b;
+  b = t;
+}
+
+// ---- errors and the window's idle -----------------------------------------------------------
+// The error screen's idle: the window stays serviced until it is closed, which ends the
+// program. Headless, `report` goes to standard error and the program ends with status 3.
+[[noreturn]] void rt_halt(const std::string& report);
+
+// ---- the extension library ----------------------------------------------------------------
+void ext_set_map_mode(int window, int mode);
+void ext_maximize_window(int window);
+void ext_set_font_name(int window, const std::string& name);
+void ext_set_font_size(int window, float size);
+void ext_set_font_bold(int window, int on);    // -1 on, 0 off
+void ext_set_font_italic(int window, int on);  // -1 on, 0 off
+void ext_set_draw_width(int window, float width);
+int ext_get_draw_width(int window);
+// Area filling. Colour values are 0xRRGGBB, from ext_palette_color.
+int ext_palette_color(int palette_number);
+void ext_set_fill_color(int window, int colour_value);
+void ext_set_fill_style(int window, int style);  // 0 solid
+// Paints the region that holds (x, y) and is bounded by pixels of `border_value` (mode 0).
+void ext_flood_fill(int window, float x, float y, int border_value, int mode);

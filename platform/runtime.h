@@ -1,0 +1,71 @@
+// The inside of the run-time layer, for the backends, the launcher and the tests.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display_list.h"
+
+namespace platform {
+
+// A window, or a script of keys with no window, behind one small interface.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // An op was appended to the display list (the window draws it at once).
+  virtual void drawn(const DisplayList& list, const Op& op) {}
+  // The display list was cleared.
+  virtual void cleared() {}
+  // The next key, or empty. The window presents the frame and waits a few milliseconds for an
+  // event when none is waiting; closing it throws ProgramEnd. Headless, a script that has run
+  // out ends the program.
+  virtual std::string next_key() = 0;
+  // The error screen's idle; never returns.
+  [[noreturn]] virtual void halt(const std::string& report) = 0;
+  virtual void maximize() {}
+  // The program has ended (headless writes its last snapshot).
+  virtual void finish() {}
+};
+
+// Everything a run records, for the tests: each op drawn (kept or not), each key, each clear.
+struct Event {
+  enum Type { Draw, Key, Clear } type;
+  Op op;
+  std::string key;
+};
+
+struct Runtime {
+  std::unique_ptr<Backend> backend;
+  DisplayList list;
+  // pen and font
+  float pen = 1;
+  std::string font_name = "ｺﾞｼｯｸ";
+  float font_size = 16;
+  bool bold = false, italic = false;
+  int fill_value = 0xFFFFFF, fill_style = 0;
+  std::optional<int> seed_override;
+  // recording
+  bool keep_log = false;
+  std::vector<Event> log;
+  bool keys_ran_out = false;  // headless: the program asked for a key after the script
+};
+
+Runtime& rt();
+// Back to the state of a program that has just started, with the given backend.
+void reset_runtime(std::unique_ptr<Backend> backend);
+// Opens the trace file (JSON Lines); false if it cannot be written.
+bool open_trace(const std::string& path);
+void close_trace();
+
+// Keys of a script: each character is itself; {enter}, {bs}, {right}, {left}, {up}, {down}
+// are the special keys.
+std::vector<std::string> parse_key_script(const std::string& script);
+
+std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys,
+                                               std::string snapshot, std::string snapshots_dir);
+// The SDL window, or null with the reason in `error` when no display can be opened.
+std::unique_ptr<Backend> make_window_backend(std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "core/program.h"
+#include "lessons/lines_moves/lines_moves.h"
+
+namespace programs {
+extern const cw::Program lines_moves = {
+    .name = "lines_moves",
+    .title = "lines_moves",
+    .f_bound = 80,
+    .foot_dot_radius = 2,
+    .foot_dot_colour = 15,
+    .sets_saigo = false,
+    .main_menu = lines_moves::show_main_menu,
+};
+}  // namespace programs

@@ -1,0 +1,9 @@
+// The settings of each program.
+#pragma once
+
+#include "core/program.h"
+
+namespace programs {
+extern const cw::Program lines_moves;
+extern const cw::Program figures_sampler;
+}  // namespace programs

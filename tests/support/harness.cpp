@@ -1,0 +1,88 @@
+#include "tests/support/harness.h"
+
+#include <cairo.h>
+
+#include "platform/render.h"
+#include "programs/programs.h"
+
+namespace harness {
+
+namespace {
+std::function<void()> routine_body;
+void routine_menu() {
+  routine_body();
+  rt_end();
+}
+cw::Program routine_program() {
+  cw::Program p = programs::lines_moves;
+  p.main_menu = routine_menu;
+  return p;
+}
+}  // namespace
+
+std::vector<Op> Run::ops(bool since_clear) const {
+  std::vector<Op> out;
+  for (const auto& e : log) {
+    if (e.type == platform::Event::Clear && since_clear) out.clear();
+    if (e.type == platform::Event::Draw) out.push_back(e.op);
+  }
+  return out;
+}
+
+std::vector<Op> Run::texts(bool since_clear) const {
+  std::vector<Op> out;
+  for (const Op& op : ops(since_clear))
+    if (op.kind == OpKind::Text) out.push_back(op);
+  return out;
+}
+
+const Op* Run::find_text(const std::string& part, bool since_clear) const {
+  static thread_local std::vector<Op> keep;
+  keep = texts(since_clear);
+  for (const Op& op : keep)
+    if (op.text.find(part) != std::string::npos) return &op;
+  return nullptr;
+}
+
+int Run::keys_taken() const {
+  int n = 0;
+  for (const auto& e : log) n += e.type == platform::Event::Key;
+  return n;
+}
+
+Run run_program(const cw::Program& p, const std::string& keys, int seed) {
+  platform::LaunchOptions o;
+  o.headless = true;
+  o.keys = keys;
+  o.seed = seed;
+  o.keep_log = true;
+  Run r;
+  r.status = cw::run_program(p, o);
+  r.keys_ran_out = platform::rt().keys_ran_out;
+  r.log = platform::rt().log;
+  return r;
+}
+
+Run run_routine(const std::function<void()>& body, const std::string& keys, int seed) {
+  routine_body = body;
+  static const cw::Program p = routine_program();
+  return run_program(p, keys, seed);
+}
+
+const std::vector<Op>& screen() { return platform::rt().list.ops(); }
+
+int pixel_at(float x, float y, int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  platform::View v = platform::View::fit(w, h);
+  platform::render_list(s, v, platform::rt().list);
+  int px = static_cast<int>(v.ox + x * v.scale), py = static_cast<int>(v.oy + y * v.scale);
+  auto data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  uint32_t c = reinterpret_cast<uint32_t*>(data + py * stride)[px];
+  cairo_surface_destroy(s);
+  return static_cast<int>(c & 0xFFFFFF);
+}
+
+void snapshot(const std::string& path, int w, int h) { platform::write_png(path, platform::rt().list, w, h); }
+
+}  // namespace harness
