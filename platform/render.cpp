@@ -17,7 +17,7 @@ namespace platform {
 
 View View::fit(int w, int h) {
   View v;
-  v.scale = std::min(w / kLogicalW, h / kLogicalH);
+  v.scale = std::min(w / static_cast<double>(kLogicalW), h / static_cast<double>(kLogicalH));
   v.ox = (w - kLogicalW * v.scale) / 2;
   v.oy = (h - kLogicalH * v.scale) / 2;
   return v;
@@ -211,6 +211,14 @@ void draw_shape(cairo_t* cr, const Op& op, const Source& source) {
     case OpKind::Arc:
     case OpKind::Sector: {
       bool whole = op.full;
+      if (whole && p[2] <= op.pen / 2) {
+        // A dot smaller than its outline: the outline covers a disc of radius r + pen/2.
+        cairo_new_path(cr);
+        cairo_arc(cr, p[0], p[1], p[2] + op.pen / 2, 0, 2 * M_PI);
+        source(cr, op.colour);
+        cairo_fill(cr);
+        break;
+      }
       double a0 = 2 * M_PI * p[3];
       double a1 = a0 + 2 * M_PI * (whole ? 1.0 : arc_sweep(p[3], p[4], whole));
       cairo_new_path(cr);

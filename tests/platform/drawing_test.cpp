@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "platform/palette.h"
+#include "platform/render.h"
+#include "platform/rt.h"
+#include "platform/runtime.h"
+#include "tests/support/harness.h"
+
+using platform::OpKind;
+using platform::palette_value;
+
+namespace {
+
+class Drawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_runtime(platform::make_headless_backend({}, "", ""));
+    ext_set_draw_width(0, 3);
+  }
+  static int px(float x, float y, int w = 1440, int h = 900) { return harness::pixel_at(x, y, w, h); }
+  static const std::vector<platform::Op>& ops() { return platform::rt().list.ops(); }
+};
+
+// Whether any pixel in the small square around (x, y) has colour c.
+bool near_colour(float x, float y, int c, float r = 2) {
+  for (float dy = -r; dy <= r; dy += 1)
+    for (float dx = -r; dx <= r; dx += 1)
+      if (harness::pixel_at(x + dx, y + dy) == c) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Drawing, ArcsRunClockwiseFromStartToEnd) {
+  // A point on the circle at turn fraction f is (cx + r cos 2πf, cy + r sin 2πf), y down.
+  struct Case {
+    float start, end;
+    std::vector<float> drawn, blank;  // fractions that show or stay background
+  } cases[] = {
+      {0, 0, {0.05f, 0.3f, 0.55f, 0.8f}, {}},            // both 0: the whole circle
+      {0, 0.25f, {0.1f, 0.2f}, {0.5f, 0.75f}},           // the lower right quarter on screen
+      {0.75f, 0.25f, {0.8f, 0.95f, 0.1f}, {0.4f, 0.6f}}, // start > end passes through 0
+      {0.5f, 1, {0.6f, 0.9f}, {0.1f, 0.4f}},             // an end of exactly 1 is a real end
+      {1.25f, 1.5f, {0.3f, 0.45f}, {0.1f, 0.7f}},        // read modulo 1
+      {-0.25f, 0, {0.8f, 0.95f}, {0.2f, 0.5f}},          // below 0 is the same direction
+      {0.97f, 1.03f, {0.99f, 0.01f}, {0.5f}},            // an end a little above 1
+  };
+  for (const auto& c : cases) {
+    rt_cls(0);
+    rt_circle(400, 400, 200, 0, c.start, c.end);
+    auto at = [](float f) {
+      return std::pair{400 + 200 * std::cos(2 * M_PI * f), 400 + 200 * std::sin(2 * M_PI * f)};
+    };
+    for (float f : c.drawn) {
+      auto [x, y] = at(f);
+      EXPECT_TRUE(near_colour(x, y, 0)) << c.start << ".." << c.end << " at " << f;
+    }
+    for (float f : c.blank) {
+      auto [x, y] = at(f);
+      EXPECT_FALSE(near_colour(x, y, 0, 3)) << c.start << ".." << c.end << " at " << f;
+    }
+  }
+}
+
+TEST_F(Drawing, FilledShapesAreFilledAndOutlined) {
+  const int border = palette_value(0), inside = palette_value(13);
+  rt_line(100, 100, 200, 160, false, 0, 2, 13);               // filled box
+  rt_circle(400, 130, 40, 0, 0, 0, true, 13);                 // disc
+  rt_circle(600, 130, 60, 0, 0, 0.25f, true, 13);             // sector
+  rt_connect({800, 100, 900, 100, 850, 180, 800, 100}, 0, true, 13);  // polygon
+  rt_line(1000, 100, 100, 60, true, 4, 2, -1);                // step corner; fill = line colour
+  EXPECT_EQ(px(150, 130), inside);
+  EXPECT_EQ(px(100, 130), border);
+  EXPECT_EQ(px(400, 130), inside);
+  EXPECT_EQ(px(440, 130), border);
+  EXPECT_EQ(px(630, 150), inside);   // inside the quarter below right of the centre
+  EXPECT_EQ(px(570, 110), palette_value(15));
+  EXPECT_EQ(px(850, 130), inside);
+  EXPECT_EQ(px(1050, 130), palette_value(4));
+  EXPECT_EQ(px(1099, 130), palette_value(4));
+  EXPECT_EQ(px(1110, 130), palette_value(15));
+}
+
+TEST_F(Drawing, TinyDotsShowThroughTheirOutline) {
+  ext_set_draw_width(0, 5);
+  rt_circle(300, 300, 0.5f, 0, 0, 0, true, 0);
+  ext_set_draw_width(0, 3);
+  rt_circle(500, 300, 0.1f, 0, 0, 0, true, 0);
+  EXPECT_EQ(px(300, 300), palette_value(0));
+  EXPECT_NE(px(500, 300), palette_value(15));
+}
+
+TEST_F(Drawing, BadCoordinatesDrawNothingAndDoNotPoisonLaterDrawing) {
+  rt_circle(100, 100, 0, 0, 0, 0, true, 0);
+  rt_circle(100, 100, -5, 0);
+  rt_circle(NAN, 100, 5, 0);
+  rt_line(INFINITY, 0, 10, 10, false, 0);
+  rt_connect({0, 0, NAN, 5}, 0);
+  EXPECT_TRUE(ops().empty());
+  rt_line(10, 10, 300, 10, false, 0);
+  EXPECT_EQ(ops().size(), 1u);
+  EXPECT_EQ(px(150, 10), palette_value(0));
+}
+
+TEST_F(Drawing, TextSitsInItsCellsAtEverySizeAndMagnification) {
+  struct Case {
+    float size, h, v;
+  } cases[] = {{16, 1, 1}, {8, 1, 1}, {38, 1, 1}, {56, 1, 1}, {13.5f, 1, 1}, {16, 2, 1}, {16, 1.5f, 3}};
+  for (const auto& c : cases) {
+    rt_cls(0);
+    ext_set_font_name(0, "ゴシック");
+    ext_set_font_size(0, c.size);
+    const float x = 200, y = 200;
+    rt_symbol(x, y, "■■", c.h, c.v, 0);  // two full-width cells, each s wide
+    const float w = c.size * 2 * c.h, hgt = c.size * c.v;
+    // Ink fills the middle of each cell and nothing lies far outside the box.
+    EXPECT_EQ(px(x + w * 0.25f, y + hgt * 0.5f), palette_value(0)) << c.size << " " << c.h << "x" << c.v;
+    EXPECT_EQ(px(x + w * 0.75f, y + hgt * 0.5f), palette_value(0)) << c.size;
+    EXPECT_EQ(px(x + w + c.size * 0.3f + 2, y + hgt * 0.5f), palette_value(15)) << c.size;
+    EXPECT_EQ(px(x + w * 0.5f, y + hgt + c.size * 0.3f + 2), palette_value(15)) << c.size;
+    EXPECT_EQ(px(x + w * 0.5f, y - c.size * 0.3f - 2), palette_value(15)) << c.size;
+  }
+}
+
+TEST_F(Drawing, FontsAreTheFacesAskedFor) {
+  for (auto name : {"ｺﾞｼｯｸ", "ゴシック"}) EXPECT_EQ(platform::face_for_name(name).family, "IPAGothic");
+  EXPECT_EQ(platform::face_for_name("Times New Roman").family, "Liberation Serif");
+  EXPECT_TRUE(platform::face_for_name("MT Extra").script_l);
+  // A face that is missing is reported, so a test run shows it at once.
+  testing::internal::CaptureStderr();
+  platform::font_face("IPAGothic", true, false);
+  platform::font_face("Liberation Serif", false, true);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(Drawing, MeasuringAtY1800NeverShows) {
+  ext_set_font_size(0, 16);
+  rt_symbol(100, 1800, "ﾀ1/3ﾀ", 1, 1, 0);
+  rt_line(100, 1810, 200, 1810, false, 0);
+  EXPECT_TRUE(ops().empty());  // not kept in the screen at all
+  rt_line(0, 0, 1440, 900, false, 15, 2, 15);
+  auto s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1440, 2000);
+  platform::render_list(s, platform::View{1, 0, 0}, platform::rt().list);
+  cairo_surface_flush(s);
+  auto data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  auto pixel = reinterpret_cast<uint32_t*>(data + 1805 * stride)[110] & 0xFFFFFF;
+  EXPECT_EQ(static_cast<int>(pixel), palette_value(15));
+  cairo_surface_destroy(s);
+}
+
+TEST_F(Drawing, TheWindowIsLetterboxedAndScaled) {
+  rt_line(0, 0, 1440, 900, false, 10, 2, 10);
+  // 1920 x 1080 is wider than 16:10: bands left and right in the background colour.
+  EXPECT_EQ(px(720, 450, 1920, 1080), palette_value(10));
+  auto v = platform::View::fit(1920, 1080);
+  EXPECT_DOUBLE_EQ(v.scale, 1.2);
+  EXPECT_DOUBLE_EQ(v.ox, 96);
+  EXPECT_DOUBLE_EQ(v.oy, 0);
+}
+
+TEST(Palette, TextColoursAreLegibleOnTheirFills) {
+  struct Case {
+    int text, fill;
+  } cases[] = {{15, 10}, {13, 10}, {9, 4}, {9, 12}, {3, 15}, {4, 15}, {5, 15}, {0, 15},
+               {0, 13},  {13, 3},  {13, 15}};
+  for (auto c : cases)
+    EXPECT_GE(platform::contrast_ratio(palette_value(c.text), palette_value(c.fill)), 3.0)
+        << "text " << c.text << " on " << c.fill;
+  EXPECT_EQ(palette_value(15), 0xFFFFFF);
+  EXPECT_EQ(palette_value(0), 0x000000);
+  EXPECT_EQ(ext_palette_color(13), palette_value(13));
+}
+
+TEST_F(Drawing, DisplayListStaysSmallOverThousandsOfScreens) {
+  for (int i = 0; i < 5000; ++i) {
+    rt_line(0, 0, 1760, 1800, false, 15, 2, 15);  // the full clear of every screen
+    for (int k = 0; k < 20; ++k) rt_symbol(40, 40 + 30 * k, "直線と角", 1, 1, 0);
+    rt_line(0, 657, 992, 720, false, 15, 2, 15);  // a prompt strip erased
+    rt_circle(1064, 656, 4, 5, 0, 0, true, 5);     // a blinking cursor, on and off
+    rt_circle(1064, 656, 4, 15, 0, 0, true, 15);
+  }
+  EXPECT_LT(ops().size(), 30u);
+}
+
+TEST_F(Drawing, ACoverDoesNotDropWhatAFloodFillLeansOn) {
+  rt_circle(300, 300, 100, 0);
+  ext_set_fill_color(0, ext_palette_color(13));
+  ext_flood_fill(0, 300, 300, ext_palette_color(0), 0);
+  rt_line(150, 150, 450, 450, false, 15, 2, 15);  // covers the circle whole, after the fill
+  EXPECT_EQ(ops().size(), 3u);
+}
