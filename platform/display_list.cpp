@@ -37,7 +37,7 @@ static int cp932_bytes(const std::string& s) {
 }
 
 void compute_bounds(Op& op) {
-  const float m = op.pen / 2 + 1;
+  const float m = op.pen / 2;
   auto span = [&](size_t from) {
     op.bx0 = op.by0 = 1e30f;
     op.bx1 = op.by1 = -1e30f;
@@ -65,10 +65,12 @@ void compute_bounds(Op& op) {
       break;
     }
     case OpKind::Text: {
-      // Cells s/2 wide per byte, s high; a margin for italic overhang and bold.
+      // Cells s/2 wide per byte, s high. The Gothic face keeps its ink inside its cells; the
+      // serif faces (italic letters, the script l) get a margin for their overhang.
       float w = cp932_bytes(op.text) * op.size / 2 * op.h;
       float hgt = op.size * op.v;
-      float pad = op.size * 0.35f * std::max(op.h, op.v);
+      bool serif = op.italic || op.font == "Times New Roman" || op.font == "MT Extra";
+      float pad = serif ? op.size * 0.35f * std::max(op.h, op.v) : 0;
       op.bx0 = op.p[0] - pad; op.by0 = op.p[1] - pad;
       op.bx1 = op.p[0] + w + pad; op.by1 = op.p[1] + hgt + pad;
       break;
@@ -89,10 +91,12 @@ static bool off_screen(const Op& op) {
 // The region that an opaque op paints whole, or false.
 static bool opaque_rect(const Op& op, float& x0, float& y0, float& x1, float& y1) {
   if (op.kind != OpKind::FilledBox) return false;
-  x0 = std::min(op.p[0], op.p[2]);
-  x1 = std::max(op.p[0], op.p[2]);
-  y0 = std::min(op.p[1], op.p[3]);
-  y1 = std::max(op.p[1], op.p[3]);
+  // The fill and the border's stroke, which is opaque on both sides of the edge.
+  const float m = op.pen / 2;
+  x0 = std::min(op.p[0], op.p[2]) - m;
+  x1 = std::max(op.p[0], op.p[2]) + m;
+  y0 = std::min(op.p[1], op.p[3]) - m;
+  y1 = std::max(op.p[1], op.p[3]) + m;
   return true;
 }
 

@@ -1,0 +1,138 @@
+// Number entry: the questions, the typed-entry dialogue at the answer place (KAIX, KAIY) with
+// its blinking dot, and the value of what was typed.
+#include <cmath>
+
+#include "core/core.h"
+
+namespace cw {
+
+namespace {
+
+constexpr int kEntryColour = 5;   // question, echoed characters and the dot
+constexpr float kMaxChars = 9;    // one more key after this many clears the field
+constexpr long long kBlinkMs = 250;  // the dot is on, then off, this long: twice a second
+
+// The cursor: a disc of radius 4 just right of and below the next character's place.
+void draw_dot(int colour) { rt_circle(XX + 8, YY + 8, 4, colour, 0, 0, true, colour); }
+
+// The answer field, (KAIX, KAIY - 8) over 192 by 30.
+void erase_answer_field() { rt_line(KAIX, KAIY - 8, 192, 30, true, 15, 2, 15); }
+
+}  // namespace
+
+void ask_answer_inline() {
+  X = KAIX - 16 * (static_cast<float>(rt_klen(AA_S)) + 5);
+  Y = KAIY;
+  CCC1 = kEntryColour;
+  draw_plain_text();
+  read_answer();
+  parse_answer();
+}
+
+void ask_on_prompt_line() {
+  X = 16;
+  Y = 666;
+  CCC1 = 0;
+  draw_plain_text();
+  read_answer();
+  parse_answer();
+}
+
+void ask_next_step() {
+  DR = static_cast<float>(ext_get_draw_width(0));
+  ext_set_draw_width(0, 2);
+  rt_line(96, 639, 400, 675, false, 13, 2, 12);
+  AA_S = "次のステップは１を入力。";
+  X = 128;
+  Y = 648;
+  CCC1 = 9;
+  draw_plain_text();
+  read_answer();
+  parse_answer();
+  rt_line(KAIX - 48, KAIY - 9, 160, 27, true, 15, 2, 15);
+  rt_line(96, 639, 400, 675, false, 15, 2, 15);
+  ext_set_draw_width(0, DR);
+}
+
+void read_answer() {
+  XX = KAIX;
+  YY = KAIY;
+  AINP_S.clear();
+  AA_S = "入力";
+  X = KAIX - 48;
+  Y = KAIY;
+  CCC1 = 0;
+  draw_plain_text();
+  read_answer_keys();
+  rt_line(KAIX - 48, KAIY - 8, 240, 30, true, 15, 2, 15);
+}
+
+// Polls the keyboard; rt_inkey waits a few milliseconds when no key is waiting, so the loop
+// costs no CPU. The dot is on whenever a key has just come and, while no key comes, blinks by
+// the clock; it is drawn only when it changes, so an idle entry adds nothing else to the screen.
+void read_answer_keys() {
+  bool shown = false;  // the dot stands on the screen at (XX, YY)
+  bool idle = false;   // the last poll found no key
+  long long idle_since = 0;
+  for (;;) {
+    bool on = !idle || ((rt_clock_ms() - idle_since) / kBlinkMs) % 2 == 0;
+    if (on != shown) {
+      draw_dot(on ? kEntryColour : 15);
+      shown = on;
+    }
+    I_S = rt_inkey();
+    if (I_S.empty()) {
+      if (!idle) idle_since = rt_clock_ms();
+      idle = true;
+      continue;
+    }
+    idle = false;
+    // Before Enter: once the field is full, any key clears it, so at most nine are sent.
+    if (I_S == "\b" || I_S == "\x0c" || rt_klen(AINP_S) > kMaxChars) {
+      erase_answer_field();  // the dot goes with it
+      shown = false;
+      AINP_S.clear();
+      XX = KAIX;
+      YY = KAIY;
+      I_S.clear();
+      continue;
+    }
+    if (I_S == "\r") {
+      if (shown) draw_dot(15);
+      return;
+    }
+    if (I_S.size() == 1 && I_S[0] >= '-' && I_S[0] <= '9') {
+      if (shown) draw_dot(15);
+      shown = false;
+      X = XX;
+      Y = YY;
+      A_S = I_S;
+      CCC1 = kEntryColour;
+      draw_plain_chars();
+      XX = XT;
+      AINP_S += I_S;
+    }
+    // any other key is ignored
+  }
+}
+
+// A typed fraction counts as its quotient. A denominator that is empty or 0, and a text that
+// is no plain number ("-", "1..2", "1/2/3"), give 0: no error, and no menu item, step or drill
+// answer is 0.
+void parse_answer() {
+  int slash = rt_kinstr(AINP_S, "/");
+  if (slash == 0) {
+    AINP = rt_val(AINP_S);
+    return;
+  }
+  float top = rt_val(rt_kleft(AINP_S, static_cast<float>(slash - 1)));
+  float bottom = rt_val(rt_kmid(AINP_S, static_cast<float>(slash + 1)));
+  AINP = bottom == 0 ? 0 : top / bottom;
+}
+
+int menu_choice(float value, int lo, int hi) {
+  if (!(value >= static_cast<float>(lo) && value <= static_cast<float>(hi))) return 0;
+  return static_cast<int>(rt_int(value));
+}
+
+}  // namespace cw

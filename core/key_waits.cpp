@@ -1,0 +1,80 @@
+// Key waits in their boxes at the bottom left, and the erasers of the fixed screen areas that
+// the prompts and the lessons reuse. Every erase is a filled box in the background colour 15.
+#include "core/core.h"
+
+namespace cw {
+
+namespace {
+
+// Polls until a key comes (rt_inkey waits a few milliseconds between empty polls).
+void poll_key() {
+  do {
+    I_S = rt_inkey();
+  } while (I_S.empty());
+}
+
+// Keeps the text colour in CCC0 and the pen width in DR, then sets pen width 3.
+void save_colour_and_pen() {
+  CCC0 = CCC1;
+  DR = static_cast<float>(ext_get_draw_width(0));
+  ext_set_draw_width(0, 3);
+}
+
+void erase(float x1, float y1, float x2, float y2, bool step = false) {
+  rt_line(x1, y1, x2, y2, step, 15, 2, 15);
+}
+
+}  // namespace
+
+void wait_any_key() {
+  save_colour_and_pen();
+  rt_line(96, 657, 400, 693, false, 13, 2, 4);
+  AA_S = "何かキーを押して下さい。";
+  X = 128;
+  Y = 666;
+  CCC1 = 9;
+  draw_plain_text();
+  poll_key();
+  erase(0, 657, 400, 693);
+  CCC1 = CCC0;
+  ext_set_draw_width(0, DR);
+}
+
+void wait_key_message() {
+  save_colour_and_pen();
+  rt_line(16, 657, 480, 36, true, 13, 2, 4);
+  X = 48;
+  Y = 666;
+  CCC1 = 9;
+  draw_plain_text();
+  poll_key();
+  close_prompt_strip();
+}
+
+// Also called on its own by lessons: it then gives back whatever CCC0 and DR hold from the
+// last boxed prompt or pen save.
+void close_prompt_strip() {
+  clear_prompt_strip();
+  CCC1 = CCC0;
+  ext_set_draw_width(0, DR);
+}
+
+void flush_keys() {
+  do {
+    I_S = rt_inkey();
+  } while (!I_S.empty());
+}
+
+void clear_answer_line() { erase(KAIX - 640, KAIY - 8, 1056, 50, true); }
+
+void clear_prompt_strip() { erase(0, 657, 992, 720); }
+
+void clear_work_area() { erase(0, 54, 1440, 900); }
+
+void clear_beside_answer() {
+  X = KAIX + 80;
+  Y = KAIY - 72;
+  erase(X, Y, 1440, 90, true);
+}
+
+}  // namespace cw
