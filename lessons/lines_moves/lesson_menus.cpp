@@ -1,0 +1,84 @@
+// The lesson menus: each item line with the routines of its items. nullptr marks an item that
+// is not built yet (choosing it asks again); the comment names the routine that it will run.
+// An item routine may read SENTAKU, the number chosen, to tell its items apart.
+#include "lessons/lines_moves/lines_moves.h"
+
+namespace lines_moves {
+
+const LessonMenu menu_map_search{
+    " ①P146　②説明と図　③終了",
+    {show_map_question, animate_map_route},
+};
+
+const LessonMenu menu_lines_angles{
+    "①直線　②問１　③距離　④交点、角　⑤問２　⑥終了",
+    {
+        nullptr,  // show_line_segment_ray
+        nullptr,  // show_answer_q1_map
+        nullptr,  // show_distance_two_points
+        nullptr,  // show_angle_notation
+        nullptr,  // show_answer_q2_angles
+    },
+};
+
+const LessonMenu menu_perpendicular_parallel{
+    "①垂直　②点と直線の距離　③平行　④平行線間の距離　⑤問6　⑥三角形　⑦問9　⑧問10　⑨終了",
+    {
+        nullptr,  // show_perpendicular
+        nullptr,  // show_point_line_distance
+        nullptr,  // show_parallel
+        nullptr,  // show_parallel_distance
+        nullptr,  // show_answer_q6_parallels
+        nullptr,  // show_polygons_triangles
+        nullptr,  // show_answer_q9_triangles
+        nullptr,  // show_answer_q10_equilateral
+    },
+};
+
+const LessonMenu menu_figure_moves{
+    "①ずらす操作　②まわす操作　③折り返す操作　④ずらす解　⑤まわす解　⑥折り返す解　⑦終了",
+    {
+        nullptr,  // animate_slide_to_figure: runs menu_figure_moves_slide
+        nullptr,  // animate_turn_to_figure: runs menu_figure_moves_turn
+        nullptr,  // animate_fold_to_figure: runs menu_figure_moves_fold
+        nullptr,  // show_move_answers (④ to ⑥ by SENTAKU)
+        nullptr,  // show_move_answers
+        nullptr,  // show_move_answers
+    },
+};
+
+// Lesson 4's nested menus: their last item goes back to the lesson-4 menu.
+const LessonMenu menu_figure_moves_slide{
+    "①イ　②ウ　③エ　④オ　⑤カ　⑥キ　⑦ク　⑧戻る",
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},  // the slide to イ .. ク
+};
+
+const LessonMenu menu_figure_moves_turn{
+    "①ウ,オ,キ　②イ　③エ　④ク　⑤戻る",
+    {nullptr, nullptr, nullptr, nullptr},  // the turn about the centre of each item
+};
+
+const LessonMenu menu_figure_moves_fold{
+    "①イ　②エ　③カ　④ク　⑤戻る",
+    {nullptr, nullptr, nullptr, nullptr},  // the fold onto イ, エ, カ, ク
+};
+
+const LessonMenu menu_translation{
+    "①平行移動　②例１　③平行線のひき方　④問３　⑤終了",
+    {
+        nullptr,  // show_translation_definition
+        nullptr,  // show_translation_example1
+        nullptr,  // construct_parallel_segment
+        nullptr,  // show_answer_q3_translation
+    },
+};
+
+const LessonMenu menu_rotation{
+    "①回転移動　②問5　③終了",
+    {
+        nullptr,  // show_rotation_definition
+        nullptr,  // show_answer_q5_point_symmetry
+    },
+};
+
+}  // namespace lines_moves

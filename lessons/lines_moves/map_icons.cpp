@@ -1,0 +1,63 @@
+// The icons of the town maps: a house and a tree, anchored at (T(1), F(1)). Each shape is a
+// filled polygon whose corners are built in U() and V() and closed by repeating the first.
+#include "lessons/lines_moves/lines_moves.h"
+
+namespace lines_moves {
+
+namespace {
+
+// Corners 1..n of U(), V() with corner 1 again at n + 1, filled and bordered in one colour.
+void fill_corners(int n, int colour) {
+  U_A(n + 1) = U_A(1);
+  V_A(n + 1) = V_A(1);
+  if (n == 3) {
+    rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(4), V_A(4)}, colour, true,
+               colour);
+  } else {
+    rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(4), V_A(4), U_A(5), V_A(5)},
+               colour, true, colour);
+  }
+}
+
+void corner(int i, float x, float y) {
+  U_A(i) = x;
+  V_A(i) = y;
+}
+
+}  // namespace
+
+void draw_tree_icon() {
+  const float t = T_A(1), f = F_A(1);
+  // the trunk
+  corner(1, t - 4, f + 10);
+  corner(2, t - 4, f + 30);
+  corner(3, t + 4, f + 30);
+  corner(4, t + 4, f + 10);
+  fill_corners(4, 12);
+  // the crown
+  corner(1, t, f - 30);
+  corner(2, t - 20, f + 10);
+  corner(3, t + 20, f + 10);
+  fill_corners(3, 8);
+}
+
+void draw_house_icon() {
+  const float t = T_A(1), f = F_A(1);
+  // the walls
+  corner(1, t - 25, f - 25);
+  corner(2, t - 25, f + 25);
+  corner(3, t + 25, f + 25);
+  corner(4, t + 25, f - 25);
+  fill_corners(4, 3);
+  // the roof, a band over the top edge of the walls
+  corner(1, t - 25, f - 35);
+  corner(2, t - 35, f - 25);
+  corner(3, t + 35, f - 25);
+  corner(4, t + 25, f - 35);
+  fill_corners(4, 4);
+  // the window and the door
+  rt_line(t - 15, f - 15, 10, 10, true, 15, 2, 15);
+  rt_line(t + 5, f - 5, 10, 20, true, 15, 2, 15);
+}
+
+}  // namespace lines_moves

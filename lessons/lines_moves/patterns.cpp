@@ -1,0 +1,151 @@
+#include "lessons/lines_moves/patterns.h"
+
+#include <cmath>
+
+namespace lines_moves {
+
+namespace {
+int colour_of(float c) { return static_cast<int>(std::lround(c)); }
+}  // namespace
+
+void run_lesson_menu(const LessonMenu& menu) {
+  const int n = menu.count();
+  for (;;) {
+    AA_S = menu.item_line;
+    ask_on_prompt_line();
+    SENTAKU = AINP;
+    clear_prompt_strip();
+    int item = menu_choice(SENTAKU, 1, n);
+    if (item == 0) continue;  // out of range: ask again, the picture stays
+    if (item == n) return;
+    if (Routine run = menu.items[item - 1]) run();
+  }
+}
+
+void clear_screen(float w, float h) { rt_line(0, 0, w, h, true, 15, 2, 15); }
+
+void erase_box(float x1, float y1, float x2, float y2) { rt_line(x1, y1, x2, y2, false, 15, 2, 15); }
+
+void clear_figure_area(FigureArea form) {
+  switch (form) {
+    case FigureArea::frame:
+      erase_box(GX1, GY1, GX2, GY2);
+      break;
+    case FigureArea::right_of_frame:
+      rt_line(GX1, 0, 1200, 1800, true, 15, 2, 15);
+      break;
+    case FigureArea::right_of_520:
+      rt_line(520, 0, 1600, 2400, true, 15, 2, 15);
+      break;
+  }
+}
+
+void clear_figure_area_widened(float left, float up, float right, float down) {
+  erase_box(GX1 - left, GY1 - up, GX2 + right, GY2 + down);
+}
+
+void start_screen(const ScreenStart& s) {
+  clear_screen(s.width, s.height);
+  XI0 = s.xi0;
+  XI1 = s.xi1;
+  YI1 = s.yi1;
+  ext_set_draw_width(0, 5);
+  if (s.title) text_cursor(s.title_colour, XI1, YI1, s.title);
+}
+
+void show_goal_banner(std::initializer_list<const char*> lines, bool clear) {
+  if (clear) clear_screen();
+  XI1 = 44;
+  YI1 = 240;
+  text_cursor(3, XI1, YI1, "<めあて>");
+  for (const char* line : lines) text_below(0, line, 65);
+}
+
+void text_cursor(float colour, float x, float y, const std::string& text) {
+  CCC1 = colour;
+  X = x;
+  Y = y;
+  AA_S = text;
+  draw_rich_text();
+  XI2 = X;
+  YI1 = Y;
+}
+
+void text_after(float colour, const std::string& text, float gap) {
+  text_cursor(colour, XI2 + gap, YI1, text);
+}
+
+void text_below(float colour, const std::string& text, float down) {
+  text_cursor(colour, XI1, YI1 + down, text);
+}
+
+void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size, float grid) {
+  GGX = ggx;
+  GGY = ggy;
+  YOKO = yoko;
+  TATE = tate;
+  SIZE = size;
+  CCC2 = grid;
+  draw_grid_frame();
+}
+
+void to_screen_x(int first, int last) {
+  for (int i = first; i <= last; ++i) X_A(i) = GX0 + SIZE * X_A(i);
+}
+
+void to_screen_y(int first, int last) {
+  for (int i = first; i <= last; ++i) Y_A(i) = GY0 - SIZE * Y_A(i);
+}
+
+void to_screen(int first, int last) {
+  to_screen_x(first, last);
+  to_screen_y(first, last);
+}
+
+void dot(float x, float y, float radius, float colour) {
+  rt_circle(x, y, radius, colour_of(colour), 0, 0, true, colour_of(colour));
+}
+
+void step_loop(const Steps& s) {
+  AINP = 5;
+  while (AINP != 1) {
+    s.draw();
+    AA_S = s.prompt;
+    wait_key_message();
+    if (I_S == "1") {
+      AINP = 1;
+    } else {
+      s.erase();
+      s.advance();
+    }
+  }
+}
+
+void arrow_key_loop(const ArrowKeys& k) {
+  for (;;) {
+    CCC1 = 0;
+    AA_S = k.prompt;
+    wait_key_message();
+    if (I_S == "\r") return;
+    const std::function<void()>* step = nullptr;
+    if (I_S == rt_chr(28)) step = &k.right;
+    if (I_S == rt_chr(29)) step = &k.left;
+    if (I_S == rt_chr(30)) step = &k.up;
+    if (I_S == rt_chr(31)) step = &k.down;
+    if (step && *step) {
+      (*step)();
+      k.show();
+    }
+  }
+}
+
+bool ask_move_again() {
+  close_prompt_strip();
+  CCC1 = 0;
+  AA_S = "もう一度動かすなら１を入力";
+  wait_key_message();
+  close_prompt_strip();
+  return I_S == "1";
+}
+
+}  // namespace lines_moves

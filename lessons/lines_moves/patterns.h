@@ -1,0 +1,133 @@
+// The patterns that every lesson screen repeats: menus, goal screens, key-stepped animations,
+// arrow-key manipulations, screen clears, the text cursor and the figure frame. A lesson states
+// only its own data (texts, counts, coordinates, colours) and hands it to these.
+//
+// Each pattern says what it reads and what it leaves changed; everything else it touches is
+// what the core routines it calls leave (core/core.h).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+
+namespace lines_moves {
+
+using namespace cw;
+
+// A lesson routine: no arguments, no result; it works on the shared variables.
+using Routine = void (*)();
+
+// ---- menus ---------------------------------------------------------------------------------
+
+// A lesson menu: its item line and the routines of items 1 .. n-1; item n, the last, leaves
+// the menu. A null routine is an item not built yet: choosing it asks again.
+struct LessonMenu {
+  const char* item_line;
+  std::vector<Routine> items;  // items 1 .. n-1
+  int count() const { return static_cast<int>(items.size()) + 1; }  // n
+};
+
+// Asks for an item with the item line at (16, 666) (ask_on_prompt_line) and runs it, over and
+// over, until the last item is chosen; then returns. A number out of range asks again and
+// leaves the picture as it is. Leaves SENTAKU = AINP = the value typed (an item routine may read
+// SENTAKU to tell its items apart) and the prompt strip erased.
+void run_lesson_menu(const LessonMenu& menu);
+
+// ---- screens -------------------------------------------------------------------------------
+
+// A filled box in colour 15 from (0, 0), w wide and h high.
+void clear_screen(float w = 1760, float h = 1800);
+// A filled box in colour 15 from (x1, y1) to (x2, y2).
+void erase_box(float x1, float y1, float x2, float y2);
+
+// The forms of the figure area that clear_figure_area erases.
+enum class FigureArea {
+  frame,           // the frame's box (GX1, GY1)-(GX2, GY2)
+  right_of_frame,  // from (GX1, 0), 1200 wide and 1800 high: the texts at the left stay
+  right_of_520,    // from (520, 0), 1600 wide and 2400 high
+};
+// Erases the figure area in the given form. Reads GX1, GY1, GX2, GY2.
+void clear_figure_area(FigureArea form = FigureArea::frame);
+// Erases the frame's box widened by the margins given: (GX1 - left, GY1 - up) to
+// (GX2 + right, GY2 + down).
+void clear_figure_area_widened(float left, float up, float right, float down);
+
+// How a lesson screen starts.
+struct ScreenStart {
+  float xi0 = 40, xi1 = 78, yi1 = 30;  // margins and first line
+  const char* title = nullptr;         // drawn at (XI1, YI1); null: no title
+  float title_colour = 5;
+  float width = 1760, height = 1800;   // the clear
+};
+// clear_screen, XI0, XI1, YI1 as given, pen width 5, then the title by text_cursor.
+// Leaves XI0, XI1, XI2, YI1 and the pen width 5.
+void start_screen(const ScreenStart& s = {});
+
+// The goal screen: clear_screen unless `clear` is false (lesson 1 draws on the screen that the
+// main menu has just cleared); XI1 = 44, YI1 = 240; "<めあて>" in colour 3 at (XI1, YI1), then
+// each goal line in colour 0, 65 lower than the one before. No key wait. Leaves XI1 = 44 and
+// XI2, YI1 at the last line.
+void show_goal_banner(std::initializer_list<const char*> lines, bool clear = true);
+
+// ---- the text cursor -----------------------------------------------------------------------
+
+// Places one text: CCC1 = colour, X = x, Y = y, AA_S = text, draw_rich_text; then keeps
+// XI2 = X (the end of the text) and YI1 = Y.
+void text_cursor(float colour, float x, float y, const std::string& text);
+// The line goes on: the text at (XI2 + gap, YI1).
+void text_after(float colour, const std::string& text, float gap = 0);
+// A new line (or, with a larger step, a block): the text at (XI1, YI1 + down).
+void text_below(float colour, const std::string& text, float down = 50);
+
+// ---- the figure frame ----------------------------------------------------------------------
+
+// GGX, GGY, YOKO, TATE, SIZE, CCC2 = the values given and draw_grid_frame: leaves the frame
+// GX0, GY0 (origin, bottom left), GX1, GY1, GX2, GY2 and PI = 3.14159. grid 15 hides the grid.
+void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size, float grid = 15);
+// Converts points first .. last of X_A and Y_A, just set in grid units, to screen units:
+// x becomes GX0 + SIZE * x and y becomes GY0 - SIZE * y. A point from an earlier screen must
+// not be converted again.
+void to_screen(int first, int last);
+void to_screen_x(int first, int last);  // X_A only
+void to_screen_y(int first, int last);  // Y_A only
+
+// ---- drawing -------------------------------------------------------------------------------
+
+// A filled dot of the given radius in one colour.
+void dot(float x, float y, float radius, float colour);
+
+// ---- key-driven loops ----------------------------------------------------------------------
+
+// A key-stepped animation.
+struct Steps {
+  const char* prompt;            // shown by wait_key_message
+  std::function<void()> draw{};     // draws the current state
+  std::function<void()> erase{};    // erases the figure area
+  std::function<void()> advance{};  // the next state; after the last it starts again (the wrap)
+};
+// AINP = 5; then, while AINP is not 1: draw; the prompt takes one key into I_S; the key "1"
+// sets AINP = 1 and ends the loop with the state drawn; any other key erases and advances.
+// Leaves AINP = 1 and I_S = "1". An instance whose state also steps on the key "1" (it leaves
+// the state one step past the picture) calls its advance once more after the loop.
+void step_loop(const Steps& s);
+
+// An arrow-key manipulation. The state is not drawn on entry: the instance draws it first.
+struct ArrowKeys {
+  const char* prompt;                     // shown by wait_key_message
+  std::function<void()> right{}, left{}, up{}, down{};  // a step of the state; empty: not used
+  std::function<void()> show{};  // erases the figure area and draws the state (with its clamps)
+};
+// Each pass: CCC1 = 0, the prompt takes one key into I_S. Enter ends the loop (I_S = Enter);
+// an arrow key that has a step: the step, then show; any other key: the prompt again, nothing
+// changes.
+void arrow_key_loop(const ArrowKeys& k);
+
+// After an arrow_key_loop ended with Enter: close_prompt_strip; CCC1 = 0;
+// "もう一度動かすなら１を入力" by wait_key_message; close_prompt_strip. True when that one key
+// (left in I_S) was "1": the caller goes back to its manipulation; false: it goes on.
+bool ask_move_again();
+
+}  // namespace lines_moves

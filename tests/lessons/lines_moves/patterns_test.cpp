@@ -1,0 +1,193 @@
+// The lesson patterns: the lesson menu, the key-stepped animation, the arrow-key manipulation,
+// the question whether to move again, the text cursor, the goal screen and the figure frame.
+#include <gtest/gtest.h>
+
+#include "lessons/lines_moves/patterns.h"
+#include "tests/lessons/lines_moves/screen_text.h"
+
+using namespace lines_moves;
+using namespace screen_text;
+
+namespace {
+
+std::vector<int> ran;  // the items that ran
+void item1() { ran.push_back(static_cast<int>(SENTAKU)); }
+
+// How often a prompt was shown: its first character drawn at the prompt's place.
+int prompts(const harness::Run& r, const std::string& first_char, float x, float y) {
+  int n = 0;
+  for (const Op& op : r.ops()) n += op.kind == OpKind::Text && op.text == first_char && op.p[0] == x && op.p[1] == y;
+  return n;
+}
+
+}  // namespace
+
+TEST(LessonMenu, RangeItemsAndTheLastItem) {
+  ran.clear();
+  bool left = false;
+  // 0, 5 and -1 are out of range; 1.5 picks item 1; item 2 is not built yet; 4 leaves
+  auto r = harness::run_routine(
+      [&] {
+        run_lesson_menu({"①一　②二　③三　④終了", {item1, nullptr, item1}});
+        left = true;
+      },
+      "0{enter}5{enter}1.5{enter}2{enter}3{enter}-1{enter}4{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.keys_ran_out);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(ran, (std::vector<int>{1, 3}));  // SENTAKU holds the value typed; 1.5 runs item 1
+  // asked seven times, the item line at (16, 666) in colour 0
+  EXPECT_EQ(prompts(r, "①", 16, 666), 7);
+}
+
+TEST(StepLoop, OneStepPerKeyUntilTheKeyOne) {
+  std::vector<int> drawn;
+  int state = 0, erased = 0;
+  auto r = harness::run_routine(
+      [&] {
+        step_loop({
+            .prompt = "１で次のステップ。他のキーで動かす。",
+            .draw = [&] { drawn.push_back(state); },
+            .erase = [&] { ++erased; },
+            .advance = [&] { state = (state + 1) % 3; },
+        });
+        EXPECT_EQ(AINP, 1);
+      },
+      "{enter}{right}a21");
+  EXPECT_FALSE(r.keys_ran_out);
+  EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 0, 1}));  // wraps after the last state
+  EXPECT_EQ(erased, 4);
+  EXPECT_EQ(prompts(r, "１", 48, 666), 5);
+}
+
+TEST(StepLoop, OneAtTheFirstPromptLeavesTheFirstState) {
+  int drawn = 0, erased = 0, advanced = 0;
+  harness::run_routine(
+      [&] {
+        step_loop({"p", [&] { ++drawn; }, [&] { ++erased; }, [&] { ++advanced; }});
+      },
+      "1");
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(erased, 0);
+  EXPECT_EQ(advanced, 0);
+}
+
+TEST(ArrowKeyLoop, StepsOnlyForTheKeysItUses) {
+  std::string steps;
+  int shown = 0;
+  float colour_saved_by_prompt = -1;
+  auto r = harness::run_routine(
+      [&] {
+        CCC1 = 7;
+        arrow_key_loop({
+            .prompt = "△ABC を ←→で動かす。Enterキーで終了",
+            .right = [&] { steps += 'R';
+              colour_saved_by_prompt = CCC0; },
+            .left = [&] { steps += 'L'; },
+            .show = [&] { ++shown; },
+        });
+        EXPECT_EQ(I_S, "\r");
+      },
+      "{right}{up}{left}{down}x{right}{enter}");
+  EXPECT_FALSE(r.keys_ran_out);
+  EXPECT_EQ(steps, "RLR");
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(colour_saved_by_prompt, 0);  // CCC1 = 0 before each prompt
+  EXPECT_EQ(prompts(r, "△", 48, 666), 7);
+}
+
+TEST(AskMoveAgain, TheOneKeyDecides) {
+  for (auto [key, again] : {std::pair{"1", true}, {"2", false}, {"{enter}", false}, {"{left}", false}}) {
+    bool answer = !again;
+    auto r = harness::run_routine([&] { answer = ask_move_again(); }, key);
+    EXPECT_EQ(answer, again) << key;
+    EXPECT_FALSE(r.keys_ran_out) << key;
+    EXPECT_EQ(line_text(r.ops(), 666, 40, 500, 9), "もう一度動かすなら１を入力") << key;
+    // the strip is erased before and after the prompt
+    EXPECT_EQ(boxes(r.ops(), 0, 657, 992, 720), 3) << key;
+  }
+}
+
+TEST(TextCursor, LinesAndBlocks) {
+  float after_tag = 0, after_question = 0, xi2 = 0, yi1 = 0;
+  auto r = harness::run_routine([&] {
+    XI1 = 76;
+    text_cursor(3, XI1 - 38, 250, "問4 ");
+    after_tag = XI2;
+    text_after(0, "OAとOPの関係は？");
+    after_question = XI2;
+    text_after(5, "OA=OP", 20);
+    text_below(0, "次の行");
+    xi2 = XI2;
+    yi1 = YI1;
+  });
+  const auto ops = r.ops();
+  EXPECT_NE(char_at(ops, "問", 38, 250), nullptr);
+  EXPECT_NE(char_at(ops, "O", after_tag, 250), nullptr);
+  EXPECT_EQ(line_text(ops, 250, 0, 1e9f, 0), "OAとOPの関係は？");
+  EXPECT_NE(char_at(ops, "O", after_question + 20, 250), nullptr);
+  EXPECT_NE(char_at(ops, "次", 76, 300), nullptr);
+  EXPECT_EQ(yi1, 300);
+  EXPECT_EQ(xi2, 76 + 3 * 34);
+}
+
+TEST(GoalBanner, LinesSixtyFiveApart) {
+  auto r = harness::run_routine([] { show_goal_banner({"一行目", "二行目"}); });
+  const auto ops = r.ops();
+  EXPECT_EQ(boxes(ops, 0, 0, 1760, 1800), 1);
+  EXPECT_EQ(line_text(ops, 240, 0, 1e9f, 3), "<めあて>");
+  EXPECT_NE(char_at(ops, "一", 44, 305), nullptr);
+  EXPECT_NE(char_at(ops, "二", 44, 370), nullptr);
+  auto kept = harness::run_routine([] { show_goal_banner({"一行目"}, false); });
+  EXPECT_EQ(boxes(kept.ops(), 0, 0, 1760, 1800), 0);
+}
+
+TEST(StartScreen, MarginsPenAndTitle) {
+  float xi0 = 0, xi1 = 0, pen = 0;
+  auto r = harness::run_routine([&] {
+    start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = "<平行>", .width = 1600});
+    xi0 = XI0;
+    xi1 = XI1;
+    pen = static_cast<float>(ext_get_draw_width(0));
+  });
+  EXPECT_EQ(boxes(r.ops(), 0, 0, 1600, 1800), 1);
+  EXPECT_EQ(xi0, 40);
+  EXPECT_EQ(xi1, 78);
+  EXPECT_EQ(pen, 5);
+  EXPECT_EQ(line_text(r.ops(), 30, 0, 1e9f, 5), "<平行>");
+  EXPECT_NE(char_at(r.ops(), "<", 78, 30), nullptr);
+}
+
+TEST(FigureFrame, ConvertsThePointsJustSet) {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0, gx0 = 0, gy0 = 0;
+  harness::run_routine([&] {
+    set_figure_frame(640, 20, 16, 17, 36);
+    X_A(1) = 1.5f;
+    Y_A(1) = 15;
+    X_A(2) = 0;
+    Y_A(2) = 0;
+    to_screen(1, 2);
+    x1 = X_A(1), y1 = Y_A(1), x2 = X_A(2), y2 = Y_A(2), gx0 = GX0, gy0 = GY0;
+  });
+  EXPECT_EQ(gx0, 640);
+  EXPECT_EQ(gy0, 632);
+  EXPECT_EQ(x1, 694);
+  EXPECT_EQ(y1, 92);
+  EXPECT_EQ(x2, 640);
+  EXPECT_EQ(y2, 632);
+}
+
+TEST(FigureArea, ItsThreeFormsAndTheWidenedFrame) {
+  auto r = harness::run_routine([] {
+    set_figure_frame(600, 30, 10, 10, 60);
+    clear_figure_area();
+    clear_figure_area(FigureArea::right_of_frame);
+    clear_figure_area(FigureArea::right_of_520);
+    clear_figure_area_widened(10, 30, 0, 50);
+  });
+  const auto ops = r.ops();
+  EXPECT_EQ(boxes(ops, 600, 30, 1200, 630), 1);
+  EXPECT_EQ(boxes(ops, 600, 0, 1800, 1800), 1);
+  EXPECT_EQ(boxes(ops, 520, 0, 2120, 2400), 1);
+  EXPECT_EQ(boxes(ops, 590, 0, 1200, 680), 1);
+}
