@@ -1,0 +1,22 @@
+// The drawing tools that several lessons lay on their figures: the set squares and the
+// protractor. Inputs and outputs are the shared variables named with each.
+#pragma once
+
+#include "lessons/lines_moves/patterns.h"
+
+namespace lines_moves {
+
+// The set squares: corner 1 at (U(1), V(1)), the first side laid towards (U(31), V(31)), size
+// R1 (the short leg of the 30-60-90 square), MUKI +1 turns the second side counter-clockwise
+// on the screen, -1 clockwise. Drawn filled and outlined with their window, opaque.
+void draw_set_square_30_long();   // 30-60-90, right angle on the point, long leg along
+void draw_set_square_30_short();  // 30-60-90, right angle on the point, short leg along
+void draw_set_square_30_hyp();    // 30-60-90, 30-degree corner on the point, hypotenuse along
+void draw_set_square_45_hyp();    // 45-45-90, a 45-degree corner on the point, hypotenuse along
+void draw_set_square_45_leg();    // 45-45-90, right angle on the point, one leg along
+
+// The half protractor of radius R(1) about (U(0), V(0)), its scale starting on the ray to
+// (U(31), V(31)) and running 180 degrees clockwise on the screen.
+void draw_protractor();
+
+}  // namespace lines_moves
