@@ -2,6 +2,7 @@
 // protractor. Inputs and outputs are the shared variables named with each.
 #pragma once
 
+#include "lessons/lines_moves/lesson_vars.h"
 #include "lessons/lines_moves/patterns.h"
 
 namespace lines_moves {
