@@ -80,8 +80,8 @@ void compute_bounds(Op& op) {
       op.bx1 = op.by1 = 1e30f;
       break;
   }
-  // Text drawn at y = 1800 and below measures a text; it never shows.
-  op.measure = op.by0 >= 1800 - op.size;
+  // Text is measured by drawing it at y = 1800, far below the visible area; it never shows.
+  op.measure = op.by0 >= 1500;
 }
 
 static bool off_screen(const Op& op) {

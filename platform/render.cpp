@@ -26,8 +26,11 @@ View View::fit(int w, int h) {
 // ---- fonts --------------------------------------------------------------------------------
 
 FaceChoice face_for_name(const std::string& name) {
-  if (name == "Times New Roman") return {"Liberation Serif", false};
-  if (name == "MT Extra") return {"Liberation Serif", true};
+  // The single italic letters a, x, c: set on the baseline of the Gothic text beside them
+  // and narrow enough for the cell they advance over.
+  if (name == "Times New Roman") return {"Liberation Serif", false, 1.12, 0.62};
+  // The script l: a tall letter that fills the cell from its top to the Gothic baseline.
+  if (name == "MT Extra") return {"Liberation Serif", true, 0.76, 1};
   // "ｺﾞｼｯｸ", "ゴシック" and anything else: the fixed-pitch Gothic face.
   return {"IPAGothic", false};
 }
@@ -142,11 +145,11 @@ void draw_text(cairo_t* cr, const Op& op, const Source& source) {
     for (char c : text) t += c == 'l' ? std::string("\u2113") : std::string(1, c);
     text = t;
   }
-  const double base = fe.baseline * op.size;
+  const double base = (fc.baseline > 0 ? fc.baseline : fe.baseline) * op.size;
   if (!fe.cells) {
     cairo_save(cr);
     cairo_translate(cr, op.p[0], op.p[1]);
-    cairo_scale(cr, op.h, op.v);
+    cairo_scale(cr, op.h * fc.x_scale, op.v);
     cairo_move_to(cr, 0, base);
     cairo_show_text(cr, text.c_str());
     cairo_restore(cr);

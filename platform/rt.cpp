@@ -106,7 +106,7 @@ bool finite_all(std::initializer_list<float> v) {
 void emit(Op op) {
   Runtime& r = rt();
   compute_bounds(op);
-  trace_line(op_json(op));
+  if (trace_out.is_open()) trace_line(op_json(op));
   if (r.keep_log) r.log.push_back({Event::Draw, op, {}});
   if (r.list.add(std::move(op)) && r.backend) r.backend->drawn(r.list, r.list.ops().back());
 }

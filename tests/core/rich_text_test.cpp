@@ -485,3 +485,27 @@ TEST(MeasureRichText, InsideAMeasuredFractionEachCallKeepsItsOwnPen) {
   EXPECT_EQ(y, 8);
   EXPECT_EQ(a, "2ﾀ12/3ﾀ+1");
 }
+
+// A screen of formulas from the lessons' own texts, to look at: fractions stacked and centred,
+// exponents raised, the signs, the italic letters and the script l.
+TEST(RichTextScreen, FormulasFromTheLessons) {
+  auto r = harness::run_routine([] {
+    const char* lines[] = {
+        "面積は　πr^2*ﾀa/360ﾀ",       "2π*6*ﾀ60/360ﾀ=2π(cm)",   "π*4^2*ﾀ1/2ﾀ=8π(cm^2)",
+        "∠ABC=45%",                  "x^2+2ax+c=0",            "平行な2直線l,m間の距離",
+        "AB=√2ﾝcm　　#ﾀ1/2ﾀﾝ",        "25π-50(cm^2)",
+    };
+    float y = 30;
+    for (const char* t : lines) {
+      cw::CCC1 = 0;
+      cw::X = 40;
+      cw::Y = y;
+      cw::AA_S = t;
+      cw::draw_rich_text();
+      y += 80;
+    }
+    harness::shot("rich_formulas.png");
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.texts().empty());
+}

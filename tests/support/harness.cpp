@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+
 #include "platform/render.h"
 #include "programs/programs.h"
 
@@ -84,5 +86,9 @@ int pixel_at(float x, float y, int w, int h) {
 }
 
 void snapshot(const std::string& path, int w, int h) { platform::write_png(path, platform::rt().list, w, h); }
+
+void shot(const std::string& name) {
+  if (const char* dir = std::getenv("COURSEWARE_SHOTS")) snapshot(std::string(dir) + "/" + name);
+}
 
 }  // namespace harness

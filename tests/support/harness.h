@@ -42,5 +42,7 @@ const std::vector<Op>& screen();
 int pixel_at(float x, float y, int w = 1440, int h = 900);
 // Writes the screen as PNG (for looking at it).
 void snapshot(const std::string& path, int w = 1440, int h = 900);
+// Writes the screen as $COURSEWARE_SHOTS/name when that folder is set; does nothing otherwise.
+void shot(const std::string& name);
 
 }  // namespace harness
