@@ -402,6 +402,44 @@ void render_list(cairo_surface_t* target, const View& view, const DisplayList& l
   cairo_surface_flush(target);
 }
 
+void render_region(cairo_surface_t* target, const View& view, const DisplayList& list, float x0,
+                   float y0, float x1, float y1) {
+  // Whole device pixels around the box, so no pixel is left half painted.
+  double px0 = std::floor(view.ox + x0 * view.scale) - 1, py0 = std::floor(view.oy + y0 * view.scale) - 1;
+  double px1 = std::ceil(view.ox + x1 * view.scale) + 1, py1 = std::ceil(view.oy + y1 * view.scale) + 1;
+  cairo_t* bg = cairo_create(target);
+  cairo_rectangle(bg, px0, py0, px1 - px0, py1 - py0);
+  cairo_clip(bg);
+  paint_source(bg, 15);
+  cairo_paint(bg);
+  cairo_destroy(bg);
+  const float lx0 = static_cast<float>((px0 - view.ox) / view.scale), ly0 = static_cast<float>((py0 - view.oy) / view.scale);
+  const float lx1 = static_cast<float>((px1 - view.ox) / view.scale), ly1 = static_cast<float>((py1 - view.oy) / view.scale);
+  const auto& ops = list.ops();
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const Op& op = ops[i];
+    if (op.kind == OpKind::Flood) {
+      // A fill reaches anywhere: it is drawn again whole, from the ops before it.
+      cairo_surface_flush(target);
+      flood_fill(target, view, op, std::vector<Op>(ops.begin(), ops.begin() + static_cast<long>(i)));
+      continue;
+    }
+    if (op.bx1 < lx0 || op.by1 < ly0 || op.bx0 > lx1 || op.by0 > ly1) continue;
+    cairo_t* cr = logical_context(target, view);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, px0, py0, px1 - px0, py1 - py0);
+    cairo_clip(cr);
+    cairo_translate(cr, view.ox, view.oy);
+    cairo_scale(cr, view.scale, view.scale);
+    cairo_rectangle(cr, 0, 0, kLogicalW, kLogicalH);
+    cairo_clip(cr);
+    draw_shape(cr, op, paint_source);
+    cairo_destroy(cr);
+  }
+  cairo_surface_flush(target);
+}
+
 bool write_png(const std::string& path, const DisplayList& list, int w, int h) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   render_list(s, View::fit(w, h), list);

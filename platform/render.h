@@ -35,6 +35,11 @@ void render_list(cairo_surface_t* target, const View& view, const DisplayList& l
 // Draws one op on top of what `target` shows; `list` holds the ops before it (a flood fill
 // reads their borders).
 void render_op(cairo_surface_t* target, const View& view, const Op& op, const DisplayList& list);
+// Draws the list again inside the logical box (x0, y0)-(x1, y1) only: what a window shows
+// there is then exactly what a full redraw would show (an opaque box leaves no soft edge of
+// what it covered).
+void render_region(cairo_surface_t* target, const View& view, const DisplayList& list, float x0,
+                   float y0, float x1, float y1);
 // Paints the whole surface in the background colour.
 void paint_background(cairo_surface_t* target);
 

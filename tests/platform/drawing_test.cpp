@@ -194,3 +194,31 @@ TEST_F(Drawing, ACoverDoesNotDropWhatAFloodFillLeansOn) {
   rt_line(150, 150, 450, 450, false, 15, 2, 15);  // covers the circle whole, after the fill
   EXPECT_EQ(ops().size(), 3u);
 }
+
+TEST_F(Drawing, AnEraseRedrawnInItsRegionLeavesNoSoftEdge) {
+  // The window draws each op as it comes; an opaque box then redraws its region from the list,
+  // so what it shows equals a full redraw: no faint outline of the erased key-wait box.
+  const int w = 1000, h = 625;  // a scale that puts the box edges between pixels
+  auto view = platform::View::fit(w, h);
+  auto incremental = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  platform::paint_background(incremental);
+  auto step = [&] { platform::render_op(incremental, view, ops().back(), platform::rt().list); };
+  rt_symbol(40, 40, "直線", 2, 3, 0);
+  step();
+  rt_line(96, 657, 400, 693, false, 13, 2, 4);
+  step();
+  rt_line(0, 657, 400, 693, false, 15, 2, 15);
+  platform::render_region(incremental, view, platform::rt().list, 0, 657, 400, 693);
+  auto full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  platform::render_list(full, view, platform::rt().list);
+  cairo_surface_flush(incremental);
+  auto a = cairo_image_surface_get_data(incremental), b = cairo_image_surface_get_data(full);
+  int stride = cairo_image_surface_get_stride(full), differ = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      differ += (reinterpret_cast<uint32_t*>(a + y * stride)[x] & 0xFFFFFF) !=
+                (reinterpret_cast<uint32_t*>(b + y * stride)[x] & 0xFFFFFF);
+  EXPECT_EQ(differ, 0);
+  cairo_surface_destroy(incremental);
+  cairo_surface_destroy(full);
+}
