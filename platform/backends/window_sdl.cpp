@@ -1,0 +1,292 @@
+// The window: one resizable, maximised SDL window. cairo draws straight into SDL's window
+// surface (no SDL renderer, no accelerated framebuffer); each op is drawn the moment it is
+// kept, the whole list again when the window changes size, and a frame is presented only
+// when the program waits for a key and something has changed.
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <thread>
+
+#include "platform/render.h"
+#include "platform/rt.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+namespace {
+
+// How long a key wait sleeps when nothing is waiting: short enough that the program answers
+// at once, long enough that a polling loop costs almost nothing.
+constexpr int kWaitMs = 10;
+
+// A character typed as text: the full-width forms of ASCII (U+FF01..U+FF5E) that a Japanese
+// input method types are taken as their one-byte forms; any other character stands as it is.
+std::string typed_char(const std::string& utf8) {
+  if (utf8.size() == 3 && static_cast<unsigned char>(utf8[0]) == 0xEF) {
+    unsigned cp = (0xFu << 12) | ((static_cast<unsigned char>(utf8[1]) & 0x3Fu) << 6) |
+                  (static_cast<unsigned char>(utf8[2]) & 0x3Fu);
+    if (cp >= 0xFF01 && cp <= 0xFF5E) return std::string(1, static_cast<char>(cp - 0xFEE0));
+  }
+  return utf8;
+}
+
+// The key of a key press that gives no text, or empty.
+std::string special_key(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "\r";
+    case SDLK_BACKSPACE: return "\b";
+    case SDLK_DELETE: return "\x0c";
+    case SDLK_RIGHT: return "\x1c";
+    case SDLK_LEFT: return "\x1d";
+    case SDLK_UP: return "\x1e";
+    case SDLK_DOWN: return "\x1f";
+    default: return {};
+  }
+}
+
+bool is_xrgb(const SDL_PixelFormat* f) {
+  return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0x00FF00 &&
+         f->Bmask == 0x0000FF;
+}
+
+class Window : public Backend {
+ public:
+  explicit Window(SDL_Window* w) : win_(w) {}
+  // The window closes in finish(). Left open, it goes with the process: when the display
+  // itself is lost, Xlib ends the process from inside SDL, and closing it then would crash.
+  ~Window() override = default;
+
+  void drawn(const DisplayList& list, const Op& op) override {
+    // A new surface (after a size change) is drawn whole from the list, this op included.
+    bool had_surface = cairo_ != nullptr;
+    if (!surface_ready()) return;
+    if (had_surface) {
+      // An opaque box redraws its region from the list: it leaves no soft edge of what it
+      // covered, as a full redraw would not.
+      if (op.kind == OpKind::FilledBox)
+        render_region(cairo_, view_, list, op.bx0, op.by0, op.bx1, op.by1);
+      else
+        render_op(cairo_, view_, op, list);
+    }
+    dirty_ = true;
+  }
+
+  void cleared() override {
+    if (!surface_ready()) return;
+    paint_background(cairo_);
+    dirty_ = true;
+  }
+
+  std::string next_key() override {
+    pump();
+    if (keys_.empty()) {
+      present();
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, kWaitMs)) {
+        handle(e);
+        pump();
+      }
+    }
+    if (keys_.empty()) return {};
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    return k;
+  }
+
+  [[noreturn]] void halt(const std::string& report) override {
+    // The error screen stays until the window is closed; keys are ignored.
+    for (;;) {
+      keys_.clear();
+      present();
+      SDL_Event e;
+      if (SDL_WaitEvent(&e)) {
+        handle(e);
+        pump();
+      } else {
+        SDL_Delay(kWaitMs);
+      }
+    }
+  }
+
+  void maximize() override {
+    if (win_) SDL_MaximizeWindow(win_);
+  }
+
+  void finish() override { close(); }
+
+ private:
+  void close() {
+    drop_surface();
+    if (win_) {
+      SDL_DestroyWindow(win_);
+      win_ = nullptr;
+      SDL_Quit();
+    }
+  }
+
+  // Wraps the window surface for cairo; after a size change, the new surface is wrapped and
+  // the whole list drawn onto it. False when there is no surface to draw on.
+  bool surface_ready() {
+    if (cairo_) return true;
+    if (!win_) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(win_);
+    if (!s) return false;
+    surface_ = s;
+    SDL_Surface* target = s;
+    if (!is_xrgb(s->format)) {
+      // A window surface of another layout: draw into a surface of ours, copied on present.
+      own_ = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!own_) return false;
+      target = own_;
+    }
+    cairo_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
+                                                 CAIRO_FORMAT_RGB24, target->w, target->h,
+                                                 target->pitch);
+    if (cairo_surface_status(cairo_) != CAIRO_STATUS_SUCCESS) {
+      drop_surface();
+      return false;
+    }
+    view_ = View::fit(target->w, target->h);
+    render_list(cairo_, view_, rt().list);
+    dirty_ = true;
+    return true;
+  }
+
+  void drop_surface() {
+    if (cairo_) cairo_surface_destroy(cairo_);
+    cairo_ = nullptr;
+    if (own_) SDL_FreeSurface(own_);
+    own_ = nullptr;
+    surface_ = nullptr;
+  }
+
+  void present() {
+    if (!surface_ready() || !dirty_) return;
+    cairo_surface_flush(cairo_);
+    if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
+    SDL_UpdateWindowSurface(win_);
+    dirty_ = false;
+  }
+
+  void pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: throw ProgramEnd{0};
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
+          case SDL_WINDOWEVENT_SIZE_CHANGED: drop_surface(); break;
+          // The surface keeps its pixels; showing them again is enough.
+          case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        std::string k = special_key(e.key.keysym.sym);
+        if (!k.empty()) keys_.push_back(std::move(k));
+        break;
+      }
+      case SDL_TEXTINPUT: {
+        const char* t = e.text.text;
+        for (size_t i = 0; t[i];) {
+          unsigned char c = static_cast<unsigned char>(t[i]);
+          size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+          std::string ch;
+          for (size_t j = 0; j < n && t[i + j]; ++j) ch += t[i + j];
+          i += ch.size();
+          keys_.push_back(typed_char(ch));
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+
+  SDL_Window* win_;
+  SDL_Surface* surface_ = nullptr;  // the window surface
+  SDL_Surface* own_ = nullptr;      // ours, when the window surface is not XRGB
+  cairo_surface_t* cairo_ = nullptr;
+  View view_;
+  bool dirty_ = false;  // drawn since the last present
+  std::deque<std::string> keys_;
+};
+
+// Opens the window with SDL's accelerated framebuffer on or off; null with the reason when
+// it cannot be opened or drawn into.
+SDL_Window* open_window(bool accelerated, std::string& error) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated ? "1" : "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  // With no display SDL falls back on drivers that show nothing; those are no window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!std::getenv("SDL_VIDEODRIVER") && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    error = "no display to open a window on";
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_Rect area{0, 0, 1440, 900};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+    area = {0, 0, 1440, 900};
+  SDL_Window* w = SDL_CreateWindow(program_invocation_short_name, area.x, area.y, area.w, area.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
+  if (!w) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+  } else if (!SDL_GetWindowSurface(w)) {
+    error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+    SDL_DestroyWindow(w);
+    w = nullptr;
+  }
+  if (!w) SDL_Quit();
+  return w;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_window_backend(std::string& error) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    bool has_x11 = x11 && *x11, has_wayland = wayland && *wayland;
+    if (!has_x11 && !has_wayland) {
+      error = "no display to open a window on (DISPLAY is not set)";
+      return nullptr;
+    }
+    // Only the displays that the environment names.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, has_x11 && has_wayland ? "x11,wayland" : has_x11 ? "x11" : "wayland");
+  }
+  // Loading the start-up face takes about as long as opening the window: do both at once.
+  std::thread fonts([] {
+    Op text;
+    text.kind = OpKind::Text;
+    text.p = {0, 0};
+    text.text = "0123456789";
+    text.font = "ｺﾞｼｯｸ";
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+    render_op(s, View{}, text, DisplayList{});
+    cairo_surface_destroy(s);
+  });
+  // The accelerated framebuffer costs a whole frame and much memory per present; cairo draws
+  // into the plain window surface. A display that offers no plain surface gets the other.
+  SDL_Window* w = open_window(false, error);
+  if (!w && error.rfind("cannot draw", 0) == 0) w = open_window(true, error);
+  fonts.join();
+  if (!w) return nullptr;
+  SDL_StartTextInput();
+  return std::make_unique<Window>(w);
+}
+
+}  // namespace platform
