@@ -1,0 +1,246 @@
+// Lesson 2 (P148, P149): the distance between two points and equal segments on the panel of
+// item ① (item ③), how an angle is written and what an intersection point is (item ④), and
+// the answer of question 2: two angles read off the protractor (item ⑤).
+#include "lessons/lines_moves/lesson2_distance_angles.h"
+
+#include <cmath>
+
+#include "lessons/lines_moves/drawing_tools.h"
+#include "lessons/lines_moves/lesson2_lines_rays.h"
+
+namespace lines_moves {
+
+namespace {
+
+// A dotted half-ellipse under the chord from (x0, y0) to (x1, y1), 15 deep at its middle, one
+// dot every 8 degrees, in one colour with its label (none when empty) under it.
+void dotted_arc_under(float x0, float y0, float x1, float y1, float colour, const char* label) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX1 = x1;
+  ZY1 = y1;
+  CCC2 = colour;
+  CCC1 = colour;
+  HOUKOU = 1;
+  HABA = 8;
+  TAKASA = -15;
+  NAKA = 0;
+  AAA_S = label;
+  draw_dotted_arc();
+}
+
+// A filled angle mark at point v, swept counter-clockwise from the ray to point `first` to the
+// ray to point `second`: border colour 0, fill `fill`, label in colour 3 moved by `dx`.
+void angle_mark(int v, int first, int second, float radius, float fill, const char* label,
+                float dx = 0) {
+  ZX0 = X_A(v);
+  ZY0 = Y_A(v);
+  ZX1 = X_A(first);
+  ZY1 = Y_A(first);
+  ZX2 = X_A(second);
+  ZY2 = Y_A(second);
+  HONSU = 0;
+  NAGASA = radius;
+  CCC2 = 0;
+  CCC3 = fill;
+  ITI = 1;
+  AAA_S = label;
+  AAAX = dx;
+  AAAY = 0;
+  CCC1 = 3;
+  draw_angle_mark();
+}
+
+void line(int a, int b) { rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, 0); }
+
+// A point's letter at an offset from it.
+void letter(float colour, int n, float dx, float dy, const char* text) {
+  text_cursor(colour, X_A(n) + dx, Y_A(n) + dy, text);
+}
+
+// Point n at the distance r from point `from` in the direction of `deg` degrees.
+void point_towards(int n, int from, float r, float deg) {
+  const float a = deg * PI / 180;
+  X_A(n) = X_A(from) + r * std::cos(a);
+  Y_A(n) = Y_A(from) - r * std::sin(a);
+}
+
+// A run of texts on one line from (x, y), each in its colour.
+void text_run(float x, float y, std::initializer_list<std::pair<float, const char*>> parts) {
+  XI2 = x;
+  YI1 = y;
+  for (const auto& [colour, text] : parts) text_after(colour, text);
+}
+
+// The protractor about point c with its base ray towards point base, radius 3 cells.
+void protractor_at(int c, int base) {
+  U_A(0) = X_A(c);
+  V_A(0) = Y_A(c);
+  U_A(31) = X_A(base);
+  V_A(31) = Y_A(base);
+  R_A(1) = 3 * SIZE;
+  draw_protractor();
+}
+
+}  // namespace
+
+void show_distance_two_points() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "<2点間の距離>"});
+  draw_line_segment_ray_panel();
+  for (int row = 1; row <= 3; ++row) show_line_word(row);
+  wait_any_key();
+
+  // row ③, the ray, gives way to the text
+  XI1 = 680;
+  YI1 = 30;
+  const float ax = X_A(3), bx = X_A(4), ab = Y_A(4), cd = Y_A(6);
+  erase_box(0, Y_A(5), X_A(5) + 160, Y_A(6) + 480);
+  text_below(3, "2点ABの間の距離");
+  wait_any_key();
+
+  text_after(0, "…線分ABの長さ");
+  dotted_arc_under(ax, ab, bx, ab, 3, "");
+  wait_any_key();
+
+  text_below(0, " 線分ABの長さが5cm");
+  dotted_arc_under(ax, ab, bx, ab, 3, "5cm");
+  wait_any_key();
+
+  text_below(3, " AB=5cm");
+  wait_any_key();
+
+  // row ③ again, as the segment CD as long as AB
+  text_below(0, " 線分ABと線分CDの長さが等しい");
+  const float text_line = YI1;
+  text_cursor(3, X_A(5), Y_A(5) + 25, "線分CD");
+  rt_line(ax, cd, bx, cd, false, 0);
+  dot(ax, cd, 6, 3);
+  dot(bx, cd, 6, 3);
+  text_cursor(0, ax - 14, Y_A(5), "C");
+  text_cursor(0, bx - 14, Y_A(5), "D");
+  dotted_arc_under(ax, cd, bx, cd, 7, "5cm");
+  wait_any_key();
+
+  text_cursor(3, XI1, text_line + 50, " AB=CD");
+}
+
+void show_angle_notation() {
+  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = "<角の表し方>"});
+
+  // 図1: the angle ABC
+  set_figure_frame(800, 10, 7, 6, 50);
+  X_A(1) = 5, Y_A(1) = 5;  // A
+  X_A(2) = 1, Y_A(2) = 1;  // B
+  X_A(3) = 6, Y_A(3) = 1;  // C
+  to_screen(1, 3);
+  text_cursor(7, GX0 + 80, GY1 + 50, "図1");
+  line(1, 2);
+  line(2, 3);
+  letter(3, 1, 8, -30, "A");
+  letter(3, 2, -30, -20, "B");
+  letter(3, 3, 8, -25, "C");
+  text_cursor(0, XI0, 30 + 50, "①図1のような角を角ABCといい、");
+  text_below(3, "∠ABC");
+  text_after(0, "と表す。");
+  wait_any_key();
+
+  angle_mark(2, 3, 1, 30, 3, "b", 10);
+  text_run(XI0, YI1 + 50,
+           {{0, "②∠ABCを"}, {3, "∠B"}, {0, "や"}, {3, "∠b"}, {0, "と表すこともある。"}});
+  wait_any_key();
+
+  text_run(XI0, YI1 + 50, {{0, "③"}, {3, "∠ABC=45%"}, {0, "と大きさを表すこともある。"}});
+  angle_mark(2, 3, 1, 60, 3, "45%", 10);
+  wait_any_key();
+
+  // 図2: the intersection O of FG and DE
+  text_cursor(5, XI1, YI1 + 80, "<交点>");
+  const float heading = YI1;
+  set_figure_frame(800, 330, 8, 6, 50);
+  X_A(1) = 1, Y_A(1) = 5;  // D
+  X_A(2) = 7, Y_A(2) = 1;  // E
+  X_A(3) = 1, Y_A(3) = 1;  // F
+  X_A(4) = 7, Y_A(4) = 5;  // G
+  to_screen(1, 4);
+  AX = X_A(3), AY = Y_A(3);
+  BX = X_A(4), BY = Y_A(4);
+  CX = X_A(1), CY = Y_A(1);
+  DX = X_A(2), DY = Y_A(2);
+  line_intersection();
+  X_A(0) = AX2;
+  Y_A(0) = AY2;
+  text_cursor(7, GX0 + 80, GY1, "図2");
+  line(1, 2);
+  line(3, 4);
+  letter(3, 1, -30, -30, "D");
+  letter(3, 2, 8, -25, "E");
+  letter(3, 3, -30, -30, "F");
+  letter(3, 4, 8, -25, "G");
+  letter(5, 0, -14, 12, "O");  // no dot: the lines show the point
+  wait_any_key();
+
+  text_run(XI0, heading + 50, {{0, "図1の"}, {3, "点B"}, {0, "や図2の"}, {3, "点O"}, {0, "のように"}});
+  text_run(XI0, YI1 + 50, {{0, "2つの線が交わる点を"}, {3, "交点"}, {0, "という。"}});
+  wait_any_key();
+
+  text_cursor(7, XI0, YI1 + 70, "教科書P149 問2をやろう。");
+}
+
+void show_answer_q2_angles() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問2 解答", .title_colour = 3});
+
+  // (1): the angle DCA on the straight line AB
+  set_figure_frame(80, 150, 8, 6, 70);
+  R1 = 4 * SIZE;
+  X_A(1) = 0, Y_A(1) = 1;  // A
+  X_A(2) = 8, Y_A(2) = 1;  // B
+  X_A(0) = 4, Y_A(0) = 1;  // C
+  to_screen(0, 2);
+  point_towards(3, 0, R1, 115);  // D
+  text_cursor(7, GX0, GY1 - 50, "(1)");
+  X_A(5) = XI2 + 20;
+  Y_A(5) = YI1;
+  line(1, 2);
+  line(3, 0);
+  letter(0, 1, 0, 10, "A");
+  letter(0, 2, -27, 10, "B");
+  letter(0, 0, -14, 10, "C");
+  letter(0, 3, -30, 0, "D");
+  angle_mark(0, 3, 1, 50, 13, "");
+
+  // (2): the angle POS between the straight lines PQ and RS
+  set_figure_frame(680, 150, 8, 6, 70);
+  X_A(10) = 4, Y_A(10) = 3;  // O
+  to_screen(10, 10);
+  point_towards(11, 10, R1, 155);  // P
+  point_towards(12, 10, R1, -25);  // Q
+  point_towards(13, 10, R1, 205);  // R
+  point_towards(14, 10, R1, 25);   // S
+  text_cursor(7, GX0, GY1 - 50, "(2)");
+  X_A(15) = XI2 + 20;
+  Y_A(15) = YI1;
+  line(11, 12);
+  line(13, 14);
+  letter(0, 11, 0, -50, "P");
+  letter(0, 12, -20, 0, "Q");
+  letter(0, 13, 0, 0, "R");
+  letter(0, 14, -14, -50, "S");
+  letter(0, 10, -14, 12, "O");
+  angle_mark(10, 14, 11, 40, 13, "");
+  wait_any_key();
+
+  text_cursor(5, X_A(5), Y_A(5), "∠DCA (∠ACD)");
+  wait_any_key();
+  protractor_at(0, 1);  // the ray CD meets the scale at 65
+  wait_any_key();
+  text_cursor(5, X_A(5), Y_A(5) + 50, "65%");
+  wait_any_key();
+
+  text_cursor(5, X_A(15), Y_A(15), "∠POS (∠SOP)");
+  wait_any_key();
+  protractor_at(10, 11);  // the ray OS meets the scale at 130
+  wait_any_key();
+  text_cursor(5, X_A(15), Y_A(15) + 50, "130%");
+}
+
+}  // namespace lines_moves
