@@ -1,0 +1,319 @@
+// Lesson 3 (P151): parallel lines. Item ③ shows two lines AB and CD that do not meet, the
+// word 平行, AB∥CD and the names m, n, then the trapezoid of question 5 with its parallel
+// sides marked. Item ④ sets a point P at six places on l and drops its perpendicular to m
+// each time, all of one length: the distance between the parallels. Item ⑤ answers question
+// 6: a set square laid on AB, a second ruler set square to it, the set square slid 2 cm up and
+// 4 cm down, a line drawn along it each time.
+#include "lessons/lines_moves/lesson3_parallel.h"
+
+#include "core/figures.h"
+#include "lessons/lines_moves/drawing_tools.h"
+
+namespace lines_moves {
+
+namespace {
+
+// The line from point a to point b, `raise` units higher on the screen than the points.
+void line(int a, int b, float colour, float raise = 0) {
+  rt_line(X_A(a), Y_A(a) - raise, X_A(b), Y_A(b) - raise, false, palette(colour));
+}
+
+// A text on a new line at the outer margin XI0, `down` below the current line.
+void text_below_xi0(float colour, const char* text, float down = 50) {
+  text_cursor(colour, XI0, YI1 + down, text);
+}
+
+// One chevron on the segment from point a to point b, pointing towards b, its start dividing
+// the segment in the ratio ra:rb.
+void parallel_mark(int a, int b, float colour, float length, float ra, float rb) {
+  AX = X_A(a);
+  AY = Y_A(a);
+  BX = X_A(b);
+  BY = Y_A(b);
+  A = ra;
+  B = rb;
+  NAGASA = length;
+  HONSU = 1;
+  CCC2 = colour;
+  draw_parallel_mark();
+}
+
+// ---- item ③ ----------------------------------------------------------------------------------
+
+// Figure 2, the trapezoid of question 5, under figure 1: AD and BC marked at their midpoints.
+void draw_q5_trapezoid() {
+  set_figure_frame(640, GY2 + 40, 9, 6, 40);
+  const float grid[4][2] = {{3, 5}, {1, 1}, {8, 1}, {7, 5}};
+  for (int i = 1; i <= 4; ++i) {
+    X_A(i) = grid[i - 1][0];
+    Y_A(i) = grid[i - 1][1];
+  }
+  to_screen(1, 4);
+  for (int i = 1; i <= 4; ++i) {
+    G_A(i, 1) = X_A(i);
+    G_A(i, 2) = Y_A(i);
+  }
+  KAKU = 4;
+  SIZE1 = 5;
+  CCC2 = 0;
+  CCC1 = 0;
+  NAGASA = 10;
+  AAA_S = "A";
+  draw_polygon();
+  parallel_mark(1, 4, 3, 25, 1, 1);
+  parallel_mark(2, 3, 3, 25, 1, 1);
+}
+
+// ---- item ⑤ ----------------------------------------------------------------------------------
+
+// Line AB (points 21-22) in colour 3, raised by 5 while a set square lies along it.
+void line_ab(float raise) { line(21, 22, 3, raise); }
+
+void labels_ab() {
+  text_at(3, X_A(21) + 4, Y_A(21) - 50, "A");
+  text_at(3, X_A(22) - 35, Y_A(22) - 50, "B");
+}
+
+// The 30-60-90 set square with its right angle at (x, y), the long leg to the right along
+// the level line through (x, y) as far as the point `reach` further, the short leg downwards.
+void set_square_at(float x, float y, float reach) {
+  U_A(1) = x;
+  V_A(1) = y;
+  U_A(31) = x + reach;
+  V_A(31) = y;
+  R1 = 4 * SIZE;
+  MUKI = -1;
+  draw_set_square_30_long();
+}
+
+// The second ruler: the 45-45-90 square with its hypotenuse down the vertical x = 4 from grid
+// y 8, lying to the left of it, against the short leg of the set square.
+void second_ruler() {
+  U_A(1) = X_A(11);
+  V_A(1) = Y_A(11) - SIZE;
+  U_A(31) = X_A(1);
+  V_A(31) = Y_A(1);
+  R1 = 4 * SIZE;
+  MUKI = -1;
+  draw_set_square_45_hyp();
+}
+
+// "2cm" over the vertical from point a to point b, bulging to the right.
+void dotted_arc_2cm(int a, int b) {
+  ZX0 = X_A(a);
+  ZY0 = Y_A(a);
+  ZX1 = X_A(b);
+  ZY1 = Y_A(b);
+  CCC1 = 3;
+  CCC2 = 3;
+  HOUKOU = -1;
+  HABA = 10;
+  TAKASA = 20;
+  NAKA = 0;
+  AAA_S = "2cm";
+  draw_dotted_arc();
+}
+
+void dotted_arcs_2cm() {
+  dotted_arc_2cm(11, 1);
+  dotted_arc_2cm(1, 13);
+}
+
+// A step's text: its number in colour 3 at the margin, its sentence in colour 0 after it.
+void step_text(const char* number, const char* sentence) {
+  text_below_xi0(3, number);
+  text_after(0, sentence);
+}
+
+}  // namespace
+
+void show_parallel() {
+  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = "<平行>"});
+
+  // figure 1: AB and CD
+  set_figure_frame(800, 30, 8, 6, 50);
+  X_A(1) = 1, Y_A(1) = 4;  // A
+  X_A(2) = 8, Y_A(2) = 4;  // B
+  X_A(3) = 1, Y_A(3) = 1;  // C
+  X_A(4) = 8, Y_A(4) = 1;  // D
+  to_screen(1, 4);
+  line(1, 2, 0);
+  line(3, 4, 0);
+  text_at(3, X_A(1), Y_A(1) - 50, "A");
+  text_at(3, X_A(2) - 30, Y_A(2) - 50, "B");
+  text_at(3, X_A(3), Y_A(3) + 8, "C");
+  text_at(3, X_A(4) - 30, Y_A(4) + 8, "D");
+  parallel_mark(1, 2, 3, 25, 1, 3);
+  parallel_mark(3, 4, 3, 25, 1, 3);
+  wait_any_key();
+
+  text_below_xi0(0, "①2直線AB,CDが交わらないとき、");
+  text_below(0, "ABとCDは");
+  wait_any_key();
+
+  text_after(3, "平行");
+  text_after(0, "であるといい、");
+  wait_any_key();
+
+  text_below(5, "AB∥CD");
+  text_after(0, "と表す。");
+  wait_any_key();
+
+  text_below_xi0(0, "②直線AB,CDを");
+  text_after(3, "直線m、直線n");
+  text_below(0, "と表すこともある。");
+  text_after(3, " m∥n");
+  text_at(7, X_A(1) - 40, Y_A(1) - 25, "m");
+  text_at(7, X_A(3) - 40, Y_A(3) - 25, "n");
+  wait_any_key();
+
+  text_below_xi0(7, "教科書P151 問5をやろう。", 80);
+  draw_q5_trapezoid();
+  wait_any_key();
+
+  text_below(5, "AD∥BC", 80);
+}
+
+void show_parallel_distance() {
+  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = "<平行線間の距離>"});
+
+  set_figure_frame(800, 30, 8, 6, 50);
+  X_A(1) = 1, Y_A(1) = 4;  // l
+  X_A(2) = 8, Y_A(2) = 4;
+  X_A(3) = 1, Y_A(3) = 1;  // m
+  X_A(4) = 8, Y_A(4) = 1;
+  for (int k = 5; k <= 10; ++k) {  // the six places of P on l
+    X_A(k) = static_cast<float>(k - 3);
+    Y_A(k) = 4;
+  }
+  to_screen(1, 10);
+  line(1, 2, 0);
+  line(3, 4, 0);
+  text_at(3, X_A(1) - 32, Y_A(1) - 25, "l");
+  text_at(3, X_A(3) - 32, Y_A(3) - 25, "m");
+  parallel_mark(1, 2, 7, 25, 1, 3);
+  parallel_mark(3, 4, 7, 25, 1, 3);
+  wait_any_key();
+
+  text_below_xi0(0, "l∥mのとき、点Pと直線mの距離は");
+  text_after(3, "一定");
+  wait_any_key();
+
+  // One tick across the perpendicular at place k. The spacing is set before every call: the
+  // routine leaves it grown, and the tick would stand further down each time.
+  auto tick = [](int k) {
+    AX = X_A(k);
+    AY = Y_A(1);
+    BX = X_A(k);
+    BY = Y_A(3);
+    ITI = 0;
+    AIDA = 8;
+    NAGASA = 15;
+    CCC2 = 5;
+    HONSU = 1;
+    draw_equal_length_ticks();
+  };
+  for (int k = 5; k <= 10; ++k) {
+    dot(X_A(k), Y_A(1), 6, 3);
+    text_at(3, X_A(k) - 14, Y_A(1) - 50, "P");
+    wait_any_key();
+
+    rt_line(X_A(k), Y_A(1), X_A(k), Y_A(3), false, 3);
+    ZX0 = X_A(k);
+    ZY0 = Y_A(3);
+    ZX1 = X_A(k);
+    ZY1 = Y_A(1);
+    ZX2 = X_A(4);
+    ZY2 = Y_A(4);
+    CCC2 = 5;
+    NAGASA = 30;
+    ITI = -1;
+    draw_right_angle_mark();
+    // the first perpendicular is ticked with the second: one length needs two segments
+    if (k == 6) tick(5);
+    if (k >= 6) tick(k);
+    wait_any_key();
+  }
+  wait_any_key();
+
+  text_below_xi0(0, "この一定の距離を", 60);
+  text_below(3, "平行な2直線l,m間の距離", 60);
+  text_after(0, "という。");
+  wait_any_key();
+
+  text_below_xi0(7, "教科書P151 問6をやろう。", 80);
+}
+
+void show_answer_q6_parallels() {
+  start_screen({.xi0 = 40, .xi1 = 67, .yi1 = 30, .width = 1320, .height = 1300});
+  set_figure_frame(600, 50, 11, 9, 55);
+  text_cursor(3, XI1, YI1, "問6 解答");
+  X_A(21) = 0, Y_A(21) = 5;  // A end of AB
+  X_A(22) = 11, Y_A(22) = 5;  // B end of AB
+  X_A(1) = 4, Y_A(1) = 5;    // the set square's corner on AB
+  X_A(2) = 8, Y_A(2) = 5;    // and the way its long leg runs
+  X_A(11) = 4, Y_A(11) = 7;  // the parallel 2 cm above AB
+  X_A(12) = 11, Y_A(12) = 7;
+  X_A(13) = 4, Y_A(13) = 3;  // the parallel 2 cm below AB
+  X_A(14) = 11, Y_A(14) = 3;
+  to_screen(1, 2);
+  to_screen(11, 14);
+  to_screen(21, 22);
+
+  line_ab(5);
+  labels_ab();
+  wait_any_key();
+
+  step_text("①", "直線ABに三角定規をあてる。");
+  set_square_at(X_A(1), Y_A(1), X_A(2) - X_A(1));
+  wait_any_key();
+
+  step_text("②", "別の定規を垂直にあてる。");
+  second_ruler();
+  line_ab(5);
+  wait_any_key();
+
+  step_text("③", "最初の定規を上に2cmずらす。");
+  clear_figure_area();
+  line_ab(5);
+  labels_ab();
+  set_square_at(X_A(11), Y_A(11), 3 * SIZE);
+  second_ruler();
+  line_ab(5);
+  wait_any_key();
+
+  step_text("④", "直線をひく。");
+  line(11, 12, 7, 5);
+  wait_any_key();
+
+  step_text("⑤", "最初の定規を下に4cmずらす。");
+  clear_figure_area();
+  line_ab(0);
+  labels_ab();
+  second_ruler();
+  set_square_at(X_A(13), Y_A(13), 3 * SIZE);
+  line_ab(0);
+  line(11, 12, 7);
+  dotted_arcs_2cm();
+  wait_any_key();
+
+  step_text("⑥", "直線をひく。");
+  line(13, 14, 7, 5);
+  wait_any_key();
+
+  // the lowered set square reaches a cell below the frame
+  clear_figure_area_widened(0, 0, 0, 100);
+  line_ab(0);
+  labels_ab();
+  line(11, 12, 7);
+  line(13, 14, 7);
+  dotted_arcs_2cm();
+  parallel_mark(1, 2, 5, 30, 1, 1);
+  parallel_mark(11, 12, 5, 30, 1, 1);
+  parallel_mark(13, 14, 5, 30, 1, 1);
+  wait_any_key();
+
+  text_below(5, "2本ひける", 70);
+}
+
+}  // namespace lines_moves

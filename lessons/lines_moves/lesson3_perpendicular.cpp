@@ -1,0 +1,298 @@
+// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. The
+// entry shows the goal and runs the lesson menu. Item ① shows two lines at right angles, the
+// sign AB⊥CD, the perpendicular and the answer of question 3 (the diagonals of a rhombus).
+// Item ② steps a point P along a line to show that CP is shortest on the perpendicular, then
+// answers question 4: the perpendiculars from A to the lines m and l, found by sliding a
+// 45-45-90 set square along a 30-60-90 one, with their lengths.
+#include "lessons/lines_moves/lesson3_perpendicular.h"
+
+#include <cmath>
+
+#include "lessons/lines_moves/drawing_tools.h"
+
+namespace lines_moves {
+
+CW_NUM(PP);
+
+namespace {
+
+// A label at a place of its own: the text cursor stays where it is.
+void label(float colour, float x, float y, const std::string& text) {
+  CCC1 = colour;
+  X = x;
+  Y = y;
+  AA_S = text;
+  draw_rich_text();
+}
+
+// A new line at the outer margin XI0.
+void text_at_margin(float colour, const std::string& text, float down = 50) {
+  text_cursor(colour, XI0, YI1 + down, text);
+}
+
+void grid_point(int i, float x, float y) {
+  X_A(i) = x;
+  Y_A(i) = y;
+}
+
+void segment(int i, int j, int colour) { rt_line(X_A(i), Y_A(i), X_A(j), Y_A(j), false, colour); }
+
+// The right-angle mark at point `at` between the rays to points `ray1` and `ray2`.
+void right_angle(int at, int ray1, int ray2) {
+  ZX0 = X_A(at);
+  ZY0 = Y_A(at);
+  ZX1 = X_A(ray1);
+  ZY1 = Y_A(ray1);
+  ZX2 = X_A(ray2);
+  ZY2 = Y_A(ray2);
+  CCC2 = 5;
+  NAGASA = 30;
+  ITI = -1;
+  draw_right_angle_mark();
+}
+
+// A set square with its corner on point `corner`, laid towards point `towards`.
+void set_square(Routine draw, int corner, int towards, float muki) {
+  U_A(1) = X_A(corner);
+  V_A(1) = Y_A(corner);
+  U_A(31) = X_A(towards);
+  V_A(31) = Y_A(towards);
+  R1 = 4 * SIZE;
+  MUKI = muki;
+  draw();
+}
+
+// A dotted arc from point `from` to point `to` with its length label.
+void length_arc(int from, int to, const char* text) {
+  ZX0 = X_A(from);
+  ZY0 = Y_A(from);
+  ZX1 = X_A(to);
+  ZY1 = Y_A(to);
+  CCC1 = 3;
+  CCC2 = 3;
+  HOUKOU = 1;
+  HABA = 10;
+  TAKASA = 20;
+  AAA_S = text;
+  draw_dotted_arc();
+}
+
+// ---- item ② -----------------------------------------------------------------------------------
+
+// Figure 3: line AB, the point C above it, the foot of the perpendicular from C (point 4, not
+// drawn) and P (point 5) on AB.
+void erase_moving_point() { erase_box(800, 50, 1200, 300); }
+
+void draw_moving_point() {
+  segment(1, 2, 0);
+  label(0, X_A(1) - 40, Y_A(1) - 20, "A");
+  label(0, X_A(2) + 10, Y_A(2) - 20, "B");
+  dot(X_A(3), Y_A(3), 6, 0);
+  label(3, X_A(3) - 14, Y_A(3) - 50, "C");
+  segment(3, 5, 3);
+  dot(X_A(5), Y_A(5), 6, 3);
+  label(3, X_A(5) - 14, Y_A(5) + 4, "P");
+  // CP in cells, to a tenth
+  R_A(1) = std::sqrt((PP - 4) * (PP - 4) + 3 * 3);
+  A_S = rt_str(std::round(R_A(1) * 10) / 10);
+  strip_blanks();
+  label(7, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
+  if (PP == 4) right_angle(5, 3, 2);
+}
+
+void step_moving_point() {
+  PP = PP + 1;
+  if (PP > 8) PP = 0;
+  X_A(5) = X_A(1) + SIZE * PP;
+}
+
+// Question 4's answer, figure 4: the perpendiculars from A to m and to l.
+void draw_q4_perpendicular_to_m() {
+  segment(1, 2, 3);
+  right_angle(2, 1, 3);
+}
+
+void draw_q4_perpendicular_to_l() {
+  segment(1, 5, 3);
+  right_angle(5, 1, 7);
+}
+
+}  // namespace
+
+void lesson_perpendicular_parallel() {
+  show_goal_banner({"垂直と平行、三角形を記号で表そう。"});
+  run_lesson_menu(menu_perpendicular_parallel);
+}
+
+void show_perpendicular() {
+  start_screen({.title = "<垂直・垂線>"});
+
+  // figure 1: AB and CD crossing at right angles in point 0
+  set_figure_frame(800, 50, 8, 5, 50);
+  grid_point(1, 0, 2);
+  grid_point(2, 8, 2);
+  grid_point(3, 4, 5);
+  grid_point(4, 4, 0);
+  to_screen(1, 4);
+  AX = X_A(3);
+  AY = Y_A(3);
+  BX = X_A(4);
+  BY = Y_A(4);
+  CX = X_A(1);
+  CY = Y_A(1);
+  DX = X_A(2);
+  DY = Y_A(2);
+  line_intersection();
+  X_A(0) = AX2;
+  Y_A(0) = AY2;
+  label(7, GX0 + 80, GY1 + 10, "図1");
+  segment(1, 2, 0);
+  segment(3, 4, 0);
+  label(3, X_A(1) + 8, Y_A(1), "A");
+  label(3, X_A(2) - 30, Y_A(2), "B");
+  label(3, X_A(3) + 8, Y_A(3), "C");
+  label(3, X_A(4) + 8, Y_A(4) - 40, "D");
+  right_angle(0, 2, 3);
+
+  text_at_margin(0, "①2直線AB,CDが交わってできる角が");
+  text_below(0, "直角であるとき、ABとCDは");
+  wait_any_key();
+  text_after(3, "垂直");
+  text_after(0, "で");
+  text_below(0, "あるといい、");
+  wait_any_key();
+  text_after(5, "AB⊥CD");
+  text_after(0, "と表す。");
+  wait_any_key();
+  text_at_margin(0, "②CDをABの");
+  wait_any_key();
+  text_after(3, "垂線");
+  text_after(0, "という。（ABはCDの垂線）");
+  wait_any_key();
+
+  // question 3: the quadrilateral ABCD whose diagonals cross at right angles in point 0
+  text_at_margin(3, "教科書P150 問3をやろう。", 80);
+  set_figure_frame(600, 280, 8, 6, 60);
+  grid_point(0, 4, 3);
+  grid_point(1, 4, 5);
+  grid_point(2, 1, 3);
+  grid_point(3, 4, 1);
+  grid_point(4, 7, 3);
+  to_screen(0, 4);
+  for (int i = 1; i <= 4; ++i) {
+    G_A(i, 1) = X_A(i);
+    G_A(i, 2) = Y_A(i);
+  }
+  KAKU = 4;
+  SIZE1 = 5;
+  CCC2 = 0;
+  CCC1 = 0;
+  NAGASA = 10;
+  AAA_S = "A";
+  draw_polygon();
+  segment(1, 3, 0);
+  segment(2, 4, 0);
+  right_angle(0, 4, 1);
+  wait_any_key();
+  text_below(5, "AC⊥BD (BD⊥AC)");
+}
+
+void show_point_line_distance() {
+  start_screen({.title = "<点と直線の距離>"});
+  step_point_on_line();
+
+  // P on the foot
+  X_A(5) = X_A(4);
+  PP = 4;
+  erase_moving_point();
+  draw_moving_point();
+  wait_any_key();
+  text_at_margin(0, "CPが直線ABの垂線のとき、線分CPの長さ");
+  text_at_margin(0, "を、");
+  text_after(3, "点Cと直線ABとの距離");
+  text_after(0, "という。");
+  wait_any_key();
+
+  // question 4: the distances from A to the lines m and l, on a visible grid
+  text_at_margin(7, "教科書P151 問4をやろう。", 80);
+  set_figure_frame(120, YI1 + 60, 14, 9, 40, 3);
+  grid_point(1, 3, 6);
+  grid_point(3, 11, 2);
+  grid_point(4, 6, 9);
+  grid_point(5, 3, 3);
+  grid_point(6, 1, 3);
+  grid_point(7, 8, 3);
+  grid_point(8, 9, 4.8f);
+  to_screen(1, 1);
+  to_screen(3, 8);
+  // H, the foot of the perpendicular from A to m
+  AX = X_A(4);
+  AY = Y_A(4);
+  BX = X_A(3);
+  BY = Y_A(3);
+  CX = X_A(1);
+  CY = Y_A(1);
+  perpendicular_foot();
+  X_A(2) = EX;
+  Y_A(2) = EY;
+  draw_q4_lines();
+  wait_any_key();
+
+  // the perpendicular to m: a 45-45-90 square slid along a 30-60-90 one laid on m
+  set_square(draw_set_square_30_hyp, 4, 3, 1);
+  set_square(draw_set_square_45_leg, 8, 3, -1);
+  wait_any_key();
+  set_square(draw_set_square_45_leg, 2, 3, -1);
+  wait_any_key();
+  draw_q4_perpendicular_to_m();
+  wait_any_key();
+  erase_box(GX1, GY1, GX2, GY2);
+  draw_q4_lines();
+  draw_q4_perpendicular_to_m();
+  wait_any_key();
+
+  // the perpendicular to l, the same way below l
+  set_square(draw_set_square_30_hyp, 6, 7, -1);
+  set_square(draw_set_square_45_leg, 5, 7, 1);
+  wait_any_key();
+  draw_q4_perpendicular_to_l();
+  wait_any_key();
+  erase_box(GX1, GY1, GX2, GY2 + 40);  // and where the square under l reaches
+  draw_q4_lines();
+  draw_q4_perpendicular_to_m();
+  draw_q4_perpendicular_to_l();
+  wait_any_key();
+
+  length_arc(1, 2, "2cm");
+  length_arc(1, 5, "1.5cm");
+}
+
+void step_point_on_line() {
+  set_figure_frame(800, 50, 10, 6, 40);
+  grid_point(1, 1, 1);
+  grid_point(2, 9, 1);
+  grid_point(3, 5, 4);
+  grid_point(4, 5, 1);
+  to_screen(1, 4);
+  X_A(5) = X_A(1);
+  Y_A(5) = Y_A(1);
+  PP = 0;
+  step_loop({
+      .prompt = "1で次へ:他のキーで動く",
+      .draw = draw_moving_point,
+      .erase = erase_moving_point,
+      .advance = step_moving_point,
+  });
+  step_moving_point();  // the key "1" steps too
+}
+
+void draw_q4_lines() {
+  segment(4, 3, 0);
+  label(0, X_A(4) - 40, Y_A(4), "m");
+  dot(X_A(1), Y_A(1), 6, 0);
+  label(0, X_A(1) - 40, Y_A(1) - 20, "A");
+  segment(6, 7, 0);
+  label(0, X_A(6) - 30, Y_A(6) - 20, "l");
+}
+
+}  // namespace lines_moves
