@@ -1,0 +1,229 @@
+// Lesson 5, items ③ and ④. ③: how to draw a segment CD parallel to a segment AB and as long as
+// it, one step per key: a 30-60-90 set square laid along AB, a 45-45-90 one across it, the first
+// slid along the second to C, the line drawn, and the length AB carried from C with the compass
+// to find D. ④: the answer of question 3 of P155, △ABC translated so that A goes to P.
+#include <cmath>
+
+#include "lessons/lines_moves/drawing_tools.h"
+#include "lessons/lines_moves/lesson5_translation.h"
+
+namespace lines_moves {
+
+CW_NUM(HHP60);
+CW_NUM(R3);
+
+namespace {
+
+// The points of item ③: A, B, C, D, the end of the line through C, and the point one cell
+// from A across AB.
+constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kEnd = 5, kAcross = 11;
+
+// Point `to` = point `from` + r·e(phi), e(phi) = (cos phi, -sin phi) on the screen.
+void point_along(int to, int from, float r, float phi) {
+  X_A(to) = X_A(from) + r * std::cos(phi);
+  Y_A(to) = Y_A(from) - r * std::sin(phi);
+}
+
+float radians(float degrees) { return degrees * PI / 180; }
+
+// The inputs of a set square: its corner on point `corner`, its first side towards point
+// `towards`, size four cells, the second side turned clockwise.
+void set_square_on(int corner, int towards) {
+  U_A(1) = X_A(corner);
+  V_A(1) = Y_A(corner);
+  U_A(31) = X_A(towards);
+  V_A(31) = Y_A(towards);
+  R1 = 4 * SIZE;
+  MUKI = -1;
+}
+
+// The line from point p to point q in `colour`, `raise` units above the points.
+void line(int p, int q, int colour, float raise = 0) {
+  rt_line(X_A(p), Y_A(p) - raise, X_A(q), Y_A(q) - raise, false, colour);
+}
+
+// A point's letter in colour 3 above and right of it.
+void letter(int p, const char* text) { text_at(3, X_A(p) + 4, Y_A(p) - 50, text); }
+
+void segment(int p, int q) {
+  AX = X_A(p);
+  AY = Y_A(p);
+  BX = X_A(q);
+  BY = Y_A(q);
+}
+
+// A short compass arc of radius R1 about point `centre` through the ray towards `through`.
+void compass_arc(int centre, int other, int through) {
+  ZX0 = X_A(centre);
+  ZY0 = Y_A(centre);
+  ZX1 = X_A(other);
+  ZY1 = Y_A(other);
+  ZX2 = X_A(through);
+  ZY2 = Y_A(through);
+  ITI = 1;
+  compute_angle_rays();
+  rt_circle(X_A(centre), Y_A(centre), R1, 5, HH2 - 0.03f, HH2 + 0.03f);
+}
+
+// A step of the construction: after a key, its number in the margin and its text.
+void step(const char* number, const char* text) {
+  wait_any_key();
+  text_cursor(3, XI0, YI1 + 50, number);
+  text_after(0, text);
+}
+
+// The 45-45-90 set square across AB: a 45-degree corner one cell from A, the hypotenuse
+// through A.
+void square_across_ab() {
+  set_square_on(kAcross, kA);
+  draw_set_square_45_hyp();
+}
+
+}  // namespace
+
+void construct_parallel_segment() {
+  start_screen({.xi0 = 40, .xi1 = 67, .yi1 = 30, .width = 1320, .height = 1300});
+  set_figure_frame(660, 50, 11, 9, 55);
+
+  X_A(kA) = 3;
+  Y_A(kA) = 7;
+  X_A(kB) = 8;
+  Y_A(kB) = 8;
+  to_screen(kA, kB);
+  ZX0 = X_A(kA);
+  ZY0 = Y_A(kA);
+  ZX1 = X_A(kB);
+  ZY1 = Y_A(kB);
+  segment_direction();
+  HHP60 = HHP;
+  point_along(kAcross, kA, SIZE, HHP60 + radians(90));
+  R2 = 3 * SIZE;
+  const float wx = X_A(kB) - X_A(kA), wy = Y_A(kB) - Y_A(kA);
+  R3 = std::sqrt(wx * wx + wy * wy);
+  point_along(kC, kA, R2, HHP60 + radians(270));
+  point_along(kD, kC, R3, HHP60);
+  point_along(kEnd, kC, R3 + 2 * SIZE, HHP60);
+
+  text_cursor(3, XI1, YI1, "線分ABに平行で");
+  text_below(3, "長さが等しい線分CDをかこう！");
+  line(kA, kB, 3, 5);  // beside the set square's edge that will lie below it
+  letter(kA, "A");
+  letter(kB, "B");
+
+  step("①", "線分ABに三角定規をあてる。");
+  set_square_on(kA, kB);
+  draw_set_square_30_long();
+
+  step("②", "別の定規を垂直にあてる。");
+  square_across_ab();
+
+  step("③", "最初の定規をずらす。");
+  clear_figure_area(FigureArea::frame);
+  line(kA, kB, 3);
+  letter(kA, "A");
+  letter(kB, "B");
+  square_across_ab();
+  set_square_on(kC, kEnd);
+  draw_set_square_30_long();
+
+  step("④", "直線をひく。");
+  line(kC, kEnd, 7, 5);
+
+  step("⑤", "コンパスの針を点Aにおく。");
+  clear_figure_area(FigureArea::frame);
+  line(kA, kB, 3);
+  letter(kA, "A");
+  letter(kB, "B");
+  line(kC, kEnd, 7);
+  dot(X_A(kA), Y_A(kA), 6, 5);
+  letter(kC, "C");
+  for (int p : {kA, kC}) {  // one chevron on AB and on CD, from a fifth of the way along
+    segment(p, p + 1);
+    CCC2 = 9;
+    NAGASA = 30;
+    HONSU = 1;
+    A = 1;
+    B = 4;
+    draw_parallel_mark();
+  }
+
+  step("⑥", "コンパスの幅を線分ABの長さにする。");
+  R1 = R3;
+  compass_arc(kA, kD, kB);
+
+  step("⑦", "コンパスの針を点Cにおく。");
+  dot(X_A(kC), Y_A(kC), 6, 5);
+
+  step("⑧", "点Dを求める。");
+  compass_arc(kC, kB, kD);
+  letter(kD, "D");
+
+  step("⑨", "線分CDをひく。");
+  line(kC, kD, 3);
+  for (int p : {kA, kC}) {  // one tick on AB and on CD, just beyond the midpoint
+    segment(p, p + 1);
+    ITI = 0;
+    AIDA = 8;
+    NAGASA = 20;
+    CCC2 = 9;
+    HONSU = 1;
+    draw_equal_length_ticks();
+  }
+
+  wait_any_key();
+  text_below(7, "教科書P155問3 をやろう。", 70);
+}
+
+void show_answer_q3_translation() {
+  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30});
+  set_figure_frame(200, 50, 16, 12, 35);
+  text_cursor(3, XI1, YI1, "問3 解答");
+
+  // A, B, C and their images P, Q, R, each A + (9, 1) cells
+  const float grid[6][2] = {{1, 6}, {4, 1}, {6, 5}, {10, 7}, {13, 2}, {15, 6}};
+  for (int i = 1; i <= 6; ++i) {
+    X_A(i) = grid[i - 1][0];
+    Y_A(i) = grid[i - 1][1];
+  }
+  to_screen(1, 6);
+
+  polygon_corners({1, 2, 3});
+  SIZE1 = 5;
+  CCC2 = 0;
+  CCC1 = 0;
+  NAGASA = 10;
+  AAA_S = "A";
+  draw_polygon();
+  dot(X_A(4), Y_A(4), 6, 3);
+  text_at(3, X_A(4) - 14, Y_A(4) - 50, "P");
+
+  wait_any_key();  // the arrow from A to P
+  ZX0 = X_A(1);
+  ZY0 = Y_A(1);
+  ZX = X_A(4);
+  ZY = Y_A(4);
+  MUKI = 1;
+  YA = 1;
+  CCC2 = 3;
+  NAGASA = 30;
+  draw_arrow();
+
+  wait_any_key();
+  line(3, 6, 3);  // C to R
+  wait_any_key();
+  line(2, 5, 3);  // B to Q
+
+  wait_any_key();  // △PQR, P keeping its own label
+  X_SA(1) = "";
+  X_SA(2) = "Q";
+  X_SA(3) = "R";
+  polygon_corners({4, 5, 6});
+  SIZE1 = 5;
+  CCC2 = 5;
+  CCC1 = 5;
+  NAGASA = 10;
+  AAA_S = "1";
+  draw_polygon();
+}
+
+}  // namespace lines_moves

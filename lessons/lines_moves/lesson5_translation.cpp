@@ -1,0 +1,275 @@
+// Lesson 5: translation (平行移動). Item ①: the definition, then the user places a destination
+// point P with the arrow keys and slides △ABC towards it a twelfth of the way per key, may start
+// again from where the triangle stands, and is asked question 1 and shown the two properties
+// (the segments that join corresponding points are parallel and equal). Item ②: example 1,
+// △ABC translated along the arrow KL, then question 2 of P155, along the arrow MN.
+#include "lessons/lines_moves/lesson5_translation.h"
+
+#include <algorithm>
+
+namespace lines_moves {
+
+CW_NUM(DY1);
+
+namespace {
+
+// The points of item ①: A, B, C; P while it is placed and then A'; B', C'; the fixed P.
+constexpr int kA = 1, kB = 2, kC = 3, kMoved = 4, kP = 7;
+constexpr int kSlideSteps = 12;  // positions 0 (on A) to 12 (on P)
+
+// A triangle of three points of the point table by draw_polygon: outline at pen `pen` in
+// `outline`, the corners labelled from `labels` ("A": A, B, C; "P": P, Q, R; "": none) in
+// colour `label_colour`, `label_distance` from the corners.
+void triangle(std::initializer_list<int> points, float pen, float outline, float label_colour,
+              float label_distance, const char* labels) {
+  polygon_corners(points);
+  SIZE1 = pen;
+  CCC2 = outline;
+  CCC1 = label_colour;
+  NAGASA = label_distance;
+  AAA_S = labels;
+  draw_polygon();
+}
+
+// △ABC of item ①: colour 3 at width 7, labelled A, B, C.
+void given_triangle() { triangle({kA, kB, kC}, 7, 3, 3, 0, "A"); }
+
+// B', C' from A': A' + (-3, -5) and A' + (1, -5) in cells.
+void moved_corners() {
+  X_A(5) = X_A(kMoved) - 3 * SIZE;
+  Y_A(5) = Y_A(kMoved) + 5 * SIZE;
+  X_A(6) = X_A(kMoved) + SIZE;
+  Y_A(6) = Y_A(kMoved) + 5 * SIZE;
+}
+
+bool at(int p, int q) { return X_A(p) == X_A(q) && Y_A(p) == Y_A(q); }
+
+// AA', BB', CC' in colour 0 at pen width 5.
+void joining_segments() {
+  ext_set_draw_width(0, 5);
+  for (int v = 1; v <= 3; ++v) rt_line(X_A(v), Y_A(v), X_A(v + 3), Y_A(v + 3), false, 0);
+}
+
+// The segment from point p to point q, for the segment marks.
+void segment(int p, int q) {
+  AX = X_A(p);
+  AY = Y_A(p);
+  BX = X_A(q);
+  BY = Y_A(q);
+}
+
+// The destination held so that the moved triangle (P, P + (-3, -5), P + (1, -5)) stays in the
+// frame, then P and △ABC drawn.
+void show_destination() {
+  clear_figure_area(FigureArea::right_of_frame);
+  if (X_A(kMoved) > GX2 - SIZE) X_A(kMoved) = GX2 - SIZE;
+  if (X_A(kMoved) < GX1 + 4 * SIZE) X_A(kMoved) = GX1 + 4 * SIZE;
+  if (Y_A(kMoved) > GY2 - 5 * SIZE) Y_A(kMoved) = GY2 - 5 * SIZE;
+  if (Y_A(kMoved) < GY1) Y_A(kMoved) = GY1;
+  dot(X_A(kMoved), Y_A(kMoved), 3, 5);
+  text_at(5, X_A(kMoved) - 14, Y_A(kMoved) - 46, "P");
+  given_triangle();
+}
+
+// A' at position k of the slide: A + k·(DX, DY1), and P itself at the last.
+void slide_position(int k) {
+  if (k == kSlideSteps) {
+    X_A(kMoved) = X_A(kP);
+    Y_A(kMoved) = Y_A(kP);
+  } else {
+    X_A(kMoved) = X_A(kA) + static_cast<float>(k) * DX;
+    Y_A(kMoved) = Y_A(kA) + static_cast<float>(k) * DY1;
+  }
+}
+
+// The slide's picture: P, △ABC, the moved triangle (colour 3 while it covers △ABC, labelled
+// P, Q, R once it stands on P) and the segments from A, B, C to its corners.
+void show_slide() {
+  clear_figure_area(FigureArea::right_of_frame);
+  moved_corners();
+  dot(X_A(kP), Y_A(kP), 5, 5);
+  given_triangle();
+  triangle({kMoved, 5, 6}, 7, at(kMoved, kA) ? 3 : 5, 5, 0, at(kMoved, kP) ? "P" : "");
+  joining_segments();
+}
+
+// An arrow from point p to point q with its head at q.
+void arrow(int p, int q, float heads, float colour, float head_length) {
+  ZX0 = X_A(p);
+  ZY0 = Y_A(p);
+  ZX = X_A(q);
+  ZY = Y_A(q);
+  MUKI = 1;
+  YA = heads;
+  CCC2 = colour;
+  NAGASA = head_length;
+  draw_arrow();
+}
+
+// The letter of point p in colour 0 above it.
+void letter_above(int p, const char* letter) { text_at(0, X_A(p) - 14, Y_A(p) - 50, letter); }
+
+// Example 1: the image P, Q, R of △ABC whose points start at `p`, each after a key, then the
+// triangle through them.
+void reveal_image(int p) {
+  wait_any_key();
+  dot(X_A(p), Y_A(p), 6, 3);
+  text_at(3, X_A(p) - 14, Y_A(p) - 50, "P");
+  wait_any_key();
+  dot(X_A(p + 1), Y_A(p + 1), 6, 3);
+  text_at(3, X_A(p + 1) - 14, Y_A(p + 1) + 10, "Q");
+  wait_any_key();
+  dot(X_A(p + 2), Y_A(p + 2), 6, 3);
+  text_at(3, X_A(p + 2) + 6, Y_A(p + 2) - 25, "R");
+  wait_any_key();
+  ext_set_draw_width(0, 5);
+  rt_connect({X_A(p), Y_A(p), X_A(p + 1), Y_A(p + 1), X_A(p + 2), Y_A(p + 2), X_A(p), Y_A(p)}, 0);
+}
+
+// Example 1's points in cells: A, B, C; the image along KL; the image along MN; K, L, M, N.
+constexpr float kExampleGrid[13][2] = {
+    {16, 10}, {13, 4}, {17, 5},  {23, 8},  {20, 2}, {24, 3}, {10, 9},
+    {7, 3},   {11, 4}, {16, 12}, {23, 10}, {8, 10}, {2, 9},
+};
+
+}  // namespace
+
+void lesson_translation() {
+  show_goal_banner({"平行移動について考えよう。"});
+  run_lesson_menu(menu_translation);
+}
+
+void show_translation_definition() {
+  clear_screen();
+  XI1 = 76;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  text_cursor(3, XI1, YI1, " <平行移動>");
+  text_cursor(0, XI1 - 38, YI1 + 50, "①図形を、一定の方向に、");
+  text_below(0, "一定の長さだけ");
+  text_below(0, "ずらして移すこと");
+
+  set_figure_frame(532, 60, 23, 19, 30);
+  const float grid[4][2] = {{11, 12}, {8, 7}, {12, 7}, {15, 9}};  // A, B, C, P
+  for (int i = 1; i <= 4; ++i) {
+    X_A(i) = grid[i - 1][0];
+    Y_A(i) = grid[i - 1][1];
+  }
+  to_screen(1, 4);
+
+  ext_set_draw_width(0, 5);
+  // "1" at the question starts the placing again from where the moved triangle stands
+  do {
+    place_destination_point();
+    slide_triangle_to_point();
+  } while (ask_move_again());
+  show_translation_q1();
+}
+
+void place_destination_point() {
+  show_destination();
+  arrow_key_loop({
+      .prompt = "移動先　点P を←→↑↓で動かす。Enterキーで決定",
+      .right = [] { X_A(kMoved) = X_A(kMoved) + SIZE; },
+      .left = [] { X_A(kMoved) = X_A(kMoved) - SIZE; },
+      .up = [] { Y_A(kMoved) = Y_A(kMoved) - SIZE; },
+      .down = [] { Y_A(kMoved) = Y_A(kMoved) + SIZE; },
+      .show = show_destination,
+  });
+  // Enter: P is fixed, the step is a twelfth of AP, and the moved triangle starts on △ABC
+  DX = (X_A(kMoved) - X_A(kA)) / 12;
+  DY1 = (Y_A(kMoved) - Y_A(kA)) / 12;
+  X_A(kP) = X_A(kMoved);
+  Y_A(kP) = Y_A(kMoved);
+  X_A(kMoved) = X_A(kA);
+  Y_A(kMoved) = Y_A(kA);
+}
+
+void slide_triangle_to_point() {
+  int position = 0;
+  slide_position(position);
+  show_slide();
+  arrow_key_loop({
+      .prompt = "△ABC を ←→で動かす。Enterキーで終了",
+      .right = [&] { slide_position(position = std::min(position + 1, kSlideSteps)); },
+      .left = [&] { slide_position(position = std::max(position - 1, 0)); },
+      .show = show_slide,
+  });
+}
+
+void show_translation_q1() {
+  text_cursor(3, XI1 - 38, YI1 + 70, "問1 ");
+  text_after(7, "AP,BQ,CRの関係は？");
+  wait_any_key();
+  draw_translation_marks();
+  wait_any_key();
+  text_cursor(0, XI1 - 38, YI1 + 60, "②対応する点を結ぶ線分は、");
+  text_below(0, "平行で，その長さは等しい。 ");
+  text_below(3, "AP∥BQ,BQ∥CR,CR∥AP");
+  text_below(3, "AP=BQ,BQ=CR,CR=AP");
+}
+
+// The triangle moved all the way to P, whatever position the slide reached. With P on A the
+// segments AP, BQ, CR have no length, and their ticks and chevrons draw nothing.
+void draw_translation_marks() {
+  clear_figure_area(FigureArea::right_of_frame);
+  X_A(kMoved) = X_A(kP);
+  Y_A(kMoved) = Y_A(kP);
+  moved_corners();
+  dot(X_A(kP), Y_A(kP), 3, 5);
+  given_triangle();
+  triangle({kMoved, 5, 6}, 7, 5, 5, 0, "P");
+  joining_segments();
+  for (int v = 1; v <= 3; ++v) {  // two ticks on each, beyond the midpoint towards the image
+    segment(v, v + 3);
+    CCC2 = 7;
+    ITI = 10;
+    NAGASA = 15;
+    AIDA = 8;
+    HONSU = 2;
+    draw_equal_length_ticks();
+  }
+  wait_any_key();
+  for (int v = 1; v <= 3; ++v) {  // one chevron by the midpoint, pointing to the image
+    segment(v, v + 3);
+    CCC2 = 7;
+    NAGASA = 20;
+    HONSU = 1;
+    A = 1;
+    B = 1;
+    draw_parallel_mark();
+  }
+}
+
+void show_translation_example1() {
+  clear_screen();
+  XI1 = 36;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  text_cursor(3, XI1, YI1, "例1 ");
+  text_after(0, "△ABCを矢印KLの方向に、その長さだけ平行移動した△PQRをかくと");
+
+  set_figure_frame(40, 150, 26, 14, 35, /*grid=*/0);
+  for (int i = 1; i <= 13; ++i) {
+    X_A(i) = kExampleGrid[i - 1][0];
+    Y_A(i) = kExampleGrid[i - 1][1];
+  }
+  to_screen(1, 13);
+
+  ext_set_draw_width(0, 5);
+  arrow(10, 11, 1, 7, 16);  // K to L
+  letter_above(10, "K");
+  letter_above(11, "L");
+  triangle({1, 2, 3}, 5, 0, 0, 0, "A");
+  reveal_image(4);
+
+  // question 2: the same triangle along the arrow MN
+  wait_any_key();
+  text_below(7, "教科書P155 問2をやろう。");
+  arrow(12, 13, 0, 7, 16);  // M to N
+  letter_above(12, "M");
+  letter_above(13, "N");
+  reveal_image(7);
+}
+
+}  // namespace lines_moves
