@@ -1,0 +1,227 @@
+// Lesson 6 (P156), the two questions. Question 4 follows the turning of item ①, on the figure
+// as the user left it: corresponding points are equally far from the centre (ticks on the
+// segments to O), and the angles they make with it are equal (filled sectors at O). Item ②
+// answers question 5: ABC turned through 180 degrees about O, P found with the compass on the
+// line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
+#include <cmath>
+
+#include "core/figures.h"
+#include "lessons/lines_moves/lesson6_rotation.h"
+
+namespace lines_moves {
+
+namespace {
+
+// ---- question 4: the turned figure of item ① ---------------------------------------------------
+
+constexpr int kCentre = 10;  // O in the point table of the turning
+
+float pair_colour(int pair) { return static_cast<float>(2 * (pair + 2) + 1); }  // 7, 9, 11
+
+// The segments A-O, B-O, C-O and P-O, Q-O, R-O in their pair colours.
+void segments_to_centre() {
+  for (int i = 1; i <= 3; ++i) {
+    const int c = palette(pair_colour(i));
+    rt_line(X_A(i), Y_A(i), X_A(kCentre), Y_A(kCentre), false, c);
+    rt_line(X_A(i + 3), Y_A(i + 3), X_A(kCentre), Y_A(kCentre), false, c);
+  }
+}
+
+// One tick on the segment from point `outer` to O: 22 from its midpoint towards the outer
+// point, 30 long, in the colour of its pair.
+void tick_to_centre(int outer) {
+  AX = X_A(outer);
+  AY = Y_A(outer);
+  BX = X_A(kCentre);
+  BY = Y_A(kCentre);
+  HONSU = 1;
+  NAGASA = 15;
+  ITI = -30;
+  AIDA = 8;
+  CCC2 = pair_colour(outer > 3 ? outer - 3 : outer);
+  draw_equal_length_ticks();
+}
+
+void ticks_of_pair(int pair) {
+  tick_to_centre(pair);
+  tick_to_centre(pair + 3);
+}
+
+// The segment O-R, which the ticks of C-R may have crossed.
+void segment_centre_to_r() {
+  rt_line(X_A(kCentre), Y_A(kCentre), X_A(6), Y_A(6), false, palette(pair_colour(3)));
+}
+
+// A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
+// to `to`.
+void sector_at_centre(int from, int to, float colour) {
+  ZX0 = X_A(kCentre);
+  ZY0 = Y_A(kCentre);
+  ZX1 = X_A(from);
+  ZY1 = Y_A(from);
+  ZX2 = X_A(to);
+  ZY2 = Y_A(to);
+  HONSU = 0;
+  NAGASA = 50;
+  ITI = -1;
+  AAA_S.clear();
+  CCC2 = colour;
+  CCC3 = colour;
+  draw_angle_mark();
+}
+
+// ---- question 5: its own frame ----------------------------------------------------------------
+
+constexpr int kA = 1, kB = 2, kC = 3, kP = 4, kQ = 5, kR = 6, kO = 7, kBeyond = 8;
+
+void triangle(int first, float colour, const char* labels) {
+  for (int k = 1; k <= 3; ++k) {
+    G_A(k, 1) = X_A(first + k - 1);
+    G_A(k, 2) = Y_A(first + k - 1);
+  }
+  KAKU = 3;
+  SIZE1 = 5;
+  CCC2 = colour;
+  CCC1 = colour;
+  NAGASA = 10;
+  AAA_S = labels;
+  draw_polygon();
+}
+
+// A compass arc about O through `through`, from its direction less `before` of a turn to its
+// direction plus `after`; `other` is the first ray of the angle that gives the direction.
+void compass_arc(int through, int other, float before, float after) {
+  ZX0 = X_A(kO);
+  ZY0 = Y_A(kO);
+  ZX1 = X_A(other);
+  ZY1 = Y_A(other);
+  ZX2 = X_A(through);
+  ZY2 = Y_A(through);
+  ITI = 1;
+  compute_angle_rays();
+  const float dx = X_A(through) - X_A(kO), dy = Y_A(through) - Y_A(kO);
+  rt_circle(X_A(kO), Y_A(kO), std::sqrt(dx * dx + dy * dy), 7, HH2 - before, HH2 + after, false);
+}
+
+// A text at (x, y) that leaves the text cursor where it is.
+void label(float colour, float x, float y, const char* text) {
+  CCC1 = colour;
+  X = x;
+  Y = y;
+  AA_S = text;
+  draw_rich_text();
+}
+
+void segment(int from, int to, int colour) {
+  rt_line(X_A(from), Y_A(from), X_A(to), Y_A(to), false, colour);
+}
+
+}  // namespace
+
+void show_rotation_q4() {
+  while (ask_move_again()) turn_triangle_keys();
+
+  ext_set_draw_width(0, 5);
+  segments_to_centre();
+  text_cursor(3, XI1 - 38, YI1 + 70, "問4 ");
+  text_after(0, "OAとOPの関係は？");
+  wait_any_key();
+
+  text_after(5, "OA=OP", 20);
+  ext_set_draw_width(0, 5);
+  ticks_of_pair(1);
+  wait_any_key();
+
+  text_below(0, "OBとOQ,OCとORの関係は？");
+  wait_any_key();
+
+  ticks_of_pair(2);
+  ticks_of_pair(3);
+  segment_centre_to_r();
+  wait_any_key();
+
+  text_below(5, "OB=OQ,OC=OR");
+  wait_any_key();
+
+  text_below(0, "∠AOP,∠BOQ,∠CORの関係は？");
+  wait_any_key();
+
+  // the five sectors: B to A, A to C, C to Q, Q to P, P to R
+  sector_at_centre(2, 1, 3);
+  sector_at_centre(1, 3, 5);
+  sector_at_centre(3, 5, 0);
+  sector_at_centre(5, 4, 3);
+  sector_at_centre(4, 6, 5);
+  ext_set_draw_width(0, 5);
+  segments_to_centre();
+  wait_any_key();
+
+  text_below(5, "∠AOP=∠BOQ=∠COR");
+  wait_any_key();
+
+  for (int pair = 1; pair <= 3; ++pair) ticks_of_pair(pair);
+  segment_centre_to_r();
+  text_cursor(3, XI1 - 38, YI1 + 50, "③ ");
+  text_after(5, "対応する点は、回転の中心からの距離が等しく、");
+  text_cursor(5, XI1 + 27, YI1 + 50, "回転の中心と結んでできる角の大きさはすべて等しい。 ");
+  wait_any_key();
+
+  text_cursor(0, XI1, YI1 + 50, "教科書P156 問5 をやろう。 ");
+}
+
+void show_answer_q5_point_symmetry() {
+  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30});
+  set_figure_frame(400, 50, 19, 11, 35);
+  const float grid[][3] = {
+      {kA, 1, 6}, {kB, 4, 1}, {kC, 6, 5}, {kO, 8, 5},
+      {kBeyond, 18, 5 - 10.0f / 7},  // on the line AO, 10 cells right of O
+  };
+  for (const auto& g : grid) {
+    const int i = static_cast<int>(g[0]);
+    X_A(i) = g[1];
+    Y_A(i) = g[2];
+    to_screen(i, i);
+  }
+  // the half-turn: each image as far beyond O as its point lies before it
+  for (int i = kA; i <= kC; ++i) {
+    X_A(i + 3) = 2 * X_A(kO) - X_A(i);
+    Y_A(i + 3) = 2 * Y_A(kO) - Y_A(i);
+  }
+  text_cursor(3, XI1, YI1, "問5 解答");
+
+  triangle(kA, 0, "A");
+  dot(X_A(kO), Y_A(kO), 6, 3);
+  label(3, X_A(kO) - 14, Y_A(kO) - 50, "O");
+  wait_any_key();
+
+  segment(kA, kBeyond, 3);
+  wait_any_key();
+
+  // the compass: its point on O, first through A, then as far on the other side
+  dot(X_A(kO), Y_A(kO), 6, 7);
+  compass_arc(kA, kB, 0.03f, 0.03f);
+  wait_any_key();
+
+  compass_arc(kP, kQ, 0.02f, 0.03f);
+  wait_any_key();
+
+  label(5, X_A(kP), Y_A(kP), "P");
+  wait_any_key();
+
+  segment(kC, kR, 3);
+  wait_any_key();
+
+  segment(kB, kQ, 3);
+  wait_any_key();
+
+  X_SA(1) = "";
+  X_SA(2) = "Q";
+  X_SA(3) = "R";
+  triangle(kP, 5, "1");
+  wait_any_key();
+
+  text_cursor(3, XI1 - 38, YI1 + 400, "  <点対称移動>");
+  text_below(0, "回転移動の中で、特に、180°の回転移動");
+}
+
+}  // namespace lines_moves

@@ -1,0 +1,178 @@
+// Lesson 6 (P156): rotation about a point. The goal screen, the lesson menu, and item ①: the
+// definition, then a copy PQR of triangle ABC turned about O ten degrees per arrow key, each
+// pair of corresponding points joined to O and the angle it sweeps drawn as an arc in the
+// pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the turning; question 4 follows.
+#include "lessons/lines_moves/lesson6_rotation.h"
+
+#include <cmath>
+
+#include "core/figures.h"
+
+namespace lines_moves {
+
+CW_NUM(turn_steps);
+
+namespace {
+
+constexpr int kCentre = 10;           // O in the point table
+constexpr float kTurnsPerCircle = 36;  // steps of DH in a whole turn
+
+// The colour of pair i (1 A-P, 2 B-Q, 3 C-R): 7, 9, 11.
+float pair_colour(int i) { return static_cast<float>(2 * (i + 2) + 1); }
+
+// The copy lies on ABC after a whole number of turns.
+bool copy_on_original() { return turn_steps == 0; }
+
+// The angle swept from the original point of pair i clockwise on the screen to its image: an
+// arc just inside the pair's circle. After a whole number of turns the image is back on its
+// point and the arc is the whole circle.
+void swept_arc(int i) {
+  const float c = pair_colour(i);
+  if (copy_on_original()) {
+    rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, false);
+    return;
+  }
+  ZX0 = X_A(kCentre);
+  ZY0 = Y_A(kCentre);
+  ZX1 = X_A(i);
+  ZY1 = Y_A(i);
+  ZX2 = X_A(i + 3);
+  ZY2 = Y_A(i + 3);
+  ITI = -1;
+  HONSU = 1;
+  NAGASA = R_A(i);
+  CCC3 = c;
+  CCC2 = 15;
+  AAA_S.clear();
+  draw_angle_mark();
+}
+
+// Points first .. first+2 as the corners of a triangle in G().
+void corners(int first) {
+  for (int k = 1; k <= 3; ++k) {
+    G_A(k, 1) = X_A(first + k - 1);
+    G_A(k, 2) = Y_A(first + k - 1);
+  }
+}
+
+// The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise. The turn
+// is taken from the count of steps, not summed press by press: 36 steps of PI / 18 with
+// PI = 3.14159 fall a little short of a whole turn and the sums drift, while a whole number of
+// turns must put the copy back on ABC exactly.
+void turn_copy() {
+  for (int i = 1; i <= 3; ++i) H_A(i + 3) = H_A(i) + turn_steps * DH;
+}
+
+}  // namespace
+
+void lesson_rotation() {
+  show_goal_banner({"回転移動について考えよう。"});
+  run_lesson_menu(menu_rotation);
+}
+
+void show_rotation_definition() {
+  start_screen({.xi1 = 76, .yi1 = 30, .title = " <回転移動>", .title_colour = 3, .width = 1600});
+  text_cursor(3, XI1 - 38, YI1 + 50, "①");
+  text_cursor(0, XI1, YI1, "図形を、1つの点Oを中心として、");
+  text_below(0, "一定の角度だけまわして移すこと");
+  text_cursor(3, XI1 - 38, YI1 + 50, "②");
+  text_cursor(0, XI1, YI1, "中心とする点…");
+  text_after(3, "回転の中心");
+
+  setup_rotation_figure();
+  DH = PI / 18;
+  draw_rotation_state();
+  turn_triangle_keys();
+  show_rotation_q4();
+}
+
+void setup_rotation_figure() {
+  set_figure_frame(608, 60, 20, 19, 30);
+  X_A(kCentre) = 10;
+  Y_A(kCentre) = 10;
+  to_screen(kCentre, kCentre);
+  R_A(1) = 9 * SIZE;
+  R_A(2) = 3 * SIZE;
+  R_A(3) = 5 * SIZE;
+  H_A(1) = 180 * PI / 180;
+  H_A(2) = 240 * PI / 180;
+  H_A(3) = 140 * PI / 180;
+  for (int i = 1; i <= 3; ++i) {
+    X_A(i) = X_A(kCentre) + R_A(i) * std::cos(H_A(i));
+    Y_A(i) = Y_A(kCentre) - R_A(i) * std::sin(H_A(i));
+  }
+  turn_steps = 0;
+  turn_copy();
+  X_SA(1) = "P";
+  X_SA(2) = "Q";
+  X_SA(3) = "R";
+}
+
+void draw_rotation_state() {
+  clear_figure_area(FigureArea::right_of_frame);
+  for (int i = 1; i <= 3; ++i) {
+    X_A(i + 3) = X_A(kCentre) + R_A(i) * std::cos(H_A(i + 3));
+    Y_A(i + 3) = Y_A(kCentre) - R_A(i) * std::sin(H_A(i + 3));
+  }
+
+  ext_set_draw_width(0, 4);
+  for (int i = 1; i <= 3; ++i) {
+    swept_arc(i);
+    const int c = palette(pair_colour(i));
+    rt_line(X_A(i), Y_A(i), X_A(kCentre), Y_A(kCentre), false, c);
+    rt_line(X_A(i + 3), Y_A(i + 3), X_A(kCentre), Y_A(kCentre), false, c);
+  }
+
+  // ABC with its letters, and the copy: on ABC in ABC's colour without labels, or turned in
+  // colour 5 with P, Q, R
+  corners(1);
+  KAKU = 3;
+  SIZE1 = 7;
+  CCC2 = 3;
+  CCC1 = 3;
+  NAGASA = 0;
+  AAA_S = "A";
+  draw_polygon();
+
+  corners(4);
+  KAKU = 3;
+  SIZE1 = 7;
+  CCC1 = 5;
+  NAGASA = 0;
+  if (copy_on_original()) {
+    CCC2 = 3;
+    AAA_S.clear();
+  } else {
+    CCC2 = 5;
+    AAA_S = "1";
+  }
+  draw_polygon();
+
+  // O: the text cursor stays where the definition left it
+  dot(X_A(kCentre), Y_A(kCentre), 3, 5);
+  CCC1 = 0;
+  X = X_A(kCentre);
+  Y = Y_A(kCentre);
+  AA_S = "O";
+  draw_rich_text();
+  ext_set_draw_width(0, 5);
+}
+
+void turn_triangle_keys() {
+  arrow_key_loop({
+      .prompt = "△ABC を ←→で動かす。Enterキーで終了",
+      .right =
+          [] {
+            turn_steps = turn_steps == 0 ? kTurnsPerCircle - 1 : turn_steps - 1;
+            turn_copy();
+          },
+      .left =
+          [] {
+            turn_steps = turn_steps == kTurnsPerCircle - 1 ? 0 : turn_steps + 1;
+            turn_copy();
+          },
+      .show = draw_rotation_state,
+  });
+}
+
+}  // namespace lines_moves

@@ -1,0 +1,447 @@
+// Lesson 6: the goal screen and menu, the turning of item ① (the arcs, the copy's colour and
+// labels after any number of presses), the question whether to turn again, the question-4
+// walk-through and the answer of question 5 (item ②).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "lessons/lines_moves/lesson6_rotation.h"
+#include "platform/palette.h"
+#include "programs/programs.h"
+#include "tests/lessons/lines_moves/screen_text.h"
+
+using namespace screen_text;
+
+namespace {
+
+constexpr float kOx = 908, kOy = 330;  // the centre O of item ①
+// A, B, C of item ①: radius and angle (degrees) about O; the swept arcs lie 8 inside.
+constexpr float kRadius[3] = {270, 90, 150}, kAngle[3] = {180, 240, 140};
+constexpr int kPairColour[3] = {7, 9, 11};
+constexpr int kQ4Pauses = 9, kQ5Pauses = 8;
+
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, "6{enter}" + keys);
+}
+
+std::string repeat(const std::string& key, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += key;
+  return s;
+}
+
+bool near(float a, float b, float eps = 0.01f) { return std::fabs(a - b) <= eps; }
+
+// Point i (0 A, 1 B, 2 C) of item ① turned by `deg` degrees counter-clockwise.
+std::pair<float, float> turned(int i, double deg) {
+  const double a = (kAngle[i] + deg) * M_PI / 180;
+  return {static_cast<float>(kOx + kRadius[i] * std::cos(a)),
+          static_cast<float>(kOy - kRadius[i] * std::sin(a))};
+}
+
+// A, B, C (or P, Q, R) of item ① turned by `deg` degrees counter-clockwise.
+using Corners = std::array<std::pair<float, float>, 3>;
+Corners triangle_turned(double deg) { return {turned(0, deg), turned(1, deg), turned(2, deg)}; }
+
+// The arc of pair i on the screen: its colour and its sweep in degrees (360 for the whole
+// circle); colour -1 when there is none.
+struct Arc {
+  int colour = -1;
+  double degrees = 0;
+};
+Arc arc_of_pair(const std::vector<Op>& ops, int i) {
+  Arc a;
+  for (const Op& op : ops)
+    if (op.kind == OpKind::Arc && near(op.p[0], kOx) && near(op.p[1], kOy) &&
+        near(op.p[2], kRadius[i] - 8)) {
+      bool whole = false;
+      double sweep = platform::arc_sweep(op.p[3], op.p[4], whole);
+      a = {op.colour, whole ? 360 : sweep * 360};
+    }
+  return a;
+}
+
+// The lines of a triangle's sides (pen 7) in a colour whose ends are the given corners.
+int sides_at(const std::vector<Op>& ops, int colour, const Corners& c) {
+  int n = 0;
+  for (const Op& op : ops) {
+    if (op.kind != OpKind::Line || op.colour != colour || op.pen != 7) continue;
+    for (int k = 0; k < 3; ++k) {
+      const auto& a = c[k];
+      const auto& b = c[(k + 1) % 3];
+      n += near(op.p[0], a.first) && near(op.p[1], a.second) && near(op.p[2], b.first) &&
+           near(op.p[3], b.second);
+    }
+  }
+  return n;
+}
+
+int texts(const std::vector<Op>& ops, const std::string& t, int colour) {
+  int n = 0;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Text && !op.measure && op.text == t && op.colour == colour;
+  return n;
+}
+
+// The picture without the prompt strip (its boxes and texts) and without erasing boxes.
+std::vector<std::string> figure(const std::vector<Op>& ops) {
+  std::vector<std::string> out;
+  for (const Op& op : ops) {
+    if (op.kind == OpKind::FilledBox || (op.kind == OpKind::Text && op.p[1] >= 657)) continue;
+    std::string s = std::string(op.kind_name()) + " " + std::to_string(op.colour) + " " +
+                    std::to_string(op.fill) + " " + std::to_string(op.pen) + " " + op.text;
+    for (float v : op.p) s += " " + std::to_string(v);
+    out.push_back(s);
+  }
+  return out;
+}
+
+// The erases of the figure side of item ①.
+int figure_erases(const std::vector<Op>& ops) { return boxes(ops, 608, 0, 1808, 1800); }
+
+int prompts(const std::vector<Op>& ops, const std::string& first_char) {
+  int n = 0;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Text && op.text == first_char && op.p[0] == 48 && op.p[1] == 666;
+  return n;
+}
+
+}  // namespace
+
+TEST(Lesson6, GoalScreenAndMenu) {
+  auto r = run("");
+  EXPECT_TRUE(r.keys_ran_out);
+  const auto& s = harness::screen();
+  EXPECT_NE(char_at(s, "<", 44, 240), nullptr);
+  EXPECT_EQ(line_text(s, 240, 0, 1e9f, 3), "<めあて>");
+  EXPECT_NE(char_at(s, "回", 44, 305), nullptr);
+  EXPECT_EQ(line_text(s, 305, 0, 1e9f, 0), "回転移動について考えよう。");
+  EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①回転移動　②問５　③終了");
+  // the main menu's clear and the goal screen's own
+  EXPECT_EQ(boxes(r.ops(), 0, 0, 1760, 1800), 3);
+}
+
+TEST(Lesson6, DefinitionTexts) {
+  run("1{enter}");
+  const auto& s = harness::screen();
+  EXPECT_EQ(boxes(s, 0, 0, 1600, 1800), 1);
+  const struct {
+    float x, y;
+    int colour;
+    const char* text;
+  } lines[] = {
+      {38, 80, 3, "①"},
+      {76, 80, 0, "図形を、1つの点Oを中心として、"},
+      {76, 130, 0, "一定の角度だけまわして移すこと"},
+      {38, 180, 3, "②"},
+      {76, 180, 0, "中心とする点…"},
+  };
+  for (const auto& l : lines) {
+    EXPECT_EQ(line_text(s, l.y, l.x, l.x == 38 ? 76 : 600, l.colour), l.text) << l.text;
+    EXPECT_TRUE(char_at(s, rt_kleft(l.text, 1), l.x, l.y)) << l.text;
+  }
+  EXPECT_EQ(line_text(s, 30, 0, 600, 3), "<回転移動>");
+  EXPECT_EQ(line_text(s, 180, 76, 600, 3), "回転の中心");
+  // O: a dot and its letter with the top-left at it
+  bool dot = false;
+  for (const Op& op : s) dot |= is_dot(op, kOx, kOy, 3, 5);
+  EXPECT_TRUE(dot);
+  EXPECT_NE(char_at(s, "O", kOx, kOy), nullptr);
+  EXPECT_EQ(line_text(s, 666, 40, 500, 9), "△ΑＢＣを←→で動かす。Ｅｎｔｅｒキーで終了");
+}
+
+// Net presses (left minus right) to what the turning shows: the three arcs, the copy's colour
+// and its labels. A whole number of turns puts the copy back on ABC.
+TEST(Lesson6, PressesToArcsColourAndLabels) {
+  const struct {
+    const char* name;
+    std::string keys;
+    int net_left;  // the copy's turn in tens of degrees, counter-clockwise
+    double arc;    // the sweep of every arc, degrees
+    int turns;     // the presses that turn the copy
+  } cases[] = {
+      {"none", "", 0, 360, 0},
+      {"one right", "{right}", -1, 10, 1},
+      {"one left", "{left}", 1, 350, 1},
+      {"36 right", repeat("{right}", 36), 0, 360, 36},
+      {"36 left", repeat("{left}", 36), 0, 360, 36},
+      {"72 left", repeat("{left}", 72), 0, 360, 72},
+      {"a letter after one right", "{right}a", -1, 10, 1},
+      {"40 right, 3 left", repeat("{right}", 40) + repeat("{left}", 3), -1, 10, 43},
+      {"up and down are not used", "{up}{down}{left}", 1, 350, 1},
+  };
+  for (const auto& c : cases) {
+    auto r = run("1{enter}" + c.keys);
+    ASSERT_TRUE(r.keys_ran_out) << c.name;
+    const auto& s = harness::screen();
+    for (int i = 0; i < 3; ++i) {
+      Arc a = arc_of_pair(s, i);
+      EXPECT_EQ(a.colour, kPairColour[i]) << c.name << ", pair " << i;
+      EXPECT_NEAR(a.degrees, c.arc, 0.01) << c.name << ", pair " << i;
+    }
+    const bool on_abc = c.net_left == 0;
+    // ABC, and the copy on it in ABC's colour; or the turned copy in colour 5
+    EXPECT_EQ(sides_at(s, 3, triangle_turned(0)), on_abc ? 6 : 3) << c.name;
+    EXPECT_EQ(sides_at(s, 5, triangle_turned(10.0 * c.net_left)), on_abc ? 0 : 3) << c.name;
+    for (const char* l : {"P", "Q", "R"})
+      EXPECT_EQ(texts(s, l, 5), on_abc ? 0 : 1) << c.name << " " << l;
+    for (const char* l : {"A", "B", "C"}) EXPECT_EQ(texts(s, l, 3), 1) << c.name << " " << l;
+    // one erase of the figure side for the first picture and one for each turning press
+    EXPECT_EQ(figure_erases(r.ops()), 1 + c.turns) << c.name;
+  }
+}
+
+TEST(Lesson6, WholeTurnsGiveTheStartPictureExactly) {
+  run("1{enter}");
+  const auto start = figure(harness::screen());
+  for (const std::string& keys :
+       {repeat("{right}", 36), repeat("{left}", 36), repeat("{left}", 72),
+        repeat("{right}{left}", 5), repeat("{right}", 360) + repeat("{left}", 36)}) {
+    run("1{enter}" + keys);
+    EXPECT_EQ(figure(harness::screen()), start) << keys.size();
+  }
+}
+
+TEST(Lesson6, ALetterKeyChangesNothing) {
+  auto once = run("1{enter}{left}");
+  const auto picture = figure(harness::screen());
+  auto r = run("1{enter}{left}xq7");
+  EXPECT_EQ(figure(harness::screen()), picture);
+  EXPECT_EQ(figure_erases(r.ops()), figure_erases(once.ops()));
+  EXPECT_EQ(prompts(r.ops(), "△"), prompts(once.ops(), "△") + 3);
+}
+
+TEST(Lesson6, MoveAgainOneResumesWithTheStateKept) {
+  auto before = run("1{enter}{left}{left}");
+  const auto picture = figure(harness::screen());
+  auto r = run("1{enter}{left}{left}{enter}1");
+  ASSERT_TRUE(r.keys_ran_out);
+  EXPECT_EQ(prompts(r.ops(), "も"), 1);
+  EXPECT_EQ(figure(harness::screen()), picture) << "the picture is left as it was";
+  EXPECT_EQ(figure_erases(r.ops()), figure_erases(before.ops()));
+  EXPECT_EQ(prompts(r.ops(), "△"), 4) << "the turning asks again";
+  EXPECT_EQ(char_at(harness::screen(), "問", 38, 250), nullptr);
+
+  // and turns on from there: two left, one more left, one right
+  run("1{enter}{left}{left}{enter}1{left}{right}{right}{left}{left}");
+  const auto& s = harness::screen();
+  EXPECT_EQ(sides_at(s, 5, triangle_turned(30)), 3);
+  EXPECT_NEAR(arc_of_pair(s, 0).degrees, 330, 0.01);
+}
+
+TEST(Lesson6, MoveAgainAnyOtherKeyGoesOnToQuestion4) {
+  for (const char* key : {"{enter}", "x", "2", "{left}"}) {
+    auto r = run(std::string("1{enter}{left}{enter}") + key);
+    EXPECT_TRUE(r.keys_ran_out) << key;
+    EXPECT_NE(char_at(harness::screen(), "問", 38, 250), nullptr) << key;
+    EXPECT_EQ(prompts(r.ops(), "△"), 2) << key;
+  }
+}
+
+TEST(Lesson6, RepeatedOneAnswersAlternateTurningAndAsking) {
+  auto r = run("1{enter}{left}{enter}1{left}{enter}1{enter}1{right}{enter}x" +
+               repeat("k", kQ4Pauses));
+  ASSERT_TRUE(r.keys_ran_out);
+  EXPECT_EQ(line_text(harness::screen(), 666, 0, 992, 0), "①回転移動　②問５　③終了");
+  EXPECT_EQ(prompts(r.ops(), "も"), 4) << "four asks, the last answered with x";
+  // the walk-through ran on the copy turned by one step
+  const auto& s = harness::screen();
+  EXPECT_EQ(sides_at(s, 5, triangle_turned(10)), 3);
+}
+
+TEST(Lesson6, Question4TextsAndPauses) {
+  const std::string to_q4 = "1{enter}{right}{right}{enter}x";
+  for (int keys = 0; keys < kQ4Pauses; ++keys) {
+    auto r = run(to_q4 + repeat("k", keys));
+    EXPECT_TRUE(r.keys_ran_out);
+    EXPECT_EQ(r.find_text("教"), nullptr) << keys << " keys";
+  }
+  auto r = run(to_q4 + repeat("k", kQ4Pauses));
+  EXPECT_TRUE(r.keys_ran_out);
+  const auto& s = harness::screen();
+  EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①回転移動　②問５　③終了") << "back at the menu";
+  const struct {
+    float x, y;
+    int colour;
+    const char* text;
+  } lines[] = {
+      {38, 250, 3, "問4"},
+      {38, 500, 3, "③"},
+      {76, 300, 0, "OBとOQ,OCとORの関係は？"},
+      {76, 350, 5, "OB=OQ,OC=OR"},
+      {76, 400, 0, "∠AOP,∠BOQ,∠CORの関係は？"},
+      {76, 450, 5, "∠AOP=∠BOQ=∠COR"},
+      {103, 550, 5, "回転の中心と結んでできる角の大きさはすべて等しい。"},
+      {76, 600, 0, "教科書P156問5をやろう。"},
+  };
+  for (const auto& l : lines) {
+    EXPECT_EQ(line_text(s, l.y, 0, 1e9f, l.colour), l.text) << l.text;
+    EXPECT_TRUE(char_at(s, rt_kleft(l.text, 1), l.x, l.y)) << l.text;
+  }
+  EXPECT_EQ(line_text(s, 250, 60, 1e9f, 0), "OAとOPの関係は？");
+  EXPECT_EQ(line_text(s, 250, 60, 1e9f, 5), "OA=OP");
+  EXPECT_EQ(line_text(s, 500, 60, 1e9f, 5), "対応する点は、回転の中心からの距離が等しく、");
+  // "OA=OP" stands 20 after the question; the question follows the tag
+  float question_end = 0, answer_x = 1e9f, tag_end = 0, question_x = 1e9f;
+  for (const Op& op : s) {
+    if (op.kind != OpKind::Text || op.p[1] != 250) continue;
+    if (op.colour == 0) {
+      question_end = std::max(question_end, op.bx1);
+      question_x = std::min(question_x, op.p[0]);
+    }
+    if (op.colour == 5) answer_x = std::min(answer_x, op.p[0]);
+    if (op.colour == 3) tag_end = std::max(tag_end, op.bx1);
+  }
+  EXPECT_GT(question_x, tag_end);
+  EXPECT_GT(answer_x, question_end + 10);
+  EXPECT_LT(answer_x, question_end + 40);
+}
+
+// Every tick lies 22 from the midpoint of its segment towards the outer point, 30 long, across
+// the segment, in its pair's colour; steps 5, 7 and 13 draw each twice at the same place.
+TEST(Lesson6, Question4Ticks) {
+  for (int net_left : {0, -2, 7}) {
+    std::string turn = net_left < 0 ? repeat("{right}", -net_left) : repeat("{left}", net_left);
+    auto r = run("1{enter}" + turn + "{enter}x" + repeat("k", kQ4Pauses));
+    const auto ops = r.ops();
+    for (int i = 0; i < 3; ++i)
+      for (double deg : {0.0, 10.0 * net_left}) {
+        auto [ax, ay] = turned(i, deg);
+        const float len = std::hypot(kOx - ax, kOy - ay);
+        const float ux = (kOx - ax) / len, uy = (kOy - ay) / len;
+        const float cx = (ax + kOx) / 2 - 22 * ux, cy = (ay + kOy) / 2 - 22 * uy;
+        int found = 0;
+        for (const Op& op : ops)
+          found += op.kind == OpKind::Line && op.colour == kPairColour[i] &&
+                   near(op.p[0], cx + 15 * uy, 0.05f) && near(op.p[1], cy - 15 * ux, 0.05f) &&
+                   near(op.p[2], cx - 15 * uy, 0.05f) && near(op.p[3], cy + 15 * ux, 0.05f);
+        // on the unturned copy the ticks of a pair fall on one another
+        EXPECT_EQ(found, net_left == 0 ? 4 : 2) << net_left << ", pair " << i << ", turned " << deg;
+      }
+  }
+}
+
+// Enter at once: the five sectors of radius 50 at O cover the disc.
+TEST(Lesson6, Question4SectorsOnTheUnturnedCopyCoverTheDisc) {
+  run("1{enter}{enter}x" + repeat("k", kQ4Pauses));
+  const auto& s = harness::screen();
+  struct Sector {
+    int colour;
+    double degrees;
+  };
+  std::vector<Sector> got;
+  for (const Op& op : s)
+    if (op.kind == OpKind::Sector && near(op.p[0], kOx) && near(op.p[1], kOy) && op.p[2] == 50) {
+      bool whole = false;
+      double sweep = platform::arc_sweep(op.p[3], op.p[4], whole);
+      EXPECT_EQ(op.fill, op.colour);
+      got.push_back({op.colour, whole ? 360 : sweep * 360});
+    }
+  const Sector want[] = {{3, 60}, {5, 40}, {0, 260}, {3, 60}, {5, 40}};
+  ASSERT_EQ(got.size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(got[k].colour, want[k].colour) << k;
+    EXPECT_NEAR(got[k].degrees, want[k].degrees, 0.01) << k;
+  }
+  const int white = platform::palette_value(15);
+  for (int deg = 0; deg < 360; deg += 5)
+    for (float rad : {12.f, 30.f, 45.f}) {
+      const double a = deg * M_PI / 180;
+      EXPECT_NE(harness::pixel_at(kOx + rad * std::cos(a), kOy - rad * std::sin(a)), white)
+          << deg << " degrees, radius " << rad;
+    }
+  // B to A in colour 3, A to C in colour 5, the rest in colour 0
+  auto at = [](double deg) {
+    const double a = deg * M_PI / 180;
+    return harness::pixel_at(kOx + 35 * std::cos(a), kOy - 35 * std::sin(a));
+  };
+  EXPECT_EQ(at(215), platform::palette_value(3));
+  EXPECT_EQ(at(165), platform::palette_value(5));
+  EXPECT_EQ(at(20), platform::palette_value(0));
+  EXPECT_EQ(at(300), platform::palette_value(0));
+}
+
+TEST(Lesson6, ItemOneStartsAgainFromTheSetUp) {
+  run("1{enter}{left}{left}{left}{enter}x" + repeat("k", kQ4Pauses) + "1{enter}");
+  const auto& s = harness::screen();
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(arc_of_pair(s, i).degrees, 360, 0.01);
+  EXPECT_EQ(sides_at(s, 3, triangle_turned(0)), 6);
+  EXPECT_EQ(texts(s, "P", 5), 0);
+}
+
+TEST(Lesson6, Question5PointsAndPauses) {
+  for (int keys = 0; keys < kQ5Pauses; ++keys) {
+    auto r = run("2{enter}" + repeat("k", keys));
+    EXPECT_EQ(r.find_text("点対"), nullptr) << keys << " keys";
+  }
+  auto r = run("2{enter}" + repeat("k", kQ5Pauses));
+  EXPECT_TRUE(r.keys_ran_out);
+  const auto& s = harness::screen();
+  EXPECT_EQ(boxes(s, 0, 0, 1760, 1800), 1);
+  EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①回転移動　②問５　③終了");
+
+  auto line_in = [&](int colour, float pen, float x1, float y1, float x2, float y2) {
+    int n = 0;
+    for (const Op& op : s)
+      n += op.kind == OpKind::Line && op.colour == colour && op.pen == pen &&
+           ((near(op.p[0], x1) && near(op.p[1], y1) && near(op.p[2], x2) && near(op.p[3], y2)) ||
+            (near(op.p[0], x2) && near(op.p[1], y2) && near(op.p[2], x1) && near(op.p[3], y1)));
+    return n;
+  };
+  // ABC in colour 0, PQR = 2 O - ABC in colour 5, at pen 5
+  EXPECT_EQ(line_in(0, 5, 435, 225, 540, 400), 1);
+  EXPECT_EQ(line_in(0, 5, 540, 400, 610, 260), 1);
+  EXPECT_EQ(line_in(0, 5, 610, 260, 435, 225), 1);
+  EXPECT_EQ(line_in(5, 5, 925, 295, 820, 120), 1);
+  EXPECT_EQ(line_in(5, 5, 820, 120, 750, 260), 1);
+  EXPECT_EQ(line_in(5, 5, 750, 260, 925, 295), 1);
+  // the line AO continued, and the segments through O
+  EXPECT_EQ(line_in(3, 5, 435, 225, 1030, 310), 1);
+  EXPECT_EQ(line_in(3, 5, 610, 260, 750, 260), 1);
+  EXPECT_EQ(line_in(3, 5, 540, 400, 820, 120), 1);
+  // O: the dot in colour 3 under the compass point in colour 7, its letter above it
+  bool dot3 = false, dot7 = false;
+  for (const Op& op : r.ops()) {
+    dot3 |= is_dot(op, 680, 260, 6, 3);
+    dot7 |= is_dot(op, 680, 260, 6, 7);
+  }
+  EXPECT_TRUE(dot3 && dot7);
+  EXPECT_NE(char_at(s, "O", 666, 210), nullptr);
+  EXPECT_EQ(char_at(s, "O", 666, 210)->colour, 3);
+  // the labels: A, B, C in colour 0; P at P itself, Q and R by the polygon, in colour 5
+  for (const char* l : {"A", "B", "C"}) EXPECT_EQ(texts(s, l, 0), 1) << l;
+  EXPECT_EQ(texts(s, "P", 5), 1);
+  EXPECT_NE(char_at(s, "P", 925, 295), nullptr);
+  EXPECT_EQ(texts(s, "Q", 5), 1);
+  EXPECT_EQ(texts(s, "R", 5), 1);
+  // the two compass arcs about O through A and through P, radius |OA|
+  std::vector<const Op*> arcs;
+  for (const Op& op : s)
+    if (op.kind == OpKind::Arc && near(op.p[0], 680) && near(op.p[1], 260)) arcs.push_back(&op);
+  ASSERT_EQ(arcs.size(), 2u);
+  const float oa = std::hypot(245.f, 35.f);
+  const double dir_a = 1 - (M_PI - std::atan(35.0 / 245)) / (2 * M_PI);  // up and left of O
+  const double dir_p = 1 - (2 * M_PI - std::atan(35.0 / 245)) / (2 * M_PI);
+  EXPECT_NEAR(arcs[0]->p[2], oa, 0.01);
+  EXPECT_NEAR(arcs[0]->p[3], dir_a - 0.03, 1e-4);
+  EXPECT_NEAR(arcs[0]->p[4], dir_a + 0.03, 1e-4);
+  EXPECT_NEAR(arcs[1]->p[2], oa, 0.01);
+  EXPECT_NEAR(arcs[1]->p[3], dir_p - 0.02, 1e-4);
+  EXPECT_NEAR(arcs[1]->p[4], dir_p + 0.03, 1e-4);
+  for (const Op* a : arcs) EXPECT_EQ(a->colour, 7);
+  // the texts
+  EXPECT_EQ(line_text(s, 30, 0, 1e9f, 3), "問5解答");
+  EXPECT_NE(char_at(s, "問", 78, 30), nullptr);
+  EXPECT_EQ(line_text(s, 430, 0, 1e9f, 3), "<点対称移動>");
+  EXPECT_NE(char_at(s, "回", 78, 480), nullptr);
+  EXPECT_EQ(line_text(s, 480, 0, 1e9f, 0), "回転移動の中で、特に、180°の回転移動");
+}
+
+TEST(Lesson6, LastItemGoesBackToTheMainMenu) {
+  auto r = run("3{enter}8{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.keys_ran_out);
+  EXPECT_EQ(r.keys_taken(), key_count("6{enter}3{enter}8{enter}"));
+  EXPECT_EQ(line_text(harness::screen(), 420, 0, 1e9f, 15), "6　回転移動");
+}
