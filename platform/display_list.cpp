@@ -148,7 +148,7 @@ double arc_sweep(float start, float end, bool& whole) {
   }
   double sw = std::fmod(static_cast<double>(end) - start, 1.0);
   if (sw < 0) sw += 1;
-  if (sw == 0 && start != end) {
+  if (sw == 0) {  // equal ends, or ends a whole turn apart
     whole = true;
     return 1;
   }

@@ -55,7 +55,7 @@ void compute_bounds(Op& op);
 
 namespace platform {
 // Sweep of an arc in turns by the rules of rt_circle: start and end read modulo 1, start > end
-// passes through 0, both 0 the whole circle, equal ends an empty sweep. `whole` says the arc
+// passes through 0; equal ends (both 0 among them) give the whole circle. `whole` says the arc
 // is the whole circle.
 double arc_sweep(float start, float end, bool& whole);
 }  // namespace platform

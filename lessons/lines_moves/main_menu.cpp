@@ -7,11 +7,11 @@ namespace lines_moves {
 
 Routine lesson_entries[6] = {
     lesson_map_search,  // 1
-    nullptr,            // 2 lesson_lines_angles
-    nullptr,            // 3 lesson_perpendicular_parallel
-    nullptr,            // 4 lesson_figure_moves
-    nullptr,            // 5 lesson_translation
-    nullptr,            // 6 lesson_rotation
+    lesson_lines_angles,  // 2
+    lesson_perpendicular_parallel,  // 3
+    lesson_figure_moves,  // 4
+    lesson_translation,  // 5
+    lesson_rotation,    // 6
 };
 
 namespace {

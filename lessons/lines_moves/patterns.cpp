@@ -148,4 +148,22 @@ bool ask_move_again() {
   return I_S == "1";
 }
 
+void text_at(float colour, float x, float y, const std::string& text) {
+  CCC1 = colour;
+  X = x;
+  Y = y;
+  AA_S = text;
+  draw_rich_text();
+}
+
+void polygon_corners(std::initializer_list<int> points) {
+  int i = 0;
+  for (int p : points) {
+    ++i;
+    G_A(i, 1) = X_A(p);
+    G_A(i, 2) = Y_A(p);
+  }
+  KAKU = static_cast<float>(i);
+}
+
 }  // namespace lines_moves

@@ -130,4 +130,16 @@ void arrow_key_loop(const ArrowKeys& k);
 // (left in I_S) was "1": the caller goes back to its manipulation; false: it goes on.
 bool ask_move_again();
 
+// ---- labels --------------------------------------------------------------------------------
+
+// A text placed freely, such as a point's letter: CCC1 = colour, X = x, Y = y, AA_S = text,
+// draw_rich_text. The text cursor (XI2, YI1) is left as it was.
+void text_at(float colour, float x, float y, const std::string& text);
+
+// ---- polygons ------------------------------------------------------------------------------
+
+// The corners of a polygon from the point table, for draw_polygon: G(i, 1), G(i, 2) = X(p),
+// Y(p) for the i-th point p given, and KAKU = their number.
+void polygon_corners(std::initializer_list<int> points);
+
 }  // namespace lines_moves

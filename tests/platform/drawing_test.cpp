@@ -48,6 +48,8 @@ TEST_F(Drawing, ArcsRunClockwiseFromStartToEnd) {
       {1.25f, 1.5f, {0.3f, 0.45f}, {0.1f, 0.7f}},        // read modulo 1
       {-0.25f, 0, {0.8f, 0.95f}, {0.2f, 0.5f}},          // below 0 is the same direction
       {0.97f, 1.03f, {0.99f, 0.01f}, {0.5f}},            // an end a little above 1
+      {0.75f, 0.75f, {0.1f, 0.5f, 0.8f}, {}},            // equal ends: the whole circle
+      {0.25f, 1.25f, {0.1f, 0.5f, 0.8f}, {}},            // a whole turn apart
   };
   for (const auto& c : cases) {
     rt_cls(0);
