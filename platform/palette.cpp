@@ -16,7 +16,7 @@ constexpr int kPalette[16] = {
     0xF9A825,  // 6 amber
     0x757575,  // 7 grey
     0x424242,  // 8 dark grey
-    0xFFF176,  // 9 light yellow: text in the prompt boxes
+    0xFFCA28,  // 9 amber: text in the prompt boxes, light figure lines
     0x1A237E,  // 10 indigo: the main menu's panel
     0x00838F,  // 11 teal
     0x2E7D32,  // 12 green: the step box
