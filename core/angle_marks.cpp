@@ -8,6 +8,7 @@
 
 #include "core/core.h"
 #include "core/figures.h"
+#include "core/text_layout.h"
 
 namespace cw {
 
@@ -99,10 +100,7 @@ void draw_right_angle_mark() {
 
 void place_angle_label() {
   // The label's width; measuring must not use up the tall-bracket flag.
-  A_S = AAA_S;
-  float kakko = KAKKO;
-  measure_rich_text();
-  KAKKO = kakko;
+  text_layout::measure_keeping_kakko(AAA_S, measure_rich_text);
   compute_angle_rays();
   N1 = static_cast<float>(rt_kinstr(AAA_S, "ﾀ"));
   DY = N1 > 0 ? 40 : 22;  // half the height of the label box: a fraction stands taller

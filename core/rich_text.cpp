@@ -6,11 +6,12 @@
 // The renderer's flags (JYOU, JYOUK, HROOT, TXM, KAKKO) outlive a call: a root overline runs on
 // until "ﾝ", and a trailing "^" raises the first character of the next text. A width is
 // measured by drawing the text off screen at y = 1800.
-#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/core.h"
+#include "core/figures.h"
 #include "core/text_chars.h"
 
 namespace cw {
@@ -27,18 +28,26 @@ const std::string kFractionMark = "ﾀ";
 // The y at which measuring draws, below the visible area.
 constexpr float kMeasureY = 1800;
 
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
-
 void pen(float w) { ext_set_draw_width(0, w); }
 
 // One glyph at (TX + dx, TY + dy), h by v, in colour CCC1 and the current font.
 void glyph(std::string_view c, float dx, float dy, float h, float v) {
-  rt_symbol(TX + dx, TY + dy, std::string(c), h, v, colour_of(CCC1));
+  rt_symbol(TX + dx, TY + dy, std::string(c), h, v, palette(CCC1));
 }
 
 // A stroke from (TX + dx, TY + dy) over (w, h).
 void stroke(float dx, float dy, float w, float h) {
-  rt_line(TX + dx, TY + dy, w, h, true, colour_of(CCC1));
+  rt_line(TX + dx, TY + dy, w, h, true, palette(CCC1));
+}
+
+// A sign drawn as a slanted box, the corners given from the pen (TX, TY) round and back, at
+// pen width 5 (then 3); TX advances by 36 and TXM follows it.
+void slanted_box_sign(std::initializer_list<float> corners) {
+  pen(5);
+  rt_connect(corners, palette(CCC1));
+  pen(3);
+  TX += 36;
+  TXM = TX;
 }
 
 // The sign that an ASCII character stands for.
@@ -68,12 +77,12 @@ bool draw_rule(std::string_view c) {
     pen(3);
     if (bun) {
       rt_connect({TX + 4, TY + 24, TX + 8, TY + 13, TX + 16, TY + 29, TX + 24, TY - 6, TX + 26, TY - 6},
-                 colour_of(CCC1));
+                 palette(CCC1));
       TX += 26;
       HROOT = 11;
     } else {
       rt_connect({TX + 4, TY + 36, TX + 8, TY + 24, TX + 16, TY + 40, TX + 24, TY - 4, TX + 32, TY - 4},
-                 colour_of(CCC1));
+                 palette(CCC1));
       TX += 28;
       HROOT = 1;
     }
@@ -81,21 +90,13 @@ bool draw_rule(std::string_view c) {
     return false;
   }
   if (c == "&"sv) {
-    pen(5);
-    rt_connect({TX + 4, TY + 40, TX + 25, TY + 40, TX + 32, TY + 8, TX + 11, TY + 8, TX + 4, TY + 40},
-               colour_of(CCC1));
-    pen(3);
-    TX += 36;
-    TXM = TX;
+    slanted_box_sign(
+        {TX + 4, TY + 40, TX + 25, TY + 40, TX + 32, TY + 8, TX + 11, TY + 8, TX + 4, TY + 40});
     return false;
   }
   if (c == "＃"sv) {
-    pen(5);
-    rt_connect({TX + 10, TY + 8, TX + 4, TY + 36, TX + 26, TY + 36, TX + 32, TY + 8, TX + 10, TY + 8},
-               colour_of(CCC1));
-    pen(3);
-    TX += 36;
-    TXM = TX;
+    slanted_box_sign(
+        {TX + 10, TY + 8, TX + 4, TY + 36, TX + 26, TY + 36, TX + 32, TY + 8, TX + 10, TY + 8});
     return false;
   }
 
@@ -219,7 +220,7 @@ void overline_step() {
     return;
   }
   pen(3);
-  rt_line(TXM, TY + dy, TX, TY + dy, false, colour_of(CCC1));
+  rt_line(TXM, TY + dy, TX, TY + dy, false, palette(CCC1));
 }
 
 }  // namespace
@@ -272,7 +273,7 @@ void draw_rich_text() {
     if (A_S == "#") {
       pen(3);
       rt_connect({X + 4, Y + 36, X + 8, Y + 24, X + 16, Y + 60, X + 30, Y - 14, X + 38, Y - 14},
-                 colour_of(CCC1));
+                 palette(CCC1));
       HROOT = 22;
       pen(DR);
       X += 32;
@@ -310,11 +311,11 @@ void draw_fraction() {
   const float bar = num_w >= den_w ? num_w : den_w;
 
   pen(4);
-  rt_line(xt, yt + 25, bar, 0, true, colour_of(CCC1));
+  rt_line(xt, yt + 25, bar, 0, true, palette(CCC1));
   pen(DR);
   if (HROOT == 22) {
     pen(3);
-    rt_line(xt, yt - 14, bar, 0, true, colour_of(CCC1));
+    rt_line(xt, yt - 14, bar, 0, true, palette(CCC1));
     pen(DR);
   }
 

@@ -42,20 +42,38 @@ bool segment_vector(float x0, float y0, float x1, float y1) {
   return true;
 }
 
-// One arrow head with its tip at (tx, ty), coming from (sx, sy): two lines from the arm ends
-// NAGASA back along the shaft and NAGASA/2 to either side.
-void arrow_head(float tx, float ty, float sx, float sy) {
-  bool drawn = segment_vector(sx, sy, tx, ty);
+// The arm ends of a head whose tip is at (tx, ty), pointing along (DX, DY): E (EX, EY) NAGASA
+// back from the tip, and the arm ends NAGASA/2 to either side of E.
+void arm_ends(float tx, float ty, float& x1, float& y1, float& x2, float& y2) {
   EX = tx - NAGASA * DX;
   EY = ty - NAGASA * DY;
   float half = NAGASA / 2;
-  ZX1 = EX + half * -DY;
-  ZY1 = EY + half * DX;
-  ZX2 = EX - half * -DY;
-  ZY2 = EY - half * DX;
+  x1 = EX + half * -DY;
+  y1 = EY + half * DX;
+  x2 = EX - half * -DY;
+  y2 = EY - half * DX;
+}
+
+// One arrow head with its tip at (tx, ty), coming from (sx, sy): two lines from the arm ends
+// (ZX1, ZY1), (ZX2, ZY2) to the tip.
+void arrow_head(float tx, float ty, float sx, float sy) {
+  bool drawn = segment_vector(sx, sy, tx, ty);
+  arm_ends(tx, ty, ZX1, ZY1, ZX2, ZY2);
   if (!drawn) return;
   rt_line(ZX1, ZY1, tx, ty, false, palette(CCC2));
   rt_line(ZX2, ZY2, tx, ty, false, palette(CCC2));
+}
+
+// One of the shift arrows: from (x0, y0) to (x1, y1), head 16 long at the end, in `colour`.
+void shift_arrow(float x0, float y0, float x1, float y1, float colour) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX = x1;
+  ZY = y1;
+  MUKI = 1;
+  CCC2 = colour;
+  NAGASA = 16;
+  draw_arrow();
 }
 
 }  // namespace
@@ -70,13 +88,7 @@ void draw_parallel_mark() {
   } else {
     drawn = false;
   }
-  EX = rx - NAGASA * DX;
-  EY = ry - NAGASA * DY;
-  float half = NAGASA / 2;
-  AX1 = EX + half * -DY;
-  AY1 = EY + half * DX;
-  AX2 = EX - half * -DY;
-  AY2 = EY - half * DX;
+  arm_ends(rx, ry, AX1, AY1, AX2, AY2);
   BX1 = rx;
   BY1 = ry;
   if (HONSU <= 0 || HONSU > 6) HONSU = 1;
@@ -147,22 +159,8 @@ void draw_shift_arrows() {
     rt_swap(GY3, GY4);
   }
   ext_set_draw_width(0, 4);
-  ZX0 = GX3;
-  ZY0 = GY3;
-  ZX = GX4;
-  ZY = GY3;
-  MUKI = 1;
-  CCC2 = 7;
-  NAGASA = 16;
-  draw_arrow();
-  ZX0 = GX4;
-  ZY0 = GY3;
-  ZX = GX4;
-  ZY = GY4;
-  MUKI = 1;
-  CCC2 = 3;
-  NAGASA = 16;
-  draw_arrow();
+  shift_arrow(GX3, GY3, GX4, GY3, 7);  // across
+  shift_arrow(GX4, GY3, GX4, GY4, 3);  // then up or down
   if (SIZE == 0) rt_raise(kErrDivisionByZero);
   A_S = rt_str((GX4 - GX3) / SIZE);
   strip_blanks();

@@ -1,10 +1,11 @@
 // The small text renderer: a plainer, smaller renderer without mark-up, at font size 15 with
 // flatter glyphs, with its own measuring and text cells.
-#include <cmath>
 #include <string>
 
 #include "core/core.h"
+#include "core/figures.h"
 #include "core/text_chars.h"
+#include "core/text_layout.h"
 
 namespace cw {
 
@@ -13,10 +14,8 @@ namespace {
 const std::string kGothic = "ゴシック";
 const std::string kSerif = "Times New Roman";
 
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
-
 void glyph(const std::string& c, float dx, float dy, float h, float v) {
-  rt_symbol(TX + dx, TY + dy, c, h, v, colour_of(CCC1));
+  rt_symbol(TX + dx, TY + dy, c, h, v, palette(CCC1));
 }
 
 // One character at the pen (TX, TY); TX advances.
@@ -41,20 +40,14 @@ void draw_small_char(const std::string& c) {
   TX += 20;
 }
 
-// The box of a cell from (x, y) over HABA by TATE, border CCC2, fill CCC3, pen as it is.
-void cell_box(float x, float y) {
-  rt_line(x, y, x + HABA, y + TATE, false, colour_of(CCC2), 2, colour_of(CCC3));
-}
-
 // Measures `text` with the small renderer, keeping KAKKO; the left margin in a cell HABA wide.
 float small_margin(const std::string& text) {
-  const float kakko = KAKKO;
-  A_S = text;
-  measure_small_text();
-  KAKKO = kakko;
-  float margin = (HABA - LLT) / 2;
-  return margin < 0 ? 0 : margin;
+  text_layout::measure_keeping_kakko(text, measure_small_text);
+  return text_layout::centring_inset();
 }
+
+// The box of a cell from (x, y) over HABA by TATE.
+void cell_box(float x, float y) { text_layout::cell_box(x, y, y + TATE); }
 
 void draw_small_at(const std::string& text, float x, float y) {
   X = x;

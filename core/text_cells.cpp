@@ -1,11 +1,11 @@
 // Text cells: a filled, bordered box with a short rich text centred in it (map labels, heading
 // boxes, the cells of small tables of values). Each call leaves the pen at the next cell to the
 // right, so that repeated calls draw a row of cells.
-#include <cmath>
 #include <string>
 
 #include "core/core.h"
 #include "core/figures.h"
+#include "core/text_layout.h"
 
 namespace cw {
 
@@ -13,23 +13,15 @@ namespace {
 
 const std::string kBar = "ﾀ";
 
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
-
-void cell_box(float x0, float y0, float y1) {
-  rt_line(x0, y0, x0 + HABA, y1, false, colour_of(CCC2), 2, colour_of(CCC3));
-}
+using text_layout::cell_box;
 
 // Measures `text`, keeping the tall-bracket flag so that measuring does not use it up; the
 // left inset that centres it in a cell HABA wide (never left of the cell's edge). N1 is left at
 // the position of the text's fraction mark (0: none).
 float inset_of(const std::string& text) {
   N1 = static_cast<float>(rt_kinstr(text, kBar));
-  const float kakko = KAKKO;
-  A_S = text;
-  measure_rich_text();
-  KAKKO = kakko;
-  float inset = (HABA - LLT) / 2;
-  return inset < 0 ? 0 : inset;
+  text_layout::measure_keeping_kakko(text, measure_rich_text);
+  return text_layout::centring_inset();
 }
 
 void draw_rich_at(const std::string& text, float x, float y) {

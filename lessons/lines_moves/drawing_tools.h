@@ -20,4 +20,12 @@ void draw_set_square_45_leg();    // 45-45-90, right angle on the point, one leg
 // (U(31), V(31)) and running 180 degrees clockwise on the screen.
 void draw_protractor();
 
+// A tool laid on a figure at the size the lessons use. A set square by `draw` (one of the
+// above) with corner 1 at (x, y), laid towards (toward_x, toward_y): U(1), V(1), U(31), V(31)
+// as given, R1 = 4 * SIZE, MUKI = muki.
+void lay_set_square(Routine draw, float x, float y, float toward_x, float toward_y, float muki);
+// The protractor about (x, y), its scale starting on the ray towards (toward_x, toward_y):
+// U(0), V(0), U(31), V(31) as given, R(1) = 3 * SIZE.
+void lay_protractor(float x, float y, float toward_x, float toward_y);
+
 }  // namespace lines_moves

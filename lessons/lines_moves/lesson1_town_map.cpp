@@ -24,15 +24,7 @@ void vertical(float x, float y1, float y2, float pen, int colour) {
 
 // An arrow of the route, head at the end point.
 void route_arrow(float x0, float y0, float x1, float y1) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX = x1;
-  ZY = y1;
-  MUKI = 1;
-  YA = 1;
-  CCC2 = 5;
-  NAGASA = 16;
-  draw_arrow();
+  arrow_between(x0, y0, x1, y1, 5, 16);
 }
 
 }  // namespace
@@ -182,7 +174,7 @@ void animate_map_route() {
   text_below(0, "ある交差点まで来たら,そこで,川の");
   text_below(0, "方向に直角に曲がってね。");
   wait_any_key();
-  rt_line(X_A(11), Y_A(11), X_A(12), Y_A(12), false, 7);
+  line_between(11, 12, 7);
   wait_any_key();
 
   // at right angles towards the river

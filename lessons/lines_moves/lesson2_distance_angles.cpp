@@ -15,30 +15,15 @@ namespace {
 // A dotted half-ellipse under the chord from (x0, y0) to (x1, y1), 15 deep at its middle, one
 // dot every 8 degrees, in one colour with its label (none when empty) under it.
 void dotted_arc_under(float x0, float y0, float x1, float y1, float colour, const char* label) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  CCC2 = colour;
-  CCC1 = colour;
-  HOUKOU = 1;
-  HABA = 8;
-  TAKASA = -15;
-  NAKA = 0;
-  AAA_S = label;
-  draw_dotted_arc();
+  dotted_arc(x0, y0, x1, y1,
+             {.colour = colour, .side = 1, .every = 8, .height = -15, .label = label});
 }
 
 // A filled angle mark at point v, swept counter-clockwise from the ray to point `first` to the
 // ray to point `second`: border colour 0, fill `fill`, label in colour 3 moved by `dx`.
 void angle_mark(int v, int first, int second, float radius, float fill, const char* label,
                 float dx = 0) {
-  ZX0 = X_A(v);
-  ZY0 = Y_A(v);
-  ZX1 = X_A(first);
-  ZY1 = Y_A(first);
-  ZX2 = X_A(second);
-  ZY2 = Y_A(second);
+  angle_from_points(v, first, second);
   HONSU = 0;
   NAGASA = radius;
   CCC2 = 0;
@@ -50,8 +35,6 @@ void angle_mark(int v, int first, int second, float radius, float fill, const ch
   CCC1 = 3;
   draw_angle_mark();
 }
-
-void line(int a, int b) { rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, 0); }
 
 // A point's letter at an offset from it.
 void letter(float colour, int n, float dx, float dy, const char* text) {
@@ -73,13 +56,16 @@ void text_run(float x, float y, std::initializer_list<std::pair<float, const cha
 }
 
 // The protractor about point c with its base ray towards point base, radius 3 cells.
-void protractor_at(int c, int base) {
-  U_A(0) = X_A(c);
-  V_A(0) = Y_A(c);
-  U_A(31) = X_A(base);
-  V_A(31) = Y_A(base);
-  R_A(1) = 3 * SIZE;
-  draw_protractor();
+void protractor_at(int c, int base) { lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base)); }
+
+// An angle read with the protractor, a key after each step: its name at point `at`, the
+// protractor about point c on the ray to point `base`, then the size under the name.
+void read_angle(int at, const char* name, int c, int base, const char* size) {
+  text_cursor(5, X_A(at), Y_A(at), name);
+  wait_any_key();
+  protractor_at(c, base);
+  wait_any_key();
+  text_cursor(5, X_A(at), Y_A(at) + 50, size);
 }
 
 }  // namespace
@@ -134,8 +120,8 @@ void show_angle_notation() {
   X_A(3) = 6, Y_A(3) = 1;  // C
   to_screen(1, 3);
   text_cursor(7, GX0 + 80, GY1 + 50, "図1");
-  line(1, 2);
-  line(2, 3);
+  line_between(1, 2);
+  line_between(2, 3);
   letter(3, 1, 8, -30, "A");
   letter(3, 2, -30, -20, "B");
   letter(3, 3, 8, -25, "C");
@@ -162,16 +148,10 @@ void show_angle_notation() {
   X_A(3) = 1, Y_A(3) = 1;  // F
   X_A(4) = 7, Y_A(4) = 5;  // G
   to_screen(1, 4);
-  AX = X_A(3), AY = Y_A(3);
-  BX = X_A(4), BY = Y_A(4);
-  CX = X_A(1), CY = Y_A(1);
-  DX = X_A(2), DY = Y_A(2);
-  line_intersection();
-  X_A(0) = AX2;
-  Y_A(0) = AY2;
+  crossing_point(0, 3, 4, 1, 2);
   text_cursor(7, GX0 + 80, GY1, "図2");
-  line(1, 2);
-  line(3, 4);
+  line_between(1, 2);
+  line_between(3, 4);
   letter(3, 1, -30, -30, "D");
   letter(3, 2, 8, -25, "E");
   letter(3, 3, -30, -30, "F");
@@ -183,7 +163,7 @@ void show_angle_notation() {
   text_run(XI0, YI1 + 50, {{0, "2つの線が交わる点を"}, {3, "交点"}, {0, "という。"}});
   wait_any_key();
 
-  text_cursor(7, XI0, YI1 + 70, "教科書P149 問2をやろう。");
+  text_below_margin(7, "教科書P149 問2をやろう。", 70);
 }
 
 void show_answer_q2_angles() {
@@ -200,8 +180,8 @@ void show_answer_q2_angles() {
   text_cursor(7, GX0, GY1 - 50, "(1)");
   X_A(5) = XI2 + 20;
   Y_A(5) = YI1;
-  line(1, 2);
-  line(3, 0);
+  line_between(1, 2);
+  line_between(3, 0);
   letter(0, 1, 0, 10, "A");
   letter(0, 2, -27, 10, "B");
   letter(0, 0, -14, 10, "C");
@@ -219,8 +199,8 @@ void show_answer_q2_angles() {
   text_cursor(7, GX0, GY1 - 50, "(2)");
   X_A(15) = XI2 + 20;
   Y_A(15) = YI1;
-  line(11, 12);
-  line(13, 14);
+  line_between(11, 12);
+  line_between(13, 14);
   letter(0, 11, 0, -50, "P");
   letter(0, 12, -20, 0, "Q");
   letter(0, 13, 0, 0, "R");
@@ -229,18 +209,9 @@ void show_answer_q2_angles() {
   angle_mark(10, 14, 11, 40, 13, "");
   wait_any_key();
 
-  text_cursor(5, X_A(5), Y_A(5), "∠DCA (∠ACD)");
+  read_angle(5, "∠DCA (∠ACD)", 0, 1, "65%");  // the ray CD meets the scale at 65
   wait_any_key();
-  protractor_at(0, 1);  // the ray CD meets the scale at 65
-  wait_any_key();
-  text_cursor(5, X_A(5), Y_A(5) + 50, "65%");
-  wait_any_key();
-
-  text_cursor(5, X_A(15), Y_A(15), "∠POS (∠SOP)");
-  wait_any_key();
-  protractor_at(10, 11);  // the ray OS meets the scale at 130
-  wait_any_key();
-  text_cursor(5, X_A(15), Y_A(15) + 50, "130%");
+  read_angle(15, "∠POS (∠SOP)", 10, 11, "130%");  // the ray OS meets the scale at 130
 }
 
 }  // namespace lines_moves

@@ -183,7 +183,7 @@ void show_answer_q1_map() {
   // なつみ: on the straight line through A and B
   text_cursor(0, XI1, 80, "なつみさんの家");
   wait_any_key();
-  rt_line(X_A(1), Y_A(1), X_A(2), Y_A(2), false, 5);
+  line_between(1, 2, 5);
   wait_any_key();
   text_after(5, "イ", 30);
   wait_any_key();
@@ -191,7 +191,7 @@ void show_answer_q1_map() {
   // そうた: on the straight line through B and C, across the whole map
   text_below(0, "そうたさんの家");
   wait_any_key();
-  rt_line(X_A(25), Y_A(25), X_A(26), Y_A(26), false, 5);
+  line_between(25, 26, 5);
   wait_any_key();
   text_after(5, "ウ", 30);
 }

@@ -13,53 +13,15 @@ namespace lines_moves {
 
 namespace {
 
-// The line from point a to point b, `raise` units higher on the screen than the points.
-void line(int a, int b, float colour, float raise = 0) {
-  rt_line(X_A(a), Y_A(a) - raise, X_A(b), Y_A(b) - raise, false, palette(colour));
-}
-
-// A text on a new line at the outer margin XI0, `down` below the current line.
-void text_below_xi0(float colour, const char* text, float down = 50) {
-  text_cursor(colour, XI0, YI1 + down, text);
-}
-
-// One chevron on the segment from point a to point b, pointing towards b, its start dividing
-// the segment in the ratio ra:rb.
-void parallel_mark(int a, int b, float colour, float length, float ra, float rb) {
-  AX = X_A(a);
-  AY = Y_A(a);
-  BX = X_A(b);
-  BY = Y_A(b);
-  A = ra;
-  B = rb;
-  NAGASA = length;
-  HONSU = 1;
-  CCC2 = colour;
-  draw_parallel_mark();
-}
-
 // ---- item ③ ----------------------------------------------------------------------------------
 
 // Figure 2, the trapezoid of question 5, under figure 1: AD and BC marked at their midpoints.
 void draw_q5_trapezoid() {
   set_figure_frame(640, GY2 + 40, 9, 6, 40);
   const float grid[4][2] = {{3, 5}, {1, 1}, {8, 1}, {7, 5}};
-  for (int i = 1; i <= 4; ++i) {
-    X_A(i) = grid[i - 1][0];
-    Y_A(i) = grid[i - 1][1];
-  }
+  set_points(1, grid);
   to_screen(1, 4);
-  for (int i = 1; i <= 4; ++i) {
-    G_A(i, 1) = X_A(i);
-    G_A(i, 2) = Y_A(i);
-  }
-  KAKU = 4;
-  SIZE1 = 5;
-  CCC2 = 0;
-  CCC1 = 0;
-  NAGASA = 10;
-  AAA_S = "A";
-  draw_polygon();
+  draw_polygon_through({1, 2, 3, 4});
   parallel_mark(1, 4, 3, 25, 1, 1);
   parallel_mark(2, 3, 3, 25, 1, 1);
 }
@@ -67,7 +29,7 @@ void draw_q5_trapezoid() {
 // ---- item ⑤ ----------------------------------------------------------------------------------
 
 // Line AB (points 21-22) in colour 3, raised by 5 while a set square lies along it.
-void line_ab(float raise) { line(21, 22, 3, raise); }
+void line_ab(float raise) { line_between(21, 22, 3, raise); }
 
 void labels_ab() {
   text_at(3, X_A(21) + 4, Y_A(21) - 50, "A");
@@ -77,41 +39,18 @@ void labels_ab() {
 // The 30-60-90 set square with its right angle at (x, y), the long leg to the right along
 // the level line through (x, y) as far as the point `reach` further, the short leg downwards.
 void set_square_at(float x, float y, float reach) {
-  U_A(1) = x;
-  V_A(1) = y;
-  U_A(31) = x + reach;
-  V_A(31) = y;
-  R1 = 4 * SIZE;
-  MUKI = -1;
-  draw_set_square_30_long();
+  lay_set_square(draw_set_square_30_long, x, y, x + reach, y, -1);
 }
 
 // The second ruler: the 45-45-90 square with its hypotenuse down the vertical x = 4 from grid
 // y 8, lying to the left of it, against the short leg of the set square.
 void second_ruler() {
-  U_A(1) = X_A(11);
-  V_A(1) = Y_A(11) - SIZE;
-  U_A(31) = X_A(1);
-  V_A(31) = Y_A(1);
-  R1 = 4 * SIZE;
-  MUKI = -1;
-  draw_set_square_45_hyp();
+  lay_set_square(draw_set_square_45_hyp, X_A(11), Y_A(11) - SIZE, X_A(1), Y_A(1), -1);
 }
 
 // "2cm" over the vertical from point a to point b, bulging to the right.
 void dotted_arc_2cm(int a, int b) {
-  ZX0 = X_A(a);
-  ZY0 = Y_A(a);
-  ZX1 = X_A(b);
-  ZY1 = Y_A(b);
-  CCC1 = 3;
-  CCC2 = 3;
-  HOUKOU = -1;
-  HABA = 10;
-  TAKASA = 20;
-  NAKA = 0;
-  AAA_S = "2cm";
-  draw_dotted_arc();
+  dotted_arc_between(a, b, {.colour = 3, .side = -1, .every = 10, .height = 20, .label = "2cm"});
 }
 
 void dotted_arcs_2cm() {
@@ -121,7 +60,7 @@ void dotted_arcs_2cm() {
 
 // A step's text: its number in colour 3 at the margin, its sentence in colour 0 after it.
 void step_text(const char* number, const char* sentence) {
-  text_below_xi0(3, number);
+  text_below_margin(3, number);
   text_after(0, sentence);
 }
 
@@ -137,8 +76,8 @@ void show_parallel() {
   X_A(3) = 1, Y_A(3) = 1;  // C
   X_A(4) = 8, Y_A(4) = 1;  // D
   to_screen(1, 4);
-  line(1, 2, 0);
-  line(3, 4, 0);
+  line_between(1, 2, 0);
+  line_between(3, 4, 0);
   text_at(3, X_A(1), Y_A(1) - 50, "A");
   text_at(3, X_A(2) - 30, Y_A(2) - 50, "B");
   text_at(3, X_A(3), Y_A(3) + 8, "C");
@@ -147,7 +86,7 @@ void show_parallel() {
   parallel_mark(3, 4, 3, 25, 1, 3);
   wait_any_key();
 
-  text_below_xi0(0, "①2直線AB,CDが交わらないとき、");
+  text_below_margin(0, "①2直線AB,CDが交わらないとき、");
   text_below(0, "ABとCDは");
   wait_any_key();
 
@@ -159,7 +98,7 @@ void show_parallel() {
   text_after(0, "と表す。");
   wait_any_key();
 
-  text_below_xi0(0, "②直線AB,CDを");
+  text_below_margin(0, "②直線AB,CDを");
   text_after(3, "直線m、直線n");
   text_below(0, "と表すこともある。");
   text_after(3, " m∥n");
@@ -167,7 +106,7 @@ void show_parallel() {
   text_at(7, X_A(3) - 40, Y_A(3) - 25, "n");
   wait_any_key();
 
-  text_below_xi0(7, "教科書P151 問5をやろう。", 80);
+  text_below_margin(7, "教科書P151 問5をやろう。", 80);
   draw_q5_trapezoid();
   wait_any_key();
 
@@ -187,15 +126,15 @@ void show_parallel_distance() {
     Y_A(k) = 4;
   }
   to_screen(1, 10);
-  line(1, 2, 0);
-  line(3, 4, 0);
+  line_between(1, 2, 0);
+  line_between(3, 4, 0);
   text_at(3, X_A(1) - 32, Y_A(1) - 25, "l");
   text_at(3, X_A(3) - 32, Y_A(3) - 25, "m");
   parallel_mark(1, 2, 7, 25, 1, 3);
   parallel_mark(3, 4, 7, 25, 1, 3);
   wait_any_key();
 
-  text_below_xi0(0, "l∥mのとき、点Pと直線mの距離は");
+  text_below_margin(0, "l∥mのとき、点Pと直線mの距離は");
   text_after(3, "一定");
   wait_any_key();
 
@@ -236,12 +175,12 @@ void show_parallel_distance() {
   }
   wait_any_key();
 
-  text_below_xi0(0, "この一定の距離を", 60);
+  text_below_margin(0, "この一定の距離を", 60);
   text_below(3, "平行な2直線l,m間の距離", 60);
   text_after(0, "という。");
   wait_any_key();
 
-  text_below_xi0(7, "教科書P151 問6をやろう。", 80);
+  text_below_margin(7, "教科書P151 問6をやろう。", 80);
 }
 
 void show_answer_q6_parallels() {
@@ -283,7 +222,7 @@ void show_answer_q6_parallels() {
   wait_any_key();
 
   step_text("④", "直線をひく。");
-  line(11, 12, 7, 5);
+  line_between(11, 12, 7, 5);
   wait_any_key();
 
   step_text("⑤", "最初の定規を下に4cmずらす。");
@@ -293,20 +232,20 @@ void show_answer_q6_parallels() {
   second_ruler();
   set_square_at(X_A(13), Y_A(13), 3 * SIZE);
   line_ab(0);
-  line(11, 12, 7);
+  line_between(11, 12, 7);
   dotted_arcs_2cm();
   wait_any_key();
 
   step_text("⑥", "直線をひく。");
-  line(13, 14, 7, 5);
+  line_between(13, 14, 7, 5);
   wait_any_key();
 
   // the lowered set square reaches a cell below the frame
   clear_figure_area_widened(0, 0, 0, 100);
   line_ab(0);
   labels_ab();
-  line(11, 12, 7);
-  line(13, 14, 7);
+  line_between(11, 12, 7);
+  line_between(13, 14, 7);
   dotted_arcs_2cm();
   parallel_mark(1, 2, 5, 30, 1, 1);
   parallel_mark(11, 12, 5, 30, 1, 1);

@@ -16,35 +16,14 @@ CW_NUM(PP);
 
 namespace {
 
-// A label at a place of its own: the text cursor stays where it is.
-void label(float colour, float x, float y, const std::string& text) {
-  CCC1 = colour;
-  X = x;
-  Y = y;
-  AA_S = text;
-  draw_rich_text();
-}
-
-// A new line at the outer margin XI0.
-void text_at_margin(float colour, const std::string& text, float down = 50) {
-  text_cursor(colour, XI0, YI1 + down, text);
-}
-
 void grid_point(int i, float x, float y) {
   X_A(i) = x;
   Y_A(i) = y;
 }
 
-void segment(int i, int j, int colour) { rt_line(X_A(i), Y_A(i), X_A(j), Y_A(j), false, colour); }
-
 // The right-angle mark at point `at` between the rays to points `ray1` and `ray2`.
 void right_angle(int at, int ray1, int ray2) {
-  ZX0 = X_A(at);
-  ZY0 = Y_A(at);
-  ZX1 = X_A(ray1);
-  ZY1 = Y_A(ray1);
-  ZX2 = X_A(ray2);
-  ZY2 = Y_A(ray2);
+  angle_from_points(at, ray1, ray2);
   CCC2 = 5;
   NAGASA = 30;
   ITI = -1;
@@ -53,28 +32,12 @@ void right_angle(int at, int ray1, int ray2) {
 
 // A set square with its corner on point `corner`, laid towards point `towards`.
 void set_square(Routine draw, int corner, int towards, float muki) {
-  U_A(1) = X_A(corner);
-  V_A(1) = Y_A(corner);
-  U_A(31) = X_A(towards);
-  V_A(31) = Y_A(towards);
-  R1 = 4 * SIZE;
-  MUKI = muki;
-  draw();
+  lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), muki);
 }
 
 // A dotted arc from point `from` to point `to` with its length label.
 void length_arc(int from, int to, const char* text) {
-  ZX0 = X_A(from);
-  ZY0 = Y_A(from);
-  ZX1 = X_A(to);
-  ZY1 = Y_A(to);
-  CCC1 = 3;
-  CCC2 = 3;
-  HOUKOU = 1;
-  HABA = 10;
-  TAKASA = 20;
-  AAA_S = text;
-  draw_dotted_arc();
+  dotted_arc_between(from, to, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = text});
 }
 
 // ---- item ② -----------------------------------------------------------------------------------
@@ -84,19 +47,19 @@ void length_arc(int from, int to, const char* text) {
 void erase_moving_point() { erase_box(800, 50, 1200, 300); }
 
 void draw_moving_point() {
-  segment(1, 2, 0);
-  label(0, X_A(1) - 40, Y_A(1) - 20, "A");
-  label(0, X_A(2) + 10, Y_A(2) - 20, "B");
+  line_between(1, 2, 0);
+  text_at(0, X_A(1) - 40, Y_A(1) - 20, "A");
+  text_at(0, X_A(2) + 10, Y_A(2) - 20, "B");
   dot(X_A(3), Y_A(3), 6, 0);
-  label(3, X_A(3) - 14, Y_A(3) - 50, "C");
-  segment(3, 5, 3);
+  text_at(3, X_A(3) - 14, Y_A(3) - 50, "C");
+  line_between(3, 5, 3);
   dot(X_A(5), Y_A(5), 6, 3);
-  label(3, X_A(5) - 14, Y_A(5) + 4, "P");
+  text_at(3, X_A(5) - 14, Y_A(5) + 4, "P");
   // CP in cells, to a tenth
   R_A(1) = std::sqrt((PP - 4) * (PP - 4) + 3 * 3);
   A_S = rt_str(std::round(R_A(1) * 10) / 10);
   strip_blanks();
-  label(7, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
+  text_at(7, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
   if (PP == 4) right_angle(5, 3, 2);
 }
 
@@ -108,12 +71,12 @@ void step_moving_point() {
 
 // Question 4's answer, figure 4: the perpendiculars from A to m and to l.
 void draw_q4_perpendicular_to_m() {
-  segment(1, 2, 3);
+  line_between(1, 2, 3);
   right_angle(2, 1, 3);
 }
 
 void draw_q4_perpendicular_to_l() {
-  segment(1, 5, 3);
+  line_between(1, 5, 3);
   right_angle(5, 1, 7);
 }
 
@@ -134,27 +97,17 @@ void show_perpendicular() {
   grid_point(3, 4, 5);
   grid_point(4, 4, 0);
   to_screen(1, 4);
-  AX = X_A(3);
-  AY = Y_A(3);
-  BX = X_A(4);
-  BY = Y_A(4);
-  CX = X_A(1);
-  CY = Y_A(1);
-  DX = X_A(2);
-  DY = Y_A(2);
-  line_intersection();
-  X_A(0) = AX2;
-  Y_A(0) = AY2;
-  label(7, GX0 + 80, GY1 + 10, "図1");
-  segment(1, 2, 0);
-  segment(3, 4, 0);
-  label(3, X_A(1) + 8, Y_A(1), "A");
-  label(3, X_A(2) - 30, Y_A(2), "B");
-  label(3, X_A(3) + 8, Y_A(3), "C");
-  label(3, X_A(4) + 8, Y_A(4) - 40, "D");
+  crossing_point(0, 3, 4, 1, 2);
+  text_at(7, GX0 + 80, GY1 + 10, "図1");
+  line_between(1, 2, 0);
+  line_between(3, 4, 0);
+  text_at(3, X_A(1) + 8, Y_A(1), "A");
+  text_at(3, X_A(2) - 30, Y_A(2), "B");
+  text_at(3, X_A(3) + 8, Y_A(3), "C");
+  text_at(3, X_A(4) + 8, Y_A(4) - 40, "D");
   right_angle(0, 2, 3);
 
-  text_at_margin(0, "①2直線AB,CDが交わってできる角が");
+  text_below_margin(0, "①2直線AB,CDが交わってできる角が");
   text_below(0, "直角であるとき、ABとCDは");
   wait_any_key();
   text_after(3, "垂直");
@@ -164,14 +117,14 @@ void show_perpendicular() {
   text_after(5, "AB⊥CD");
   text_after(0, "と表す。");
   wait_any_key();
-  text_at_margin(0, "②CDをABの");
+  text_below_margin(0, "②CDをABの");
   wait_any_key();
   text_after(3, "垂線");
   text_after(0, "という。（ABはCDの垂線）");
   wait_any_key();
 
   // question 3: the quadrilateral ABCD whose diagonals cross at right angles in point 0
-  text_at_margin(3, "教科書P150 問3をやろう。", 80);
+  text_below_margin(3, "教科書P150 問3をやろう。", 80);
   set_figure_frame(600, 280, 8, 6, 60);
   grid_point(0, 4, 3);
   grid_point(1, 4, 5);
@@ -179,19 +132,9 @@ void show_perpendicular() {
   grid_point(3, 4, 1);
   grid_point(4, 7, 3);
   to_screen(0, 4);
-  for (int i = 1; i <= 4; ++i) {
-    G_A(i, 1) = X_A(i);
-    G_A(i, 2) = Y_A(i);
-  }
-  KAKU = 4;
-  SIZE1 = 5;
-  CCC2 = 0;
-  CCC1 = 0;
-  NAGASA = 10;
-  AAA_S = "A";
-  draw_polygon();
-  segment(1, 3, 0);
-  segment(2, 4, 0);
+  draw_polygon_through({1, 2, 3, 4});
+  line_between(1, 3, 0);
+  line_between(2, 4, 0);
   right_angle(0, 4, 1);
   wait_any_key();
   text_below(5, "AC⊥BD (BD⊥AC)");
@@ -207,14 +150,14 @@ void show_point_line_distance() {
   erase_moving_point();
   draw_moving_point();
   wait_any_key();
-  text_at_margin(0, "CPが直線ABの垂線のとき、線分CPの長さ");
-  text_at_margin(0, "を、");
+  text_below_margin(0, "CPが直線ABの垂線のとき、線分CPの長さ");
+  text_below_margin(0, "を、");
   text_after(3, "点Cと直線ABとの距離");
   text_after(0, "という。");
   wait_any_key();
 
   // question 4: the distances from A to the lines m and l, on a visible grid
-  text_at_margin(7, "教科書P151 問4をやろう。", 80);
+  text_below_margin(7, "教科書P151 問4をやろう。", 80);
   set_figure_frame(120, YI1 + 60, 14, 9, 40, 3);
   grid_point(1, 3, 6);
   grid_point(3, 11, 2);
@@ -287,12 +230,12 @@ void step_point_on_line() {
 }
 
 void draw_q4_lines() {
-  segment(4, 3, 0);
-  label(0, X_A(4) - 40, Y_A(4), "m");
+  line_between(4, 3, 0);
+  text_at(0, X_A(4) - 40, Y_A(4), "m");
   dot(X_A(1), Y_A(1), 6, 0);
-  label(0, X_A(1) - 40, Y_A(1) - 20, "A");
-  segment(6, 7, 0);
-  label(0, X_A(6) - 30, Y_A(6) - 20, "l");
+  text_at(0, X_A(1) - 40, Y_A(1) - 20, "A");
+  line_between(6, 7, 0);
+  text_at(0, X_A(6) - 30, Y_A(6) - 20, "l");
 }
 
 }  // namespace lines_moves

@@ -13,58 +13,19 @@ namespace lines_moves {
 
 namespace {
 
-// A text on a new line at the outer margin XI0, `down` below the current line.
-void text_below_xi0(float colour, const char* text, float down = 50) {
-  text_cursor(colour, XI0, YI1 + down, text);
-}
-
-// Grid points first, first + 1, ... from a table of (x, y).
-template <size_t N>
-void set_points(int first, const float (&grid)[N][2]) {
-  for (size_t i = 0; i < N; ++i) {
-    X_A(first + static_cast<int>(i)) = grid[i][0];
-    Y_A(first + static_cast<int>(i)) = grid[i][1];
-  }
-}
-
 // The polygon through points first .. first + corners - 1, outlined in colour 0 at pen width 5,
 // its corners lettered A, B, C, ... in `letters` outside it.
 void polygon(int first, int corners, float letters) {
-  for (int i = 1; i <= corners; ++i) {
-    G_A(i, 1) = X_A(first + i - 1);
-    G_A(i, 2) = Y_A(first + i - 1);
-  }
-  KAKU = static_cast<float>(corners);
-  SIZE1 = 5;
-  CCC1 = letters;
-  CCC2 = 0;
-  NAGASA = 10;
-  AAA_S = "A";
-  draw_polygon();
+  polygon_corners_from(first, corners);
+  draw_polygon_as({.letter_colour = letters});
 }
 
 // Two ticks across the side from point 1 (A) to point b, beside its midpoint towards b.
-void two_ticks(int b) {
-  AX = X_A(1);
-  AY = Y_A(1);
-  BX = X_A(b);
-  BY = Y_A(b);
-  ITI = 0;
-  AIDA = 8;  // set for each side: the routine leaves the spacing grown
-  NAGASA = 12;
-  CCC2 = 5;
-  HONSU = 2;
-  draw_equal_length_ticks();
-}
+void two_ticks(int b) { equal_ticks(1, b, 5, 2, 12, 0); }
 
 // The inner angle at point v between the rays to points `to1` and `to2`, filled in colour 5.
 void filled_angle(int v, int to1, int to2) {
-  ZX0 = X_A(v);
-  ZY0 = Y_A(v);
-  ZX1 = X_A(to1);
-  ZY1 = Y_A(to1);
-  ZX2 = X_A(to2);
-  ZY2 = Y_A(to2);
+  angle_from_points(v, to1, to2);
   HONSU = 0;
   NAGASA = 40;
   CCC2 = 0;
@@ -93,7 +54,7 @@ void show_polygons() {
   }
 
   polygon(11, 4, 0);
-  text_below_xi0(0, "①いくつかの線分で囲まれた");
+  text_below_margin(0, "①いくつかの線分で囲まれた");
   text_below(0, "図形を");
   text_after(3, "多角形");
   text_after(0, "という。");
@@ -110,12 +71,12 @@ void show_polygons() {
   polygon(1, 3, 3);
   wait_any_key();
 
-  text_below_xi0(0, "①3つの線分で囲まれた図形を");
+  text_below_margin(0, "①3つの線分で囲まれた図形を");
   text_below(3, "三角形");
   text_after(0, "という。");
   wait_any_key();
 
-  text_below_xi0(0, "②３点A,B,Cを頂点とする");
+  text_below_margin(0, "②３点A,B,Cを頂点とする");
   text_below(0, "三角形ABCを");
   wait_any_key();
 
@@ -123,12 +84,12 @@ void show_polygons() {
   text_after(0, "と表す。");
   wait_any_key();
 
-  text_below_xi0(7, "教科書P152 問8をやろう。", 80);
-  rt_line(X_A(1), Y_A(1), X_A(4), Y_A(4), false, 0);
+  text_below_margin(7, "教科書P152 問8をやろう。", 80);
+  line_between(1, 4);
   text_at(3, X_A(4) - 14, Y_A(4) + 10, "D");
   wait_any_key();
 
-  text_below_xi0(5, "△ABD,△ADC,△ABC", 60);
+  text_below_margin(5, "△ABD,△ADC,△ABC", 60);
   wait_any_key();
 }
 
@@ -139,16 +100,16 @@ void show_isosceles_triangle() {
   to_screen(1, 3);
 
   polygon(1, 3, 3);
-  text_below_xi0(0, "①3つの線分で囲まれた図形を");
+  text_below_margin(0, "①3つの線分で囲まれた図形を");
   text_below(3, "三角形");
   text_after(0, "という。");
-  text_below_xi0(0, "②3点A,B,Cを頂点とする");
+  text_below_margin(0, "②3点A,B,Cを頂点とする");
   text_below(0, "三角形ABCを");
   text_after(5, "△ABC");
   text_after(0, "と表す。");
   wait_any_key();
 
-  text_below_xi0(0, "③辺ABと辺ACが等しい");
+  text_below_margin(0, "③辺ABと辺ACが等しい");
   text_below(0, "ことを");
   two_ticks(2);
   two_ticks(3);
@@ -158,7 +119,7 @@ void show_isosceles_triangle() {
   text_after(0, "と表す。");
   wait_any_key();
 
-  text_below_xi0(0, "④∠ABCと∠ACBが等しい");
+  text_below_margin(0, "④∠ABCと∠ACBが等しい");
   text_below(0, "ことを");
   filled_angle(2, 1, 3);
   filled_angle(3, 2, 1);
@@ -168,7 +129,7 @@ void show_isosceles_triangle() {
   text_after(0, "と表す。");
   wait_any_key();
 
-  text_below_xi0(7, "教科書P152 問9をやろう。", 80);
+  text_below_margin(7, "教科書P152 問9をやろう。", 80);
 }
 
 }  // namespace

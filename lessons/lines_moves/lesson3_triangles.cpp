@@ -22,8 +22,6 @@ CW_NUM(BSIN);
 
 namespace {
 
-void line(int a, int b) { rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, 0); }
-
 // B and C in grid units, on the frame's first row.
 void set_base(float b, float c) {
   X_A(2) = b, Y_A(2) = 1;
@@ -32,7 +30,7 @@ void set_base(float b, float c) {
 
 // The base BC with its letters.
 void draw_base() {
-  line(2, 3);
+  line_between(2, 3);
   text_at(3, X_A(2) - 30, Y_A(2) - 24, "B");
   text_at(3, X_A(3) + 8, Y_A(3) - 24, "C");
 }
@@ -43,18 +41,8 @@ void label_a() { text_at(3, X_A(1) - 14, Y_A(1) - 50, "A"); }
 // (1 the right of the way from p to q, -1 the left), one dot every `haba` degrees, with its
 // length beside it, all in one colour.
 void length_arc(int p, int q, float houkou, float haba, float colour, const char* length) {
-  ZX0 = X_A(p);
-  ZY0 = Y_A(p);
-  ZX1 = X_A(q);
-  ZY1 = Y_A(q);
-  HOUKOU = houkou;
-  HABA = haba;
-  CCC1 = colour;
-  CCC2 = colour;
-  TAKASA = 20;
-  NAKA = 0;
-  AAA_S = length;
-  draw_dotted_arc();
+  dotted_arc_between(
+      p, q, {.colour = colour, .side = houkou, .every = haba, .height = 20, .label = length});
 }
 
 // The compass's arc about point q through point `through`: the compass point as a dot of
@@ -64,12 +52,7 @@ void length_arc(int p, int q, float houkou, float haba, float colour, const char
 void compass_arc(int q, int through, int other, float r, float spread, float dot_radius,
                  float dot_colour, float arc_colour) {
   dot(X_A(q), Y_A(q), dot_radius, dot_colour);
-  ZX0 = X_A(q);
-  ZY0 = Y_A(q);
-  ZX1 = X_A(through);
-  ZY1 = Y_A(through);
-  ZX2 = X_A(other);
-  ZY2 = Y_A(other);
+  angle_from_points(q, through, other);
   ITI = -1;
   compute_angle_rays();
   rt_circle(X_A(q), Y_A(q), r, palette(arc_colour), HH2 - spread, HH2 + spread);
@@ -92,39 +75,15 @@ void point_towards(int n, int q, float d, float degrees) {
 }
 
 // A where the ray from B through point 4 meets the ray from C through point 5.
-void intersect_rays() {
-  AX = X_A(2);
-  AY = Y_A(2);
-  BX = X_A(4);
-  BY = Y_A(4);
-  CX = X_A(3);
-  CY = Y_A(3);
-  DX = X_A(5);
-  DY = Y_A(5);
-  line_intersection();
-  X_A(1) = AX2;
-  Y_A(1) = AY2;
-}
+void intersect_rays() { crossing_point(1, 2, 4, 3, 5); }
 
 // The protractor about point c with its base ray towards (bx, by), radius 3 cells.
-void protractor_at(int c, float bx, float by) {
-  U_A(0) = X_A(c);
-  V_A(0) = Y_A(c);
-  U_A(31) = bx;
-  V_A(31) = by;
-  R_A(1) = 3 * SIZE;
-  draw_protractor();
-}
+void protractor_at(int c, float bx, float by) { lay_protractor(X_A(c), Y_A(c), bx, by); }
 
 // The angle at vertex v swept from the ray to point `from` to the ray to point `to`, one arc
 // in colour 7 with its size beside it.
 void angle_arc(int v, int from, int to, const char* size) {
-  ZX0 = X_A(v);
-  ZY0 = Y_A(v);
-  ZX1 = X_A(from);
-  ZY1 = Y_A(from);
-  ZX2 = X_A(to);
-  ZY2 = Y_A(to);
+  angle_from_points(v, from, to);
   CCC1 = 7;
   CCC2 = 0;
   CCC3 = 7;
@@ -137,18 +96,21 @@ void angle_arc(int v, int from, int to, const char* size) {
   draw_angle_mark();
 }
 
-// (2): BC = 6, BA = 6 and the angle B = 30°, on the frame at the top right.
-void construct_two_sides_angle() {
-  XI1 = GX2;
-  YI1 = 30;
-  set_figure_frame(XI1, 0, 11, 5, 60);
-  text_cursor(0, XI1, YI1, "(2)");
+// The frame of (2) or (3), 11 by 5 cells of 60, its left edge at x: its label at (x, y)
+// (XI1 = x, YI1 = y), pen width 5, and BC from B = 4 to C = 10 on the first row.
+void construction_frame(float x, float y, float frame_y, const char* label) {
+  XI1 = x;
+  YI1 = y;
+  set_figure_frame(XI1, frame_y, 11, 5, 60);
+  text_cursor(0, XI1, YI1, label);
   ext_set_draw_width(0, 5);
   set_base(4, 10);
   to_screen(2, 3);
-  point_towards(4, 2, 7, 30);
-  point_towards(5, 2, 6, 30);
-  intersect_rays();  // point 5 itself: it lies on B-4
+}
+
+// The first steps of (2) and (3), with a key after each: BC = 6 with its length, the
+// protractor at B, the ray from B through point 4 with the angle B.
+void base_and_angle_at_b(const char* angle) {
   draw_base();
   length_arc(2, 3, 1, 8, 7, "6cm");
   wait_any_key();
@@ -156,9 +118,18 @@ void construct_two_sides_angle() {
   protractor_at(2, X_A(2) - 2 * SIZE, Y_A(3));
   wait_any_key();
 
-  line(2, 4);
-  angle_arc(2, 3, 1, "30°");
+  line_between(2, 4);
+  angle_arc(2, 3, 1, angle);
   wait_any_key();
+}
+
+// (2): BC = 6, BA = 6 and the angle B = 30°, on the frame at the top right.
+void construct_two_sides_angle() {
+  construction_frame(GX2, 30, 0, "(2)");
+  point_towards(4, 2, 7, 30);
+  point_towards(5, 2, 6, 30);
+  intersect_rays();  // point 5 itself: it lies on B-4
+  base_and_angle_at_b("30°");
 
   // BA = 6 taken on the ray with the compass
   R1 = distance(2, 5);
@@ -167,42 +138,27 @@ void construct_two_sides_angle() {
   wait_any_key();
 
   label_a();
-  line(5, 3);
+  line_between(5, 3);
   wait_any_key();
 }
 
 // (3): BC = 6 with the angles B = 60° and C = 45°, on the frame at the bottom right.
 void construct_side_two_angles() {
-  XI1 = GX1;
-  YI1 = GY2;
-  set_figure_frame(XI1, GY2 + 50, 11, 5, 60);
-  text_cursor(0, XI1, YI1, "(3)");
-  ext_set_draw_width(0, 5);
-  set_base(4, 10);
-  to_screen(2, 3);
+  construction_frame(GX1, GY2, GY2 + 50, "(3)");
   point_towards(4, 2, 5, 60);
   point_towards(5, 3, 6, 135);
   intersect_rays();  // both rays run on past A
-  draw_base();
-  length_arc(2, 3, 1, 8, 7, "6cm");
-  wait_any_key();
-
-  protractor_at(2, X_A(2) - 2 * SIZE, Y_A(3));
-  wait_any_key();
-
-  line(2, 4);
-  angle_arc(2, 3, 1, "60°");
-  wait_any_key();
+  base_and_angle_at_b("60°");
 
   protractor_at(3, X_A(2), Y_A(3));
   wait_any_key();
 
-  line(3, 5);
+  line_between(3, 5);
   angle_arc(3, 5, 2, "45°");
   wait_any_key();
 
   label_a();
-  line(5, 3);  // again, over the angle mark at C
+  line_between(5, 3);  // again, over the angle mark at C
   wait_any_key();
 }
 
@@ -213,6 +169,28 @@ void start_answer(const char* title) {
   YI1 = 30;
   text_cursor(7, XI1, YI1, title);
   set_figure_frame(60, 100, 8, 6, 60);
+}
+
+// The construction from three sides, A already found, with a key after each step: BC with its
+// length, the compass arcs from B and from C with AB and CA, AB with the letter A, then CA.
+void three_sides_steps(const char* bc, const char* ab, const char* ca) {
+  draw_base();
+  length_arc(2, 3, 1, 8, 3, bc);
+  wait_any_key();
+
+  compass_step(2, 3);
+  length_arc(1, 2, 1, 8, 3, ab);
+  wait_any_key();
+
+  compass_step(3, 2);
+  length_arc(1, 3, -1, 8, 3, ca);
+  wait_any_key();
+
+  line_between(1, 2);
+  label_a();
+  wait_any_key();
+
+  line_between(1, 3);
 }
 
 }  // namespace
@@ -229,23 +207,7 @@ void construct_triangle_sss() {
   to_screen(1, 3);
 
   ext_set_draw_width(0, 5);
-  draw_base();
-  length_arc(2, 3, 1, 8, 3, "6cm");
-  wait_any_key();
-
-  compass_step(2, 3);
-  length_arc(1, 2, 1, 8, 3, "5cm");
-  wait_any_key();
-
-  compass_step(3, 2);
-  length_arc(1, 3, -1, 8, 3, "4cm");
-  wait_any_key();
-
-  line(1, 2);
-  label_a();
-  wait_any_key();
-
-  line(1, 3);
+  three_sides_steps("6cm", "5cm", "4cm");
 }
 
 void show_answer_q9_triangles() {
@@ -269,23 +231,7 @@ void show_answer_q10_equilateral() {
   X_A(1) = 3.5f;
   Y_A(1) = 1 + 5 * std::sqrt(3.0f) / 2;
   to_screen(1, 3);
-  draw_base();
-  length_arc(2, 3, 1, 8, 3, "5cm");
-  wait_any_key();
-
-  compass_step(2, 3);
-  length_arc(1, 2, 1, 8, 3, "5cm");
-  wait_any_key();
-
-  compass_step(3, 2);
-  length_arc(1, 3, -1, 8, 3, "5cm");
-  wait_any_key();
-
-  line(1, 2);
-  label_a();
-  wait_any_key();
-
-  line(1, 3);
+  three_sides_steps("5cm", "5cm", "5cm");
 }
 
 }  // namespace lines_moves

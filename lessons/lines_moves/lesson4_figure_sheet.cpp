@@ -25,13 +25,7 @@ void draw_sheet_figure(int base, int fill) {
 }
 
 // A label of the sheet in colour 3, its top-left corner at (x, y).
-void label(float x, float y, const char* text) {
-  CCC1 = 3;
-  X = x;
-  Y = y;
-  AA_S = text;
-  draw_rich_text();
-}
+void label(float x, float y, const char* text) { text_at(3, x, y, text); }
 
 }  // namespace
 
@@ -130,10 +124,10 @@ void draw_figure_sheet() {
   // the square at the pen width in force, its diagonals and midlines thinner
   rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, 0, 2, 11);
   ext_set_draw_width(0, 3);
-  rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, 0);
-  rt_line(X_A(3), Y_A(3), X_A(7), Y_A(7), false, 0);
-  rt_line(X_A(2), Y_A(2), X_A(6), Y_A(6), false, 0);
-  rt_line(X_A(4), Y_A(4), X_A(8), Y_A(8), false, 0);
+  line_between(1, 5);
+  line_between(3, 7);
+  line_between(2, 6);
+  line_between(4, 8);
   ext_set_draw_width(0, 5);
 
   draw_sheet_figure(kFigA, 13);

@@ -26,40 +26,18 @@ void point_along(int to, int from, float r, float phi) {
 
 float radians(float degrees) { return degrees * PI / 180; }
 
-// The inputs of a set square: its corner on point `corner`, its first side towards point
+// A set square by `draw` with its corner on point `corner`, its first side towards point
 // `towards`, size four cells, the second side turned clockwise.
-void set_square_on(int corner, int towards) {
-  U_A(1) = X_A(corner);
-  V_A(1) = Y_A(corner);
-  U_A(31) = X_A(towards);
-  V_A(31) = Y_A(towards);
-  R1 = 4 * SIZE;
-  MUKI = -1;
-}
-
-// The line from point p to point q in `colour`, `raise` units above the points.
-void line(int p, int q, int colour, float raise = 0) {
-  rt_line(X_A(p), Y_A(p) - raise, X_A(q), Y_A(q) - raise, false, colour);
+void set_square_on(Routine draw, int corner, int towards) {
+  lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), -1);
 }
 
 // A point's letter in colour 3 above and right of it.
 void letter(int p, const char* text) { text_at(3, X_A(p) + 4, Y_A(p) - 50, text); }
 
-void segment(int p, int q) {
-  AX = X_A(p);
-  AY = Y_A(p);
-  BX = X_A(q);
-  BY = Y_A(q);
-}
-
 // A short compass arc of radius R1 about point `centre` through the ray towards `through`.
 void compass_arc(int centre, int other, int through) {
-  ZX0 = X_A(centre);
-  ZY0 = Y_A(centre);
-  ZX1 = X_A(other);
-  ZY1 = Y_A(other);
-  ZX2 = X_A(through);
-  ZY2 = Y_A(through);
+  angle_from_points(centre, other, through);
   ITI = 1;
   compute_angle_rays();
   rt_circle(X_A(centre), Y_A(centre), R1, 5, HH2 - 0.03f, HH2 + 0.03f);
@@ -68,15 +46,14 @@ void compass_arc(int centre, int other, int through) {
 // A step of the construction: after a key, its number in the margin and its text.
 void step(const char* number, const char* text) {
   wait_any_key();
-  text_cursor(3, XI0, YI1 + 50, number);
+  text_below_margin(3, number);
   text_after(0, text);
 }
 
 // The 45-45-90 set square across AB: a 45-degree corner one cell from A, the hypotenuse
 // through A.
 void square_across_ab() {
-  set_square_on(kAcross, kA);
-  draw_set_square_45_hyp();
+  set_square_on(draw_set_square_45_hyp, kAcross, kA);
 }
 
 }  // namespace
@@ -106,46 +83,36 @@ void construct_parallel_segment() {
 
   text_cursor(3, XI1, YI1, "線分ABに平行で");
   text_below(3, "長さが等しい線分CDをかこう！");
-  line(kA, kB, 3, 5);  // beside the set square's edge that will lie below it
+  line_between(kA, kB, 3, 5);  // beside the set square's edge that will lie below it
   letter(kA, "A");
   letter(kB, "B");
 
   step("①", "線分ABに三角定規をあてる。");
-  set_square_on(kA, kB);
-  draw_set_square_30_long();
+  set_square_on(draw_set_square_30_long, kA, kB);
 
   step("②", "別の定規を垂直にあてる。");
   square_across_ab();
 
   step("③", "最初の定規をずらす。");
   clear_figure_area(FigureArea::frame);
-  line(kA, kB, 3);
+  line_between(kA, kB, 3);
   letter(kA, "A");
   letter(kB, "B");
   square_across_ab();
-  set_square_on(kC, kEnd);
-  draw_set_square_30_long();
+  set_square_on(draw_set_square_30_long, kC, kEnd);
 
   step("④", "直線をひく。");
-  line(kC, kEnd, 7, 5);
+  line_between(kC, kEnd, 7, 5);
 
   step("⑤", "コンパスの針を点Aにおく。");
   clear_figure_area(FigureArea::frame);
-  line(kA, kB, 3);
+  line_between(kA, kB, 3);
   letter(kA, "A");
   letter(kB, "B");
-  line(kC, kEnd, 7);
+  line_between(kC, kEnd, 7);
   dot(X_A(kA), Y_A(kA), 6, 5);
   letter(kC, "C");
-  for (int p : {kA, kC}) {  // one chevron on AB and on CD, from a fifth of the way along
-    segment(p, p + 1);
-    CCC2 = 9;
-    NAGASA = 30;
-    HONSU = 1;
-    A = 1;
-    B = 4;
-    draw_parallel_mark();
-  }
+  for (int p : {kA, kC}) parallel_mark(p, p + 1, 9, 30, 1, 4);  // on AB and CD, a fifth along
 
   step("⑥", "コンパスの幅を線分ABの長さにする。");
   R1 = R3;
@@ -159,16 +126,8 @@ void construct_parallel_segment() {
   letter(kD, "D");
 
   step("⑨", "線分CDをひく。");
-  line(kC, kD, 3);
-  for (int p : {kA, kC}) {  // one tick on AB and on CD, just beyond the midpoint
-    segment(p, p + 1);
-    ITI = 0;
-    AIDA = 8;
-    NAGASA = 20;
-    CCC2 = 9;
-    HONSU = 1;
-    draw_equal_length_ticks();
-  }
+  line_between(kC, kD, 3);
+  for (int p : {kA, kC}) equal_ticks(p, p + 1, 9, 1, 20, 0);  // on AB and CD, past the middle
 
   wait_any_key();
   text_below(7, "教科書P155問3 をやろう。", 70);
@@ -181,49 +140,26 @@ void show_answer_q3_translation() {
 
   // A, B, C and their images P, Q, R, each A + (9, 1) cells
   const float grid[6][2] = {{1, 6}, {4, 1}, {6, 5}, {10, 7}, {13, 2}, {15, 6}};
-  for (int i = 1; i <= 6; ++i) {
-    X_A(i) = grid[i - 1][0];
-    Y_A(i) = grid[i - 1][1];
-  }
+  set_points(1, grid);
   to_screen(1, 6);
 
-  polygon_corners({1, 2, 3});
-  SIZE1 = 5;
-  CCC2 = 0;
-  CCC1 = 0;
-  NAGASA = 10;
-  AAA_S = "A";
-  draw_polygon();
+  draw_polygon_through({1, 2, 3});
   dot(X_A(4), Y_A(4), 6, 3);
   text_at(3, X_A(4) - 14, Y_A(4) - 50, "P");
 
   wait_any_key();  // the arrow from A to P
-  ZX0 = X_A(1);
-  ZY0 = Y_A(1);
-  ZX = X_A(4);
-  ZY = Y_A(4);
-  MUKI = 1;
-  YA = 1;
-  CCC2 = 3;
-  NAGASA = 30;
-  draw_arrow();
+  arrow_between(X_A(1), Y_A(1), X_A(4), Y_A(4), 3, 30);
 
   wait_any_key();
-  line(3, 6, 3);  // C to R
+  line_between(3, 6, 3);  // C to R
   wait_any_key();
-  line(2, 5, 3);  // B to Q
+  line_between(2, 5, 3);  // B to Q
 
   wait_any_key();  // △PQR, P keeping its own label
   X_SA(1) = "";
   X_SA(2) = "Q";
   X_SA(3) = "R";
-  polygon_corners({4, 5, 6});
-  SIZE1 = 5;
-  CCC2 = 5;
-  CCC1 = 5;
-  NAGASA = 10;
-  AAA_S = "1";
-  draw_polygon();
+  draw_polygon_through({4, 5, 6}, {.outline = 5, .letter_colour = 5, .letters = "1"});
 }
 
 }  // namespace lines_moves

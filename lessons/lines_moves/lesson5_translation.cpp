@@ -22,13 +22,7 @@ constexpr int kSlideSteps = 12;  // positions 0 (on A) to 12 (on P)
 // colour `label_colour`, `label_distance` from the corners.
 void triangle(std::initializer_list<int> points, float pen, float outline, float label_colour,
               float label_distance, const char* labels) {
-  polygon_corners(points);
-  SIZE1 = pen;
-  CCC2 = outline;
-  CCC1 = label_colour;
-  NAGASA = label_distance;
-  AAA_S = labels;
-  draw_polygon();
+  draw_polygon_through(points, {pen, outline, label_colour, label_distance, labels});
 }
 
 // △ABC of item ①: colour 3 at width 7, labelled A, B, C.
@@ -47,15 +41,7 @@ bool at(int p, int q) { return X_A(p) == X_A(q) && Y_A(p) == Y_A(q); }
 // AA', BB', CC' in colour 0 at pen width 5.
 void joining_segments() {
   ext_set_draw_width(0, 5);
-  for (int v = 1; v <= 3; ++v) rt_line(X_A(v), Y_A(v), X_A(v + 3), Y_A(v + 3), false, 0);
-}
-
-// The segment from point p to point q, for the segment marks.
-void segment(int p, int q) {
-  AX = X_A(p);
-  AY = Y_A(p);
-  BX = X_A(q);
-  BY = Y_A(q);
+  for (int v = 1; v <= 3; ++v) line_between(v, v + 3);
 }
 
 // The destination held so that the moved triangle (P, P + (-3, -5), P + (1, -5)) stays in the
@@ -95,15 +81,7 @@ void show_slide() {
 
 // An arrow from point p to point q with its head at q.
 void arrow(int p, int q, float heads, float colour, float head_length) {
-  ZX0 = X_A(p);
-  ZY0 = Y_A(p);
-  ZX = X_A(q);
-  ZY = Y_A(q);
-  MUKI = 1;
-  YA = heads;
-  CCC2 = colour;
-  NAGASA = head_length;
-  draw_arrow();
+  arrow_between(X_A(p), Y_A(p), X_A(q), Y_A(q), colour, head_length, heads);
 }
 
 // The letter of point p in colour 0 above it.
@@ -220,25 +198,11 @@ void draw_translation_marks() {
   given_triangle();
   triangle({kMoved, 5, 6}, 7, 5, 5, 0, "P");
   joining_segments();
-  for (int v = 1; v <= 3; ++v) {  // two ticks on each, beyond the midpoint towards the image
-    segment(v, v + 3);
-    CCC2 = 7;
-    ITI = 10;
-    NAGASA = 15;
-    AIDA = 8;
-    HONSU = 2;
-    draw_equal_length_ticks();
-  }
+  // two ticks on each, beyond the midpoint towards the image
+  for (int v = 1; v <= 3; ++v) equal_ticks(v, v + 3, 7, 2, 15, 10);
   wait_any_key();
-  for (int v = 1; v <= 3; ++v) {  // one chevron by the midpoint, pointing to the image
-    segment(v, v + 3);
-    CCC2 = 7;
-    NAGASA = 20;
-    HONSU = 1;
-    A = 1;
-    B = 1;
-    draw_parallel_mark();
-  }
+  // one chevron by the midpoint, pointing to the image
+  for (int v = 1; v <= 3; ++v) parallel_mark(v, v + 3, 7, 20, 1, 1);
 }
 
 void show_translation_example1() {

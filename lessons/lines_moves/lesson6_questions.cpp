@@ -14,32 +14,18 @@ namespace {
 
 // ---- question 4: the turned figure of item ① ---------------------------------------------------
 
-constexpr int kCentre = 10;  // O in the point table of the turning
-
-float pair_colour(int pair) { return static_cast<float>(2 * (pair + 2) + 1); }  // 7, 9, 11
-
 // The segments A-O, B-O, C-O and P-O, Q-O, R-O in their pair colours.
 void segments_to_centre() {
   for (int i = 1; i <= 3; ++i) {
-    const int c = palette(pair_colour(i));
-    rt_line(X_A(i), Y_A(i), X_A(kCentre), Y_A(kCentre), false, c);
-    rt_line(X_A(i + 3), Y_A(i + 3), X_A(kCentre), Y_A(kCentre), false, c);
+    line_between(i, kCentre, pair_colour(i));
+    line_between(i + 3, kCentre, pair_colour(i));
   }
 }
 
 // One tick on the segment from point `outer` to O: 22 from its midpoint towards the outer
 // point, 30 long, in the colour of its pair.
 void tick_to_centre(int outer) {
-  AX = X_A(outer);
-  AY = Y_A(outer);
-  BX = X_A(kCentre);
-  BY = Y_A(kCentre);
-  HONSU = 1;
-  NAGASA = 15;
-  ITI = -30;
-  AIDA = 8;
-  CCC2 = pair_colour(outer > 3 ? outer - 3 : outer);
-  draw_equal_length_ticks();
+  equal_ticks(outer, kCentre, pair_colour(outer > 3 ? outer - 3 : outer), 1, 15, -30);
 }
 
 void ticks_of_pair(int pair) {
@@ -49,18 +35,13 @@ void ticks_of_pair(int pair) {
 
 // The segment O-R, which the ticks of C-R may have crossed.
 void segment_centre_to_r() {
-  rt_line(X_A(kCentre), Y_A(kCentre), X_A(6), Y_A(6), false, palette(pair_colour(3)));
+  line_between(kCentre, 6, pair_colour(3));
 }
 
 // A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
 // to `to`.
 void sector_at_centre(int from, int to, float colour) {
-  ZX0 = X_A(kCentre);
-  ZY0 = Y_A(kCentre);
-  ZX1 = X_A(from);
-  ZY1 = Y_A(from);
-  ZX2 = X_A(to);
-  ZY2 = Y_A(to);
+  angle_from_points(kCentre, from, to);
   HONSU = 0;
   NAGASA = 50;
   ITI = -1;
@@ -75,45 +56,18 @@ void sector_at_centre(int from, int to, float colour) {
 constexpr int kA = 1, kB = 2, kC = 3, kP = 4, kQ = 5, kR = 6, kO = 7, kBeyond = 8;
 
 void triangle(int first, float colour, const char* labels) {
-  for (int k = 1; k <= 3; ++k) {
-    G_A(k, 1) = X_A(first + k - 1);
-    G_A(k, 2) = Y_A(first + k - 1);
-  }
-  KAKU = 3;
-  SIZE1 = 5;
-  CCC2 = colour;
-  CCC1 = colour;
-  NAGASA = 10;
-  AAA_S = labels;
-  draw_polygon();
+  polygon_corners_from(first, 3);
+  draw_polygon_as({.outline = colour, .letter_colour = colour, .letters = labels});
 }
 
 // A compass arc about O through `through`, from its direction less `before` of a turn to its
 // direction plus `after`; `other` is the first ray of the angle that gives the direction.
 void compass_arc(int through, int other, float before, float after) {
-  ZX0 = X_A(kO);
-  ZY0 = Y_A(kO);
-  ZX1 = X_A(other);
-  ZY1 = Y_A(other);
-  ZX2 = X_A(through);
-  ZY2 = Y_A(through);
+  angle_from_points(kO, other, through);
   ITI = 1;
   compute_angle_rays();
   const float dx = X_A(through) - X_A(kO), dy = Y_A(through) - Y_A(kO);
   rt_circle(X_A(kO), Y_A(kO), std::sqrt(dx * dx + dy * dy), 7, HH2 - before, HH2 + after, false);
-}
-
-// A text at (x, y) that leaves the text cursor where it is.
-void label(float colour, float x, float y, const char* text) {
-  CCC1 = colour;
-  X = x;
-  Y = y;
-  AA_S = text;
-  draw_rich_text();
-}
-
-void segment(int from, int to, int colour) {
-  rt_line(X_A(from), Y_A(from), X_A(to), Y_A(to), false, colour);
 }
 
 }  // namespace
@@ -191,10 +145,10 @@ void show_answer_q5_point_symmetry() {
 
   triangle(kA, 0, "A");
   dot(X_A(kO), Y_A(kO), 6, 3);
-  label(3, X_A(kO) - 14, Y_A(kO) - 50, "O");
+  text_at(3, X_A(kO) - 14, Y_A(kO) - 50, "O");
   wait_any_key();
 
-  segment(kA, kBeyond, 3);
+  line_between(kA, kBeyond, 3);
   wait_any_key();
 
   // the compass: its point on O, first through A, then as far on the other side
@@ -205,13 +159,13 @@ void show_answer_q5_point_symmetry() {
   compass_arc(kP, kQ, 0.02f, 0.03f);
   wait_any_key();
 
-  label(5, X_A(kP), Y_A(kP), "P");
+  text_at(5, X_A(kP), Y_A(kP), "P");
   wait_any_key();
 
-  segment(kC, kR, 3);
+  line_between(kC, kR, 3);
   wait_any_key();
 
-  segment(kB, kQ, 3);
+  line_between(kB, kQ, 3);
   wait_any_key();
 
   X_SA(1) = "";

@@ -14,11 +14,7 @@ CW_NUM(turn_steps);
 
 namespace {
 
-constexpr int kCentre = 10;           // O in the point table
 constexpr float kTurnsPerCircle = 36;  // steps of DH in a whole turn
-
-// The colour of pair i (1 A-P, 2 B-Q, 3 C-R): 7, 9, 11.
-float pair_colour(int i) { return static_cast<float>(2 * (i + 2) + 1); }
 
 // The copy lies on ABC after a whole number of turns.
 bool copy_on_original() { return turn_steps == 0; }
@@ -32,12 +28,7 @@ void swept_arc(int i) {
     rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, false);
     return;
   }
-  ZX0 = X_A(kCentre);
-  ZY0 = Y_A(kCentre);
-  ZX1 = X_A(i);
-  ZY1 = Y_A(i);
-  ZX2 = X_A(i + 3);
-  ZY2 = Y_A(i + 3);
+  angle_from_points(kCentre, i, i + 3);
   ITI = -1;
   HONSU = 1;
   NAGASA = R_A(i);
@@ -45,14 +36,6 @@ void swept_arc(int i) {
   CCC2 = 15;
   AAA_S.clear();
   draw_angle_mark();
-}
-
-// Points first .. first+2 as the corners of a triangle in G().
-void corners(int first) {
-  for (int k = 1; k <= 3; ++k) {
-    G_A(k, 1) = X_A(first + k - 1);
-    G_A(k, 2) = Y_A(first + k - 1);
-  }
 }
 
 // The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise. The turn
@@ -118,35 +101,19 @@ void draw_rotation_state() {
   ext_set_draw_width(0, 4);
   for (int i = 1; i <= 3; ++i) {
     swept_arc(i);
-    const int c = palette(pair_colour(i));
-    rt_line(X_A(i), Y_A(i), X_A(kCentre), Y_A(kCentre), false, c);
-    rt_line(X_A(i + 3), Y_A(i + 3), X_A(kCentre), Y_A(kCentre), false, c);
+    line_between(i, kCentre, pair_colour(i));
+    line_between(i + 3, kCentre, pair_colour(i));
   }
 
   // ABC with its letters, and the copy: on ABC in ABC's colour without labels, or turned in
   // colour 5 with P, Q, R
-  corners(1);
-  KAKU = 3;
-  SIZE1 = 7;
-  CCC2 = 3;
-  CCC1 = 3;
-  NAGASA = 0;
-  AAA_S = "A";
-  draw_polygon();
+  polygon_corners_from(1, 3);
+  draw_polygon_as({.pen = 7, .outline = 3, .letter_colour = 3, .letter_distance = 0});
 
-  corners(4);
-  KAKU = 3;
-  SIZE1 = 7;
-  CCC1 = 5;
-  NAGASA = 0;
-  if (copy_on_original()) {
-    CCC2 = 3;
-    AAA_S.clear();
-  } else {
-    CCC2 = 5;
-    AAA_S = "1";
-  }
-  draw_polygon();
+  polygon_corners_from(4, 3);
+  const bool on_original = copy_on_original();
+  draw_polygon_as({.pen = 7, .outline = on_original ? 3.0f : 5.0f, .letter_colour = 5,
+                   .letter_distance = 0, .letters = on_original ? "" : "1"});
 
   // O: the text cursor stays where the definition left it
   dot(X_A(kCentre), Y_A(kCentre), 3, 5);

@@ -17,6 +17,10 @@ namespace lines_moves {
 // angles H(1..3) = 180, 240, 140 degrees (radians, counter-clockwise as the screen shows it);
 // the copy P, Q, R is points 4-6 on the same circles at the angles H(4..6).
 // DH (lesson_vars.def) is the turning step, PI / 18 (ten degrees).
+constexpr int kCentre = 10;  // O in the point table
+// The colour of pair i (1 A-P, 2 B-Q, 3 C-R): 7, 9, 11.
+inline float pair_colour(int i) { return static_cast<float>(2 * (i + 2) + 1); }
+
 // The copy's turn from ABC in steps of DH, counter-clockwise, kept within 0 .. 35: a left arrow
 // adds one, a right arrow takes one away. 0 is a whole number of turns: the copy lies on ABC.
 extern float turn_steps;

@@ -62,11 +62,7 @@ void show_goal_banner(std::initializer_list<const char*> lines, bool clear) {
 }
 
 void text_cursor(float colour, float x, float y, const std::string& text) {
-  CCC1 = colour;
-  X = x;
-  Y = y;
-  AA_S = text;
-  draw_rich_text();
+  text_at(colour, x, y, text);
   XI2 = X;
   YI1 = Y;
 }
@@ -164,6 +160,120 @@ void polygon_corners(std::initializer_list<int> points) {
     G_A(i, 2) = Y_A(p);
   }
   KAKU = static_cast<float>(i);
+}
+
+void text_below_margin(float colour, const std::string& text, float down) {
+  text_cursor(colour, XI0, YI1 + down, text);
+}
+
+void angle_from_points(int vertex, int ray1, int ray2) {
+  ZX0 = X_A(vertex);
+  ZY0 = Y_A(vertex);
+  ZX1 = X_A(ray1);
+  ZY1 = Y_A(ray1);
+  ZX2 = X_A(ray2);
+  ZY2 = Y_A(ray2);
+}
+
+void draw_polygon_as(const PolygonLook& look) {
+  SIZE1 = look.pen;
+  CCC2 = look.outline;
+  CCC1 = look.letter_colour;
+  NAGASA = look.letter_distance;
+  AAA_S = look.letters;
+  draw_polygon();
+}
+
+void crossing_point(int n, int a, int b, int c, int d) {
+  AX = X_A(a);
+  AY = Y_A(a);
+  BX = X_A(b);
+  BY = Y_A(b);
+  CX = X_A(c);
+  CY = Y_A(c);
+  DX = X_A(d);
+  DY = Y_A(d);
+  line_intersection();
+  X_A(n) = AX2;
+  Y_A(n) = AY2;
+}
+
+namespace {
+void segment_of_points(int a, int b) {
+  AX = X_A(a);
+  AY = Y_A(a);
+  BX = X_A(b);
+  BY = Y_A(b);
+}
+}  // namespace
+
+void parallel_mark(int a, int b, float colour, float length, float ra, float rb) {
+  segment_of_points(a, b);
+  A = ra;
+  B = rb;
+  NAGASA = length;
+  HONSU = 1;
+  CCC2 = colour;
+  draw_parallel_mark();
+}
+
+void equal_ticks(int a, int b, float colour, float count, float length, float place) {
+  segment_of_points(a, b);
+  ITI = place;
+  AIDA = 8;
+  NAGASA = length;
+  CCC2 = colour;
+  HONSU = count;
+  draw_equal_length_ticks();
+}
+
+void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX1 = x1;
+  ZY1 = y1;
+  CCC1 = arc.colour;
+  CCC2 = arc.colour;
+  HOUKOU = arc.side;
+  HABA = arc.every;
+  TAKASA = arc.height;
+  NAKA = 0;
+  AAA_S = arc.label;
+  draw_dotted_arc();
+}
+
+void dotted_arc_between(int a, int b, const DottedArc& arc) {
+  dotted_arc(X_A(a), Y_A(a), X_A(b), Y_A(b), arc);
+}
+
+void line_between(int a, int b, float colour, float raise) {
+  rt_line(X_A(a), Y_A(a) - raise, X_A(b), Y_A(b) - raise, false, colour_of(colour));
+}
+
+void arrow_between(float x0, float y0, float x1, float y1, float colour, float head_length,
+                   float heads) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX = x1;
+  ZY = y1;
+  MUKI = 1;
+  YA = heads;
+  CCC2 = colour;
+  NAGASA = head_length;
+  draw_arrow();
+}
+
+void polygon_corners_from(int first, int count) {
+  for (int i = 1; i <= count; ++i) {
+    G_A(i, 1) = X_A(first + i - 1);
+    G_A(i, 2) = Y_A(first + i - 1);
+  }
+  KAKU = static_cast<float>(count);
+}
+
+void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& look) {
+  polygon_corners(points);
+  draw_polygon_as(look);
 }
 
 }  // namespace lines_moves

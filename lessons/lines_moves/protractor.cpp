@@ -72,4 +72,13 @@ void draw_protractor() {
   place_angle_label();
 }
 
+void lay_protractor(float x, float y, float toward_x, float toward_y) {
+  U_A(0) = x;
+  V_A(0) = y;
+  U_A(31) = toward_x;
+  V_A(31) = toward_y;
+  R_A(1) = 3 * SIZE;
+  draw_protractor();
+}
+
 }  // namespace lines_moves

@@ -80,88 +80,90 @@ void directions_from_right_angle() {
   HHP2 = direction(3, 1);
 }
 
+// Corner 1 the right angle: corner 2 `to2` along the side laid towards (U(31), V(31)), in
+// the direction HHP1; corner 3 `to3` along HHP2, a quarter turn (by MUKI) from it.
+void legs_from_corner1(float to2, float to3) {
+  HHP1 = direction(1, 31);
+  step(2, 1, to2, HHP1);
+  HHP2 = turned(HHP1, 90);
+  step(3, 1, to3, HHP2);
+}
+
+// Corner 1 an acute angle of `degrees`: corner 2 `to2` along the side laid towards
+// (U(31), V(31)), corner 3 (the right angle) `to3` along that side turned by `degrees`; then
+// HHP1 and HHP2 from corner 3.
+void hypotenuse_from_corner1(float to2, float degrees, float to3) {
+  const float theta1 = direction(1, 31);
+  step(2, 1, to2, theta1);
+  step(3, 1, to3, turned(theta1, degrees));
+  directions_from_right_angle();
+}
+
+// The window's three construction lines at the inset d, the right angle at corner `right`:
+// 21-22 the side from it to corner `a` moved d along p, 23-24 the side from it to corner `b`
+// moved d along q, and 25-26 the hypotenuse moved in: corner b by `back_b` along p, corner a
+// by `back_a` along q.
+void window_lines(int right, int a, float p, int b, float q, float d, float back_b, float back_a) {
+  step(21, right, d, p);
+  step(22, a, d, p);
+  step(23, right, d, q);
+  step(24, b, d, q);
+  step(25, b, back_b, p);
+  step(26, a, back_a, q);
+}
+
 }  // namespace
 
 void draw_set_square_30_long() {
   R2 = R1 * kSqrt3;
-  HHP1 = direction(1, 31);
-  step(2, 1, R2, HHP1);  // 30 degrees
-  HHP2 = turned(HHP1, 90);
-  step(3, 1, R1, HHP2);  // 60 degrees
+  legs_from_corner1(R2, R1);  // 30 and 60 degrees
   const float d = R1 / 5;
-  step(21, 1, d, HHP2);
-  step(22, 2, d, HHP2);
-  step(23, 1, d, HHP1);
-  step(24, 3, d, HHP1);
-  step(25, 3, -2 * d / kSqrt3, HHP2);
-  step(26, 2, -2 * d, HHP1);
+  window_lines(1, 2, HHP2, 3, HHP1, d, -2 * d / kSqrt3, -2 * d);
   window_and_draw(13);
 }
 
 void draw_set_square_30_short() {
   R2 = R1 * kSqrt3;
-  HHP1 = direction(1, 31);
-  step(2, 1, R1, HHP1);  // 60 degrees
-  HHP2 = turned(HHP1, 90);
-  step(3, 1, R2, HHP2);  // 30 degrees
+  legs_from_corner1(R1, R2);  // 60 and 30 degrees
   const float d = R1 / 5;
-  step(21, 1, d, HHP2);
-  step(22, 2, d, HHP2);
-  step(23, 1, d, HHP1);
-  step(24, 3, d, HHP1);
-  step(25, 3, -2 * d, HHP2);
-  step(26, 2, -2 * d / kSqrt3, HHP1);
+  window_lines(1, 2, HHP2, 3, HHP1, d, -2 * d, -2 * d / kSqrt3);
   window_and_draw(13);
 }
 
 void draw_set_square_30_hyp() {
   R2 = R1 * kSqrt3;
-  const float theta1 = direction(1, 31);
-  step(2, 1, 2 * R1, theta1);  // 60 degrees
-  step(3, 1, R2, turned(theta1, 30));  // the right angle
-  directions_from_right_angle();
+  hypotenuse_from_corner1(2 * R1, 30, R2);  // 60 degrees, then the right angle
   const float d = R1 / 5;
-  step(21, 3, d, HHP1);
-  step(22, 1, d, HHP1);
-  step(23, 3, d, HHP2);
-  step(24, 2, d, HHP2);
-  step(25, 2, -2 * d / kSqrt3, HHP1);
-  step(26, 1, -2 * d, HHP2);
+  window_lines(3, 1, HHP1, 2, HHP2, d, -2 * d / kSqrt3, -2 * d);
   window_and_draw(13);
 }
 
 void draw_set_square_45_hyp() {
   R2 = R1 * kSqrt3;
   R1 = R2 / kSqrt2;  // the leg
-  const float theta1 = direction(1, 31);
-  step(2, 1, R2, theta1);  // 45 degrees
-  step(3, 1, R1, turned(theta1, 45));  // the right angle
-  directions_from_right_angle();
+  hypotenuse_from_corner1(R2, 45, R1);  // 45 degrees, then the right angle
   const float d = R1 / 6;
-  step(21, 3, d, HHP1);
-  step(22, 1, d, HHP1);
-  step(23, 3, d, HHP2);
-  step(24, 2, d, HHP2);
-  step(25, 2, -d * kSqrt2, HHP1);
-  step(26, 1, -d * kSqrt2, HHP2);
+  window_lines(3, 1, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);
   window_and_draw(11);
 }
 
 void draw_set_square_45_leg() {
   R2 = R1 * kSqrt3;
   R1 = R2 / kSqrt2;  // the leg
-  HHP1 = direction(1, 31);
-  step(2, 1, R1, HHP1);  // 45 degrees
-  HHP2 = turned(HHP1, 90);
-  step(3, 1, R1, HHP2);  // 45 degrees
+  legs_from_corner1(R1, R1);  // 45 degrees each
   const float d = R1 / 6;
-  step(21, 1, d, HHP1);
-  step(22, 3, d, HHP1);
-  step(23, 1, d, HHP2);
-  step(24, 2, d, HHP2);
-  step(25, 2, -d * kSqrt2, HHP1);
-  step(26, 3, -d * kSqrt2, HHP2);
+  window_lines(1, 3, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);
   window_and_draw(11);
+}
+
+void lay_set_square(Routine draw, float x, float y, float toward_x, float toward_y, float muki) {
+  U_A(1) = x;
+  V_A(1) = y;
+  U_A(31) = toward_x;
+  V_A(31) = toward_y;
+  R1 = 4 * SIZE;
+  MUKI = muki;
+  draw();
 }
 
 }  // namespace lines_moves

@@ -71,16 +71,6 @@ std::string letters(const std::vector<Op>& ops, int c) {
 // How often the figure area right of the frame was cleared.
 int figure_clears(const std::vector<Op>& ops) { return boxes(ops, 532, 0, 1732, 1800); }
 
-// The ops drawn after the last key was taken.
-std::vector<Op> after_last_key(const harness::Run& r) {
-  std::vector<Op> out;
-  for (const auto& e : r.log) {
-    if (e.type == platform::Event::Key) out.clear();
-    if (e.type == platform::Event::Draw) out.push_back(e.op);
-  }
-  return out;
-}
-
 // How many "何かキーを押して下さい。" pauses the run showed after its first `skip` keys.
 int pauses_after(const harness::Run& r, int skip) {
   int keys = 0, n = 0;
