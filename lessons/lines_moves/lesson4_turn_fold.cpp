@@ -176,6 +176,7 @@ void fold_onto_figure() {
             if (KAKUDO > 360) KAKUDO = 180;
             fold_copy();
           },
+      .start = 10,
   });
   AINP = 10;
 }

@@ -42,6 +42,7 @@ const LessonMenu menu_perpendicular_parallel{
         show_answer_q9_triangles,
         show_answer_q10_equilateral,
     },
+    10,  // AINP after the choice
 };
 
 const LessonMenu menu_figure_moves{

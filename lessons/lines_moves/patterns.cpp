@@ -14,6 +14,7 @@ void run_lesson_menu(const LessonMenu& menu) {
     AA_S = menu.item_line;
     ask_on_prompt_line();
     SENTAKU = AINP;
+    if (menu.ainp_after >= 0) AINP = menu.ainp_after;
     clear_prompt_strip();
     int item = menu_choice(SENTAKU, 1, n);
     if (item == 0) continue;  // out of range: ask again, the picture stays
@@ -103,7 +104,7 @@ void dot(float x, float y, float radius, float colour) {
 }
 
 void step_loop(const Steps& s) {
-  AINP = 5;
+  AINP = s.start;
   while (AINP != 1) {
     s.draw();
     AA_S = s.prompt;

@@ -28,13 +28,14 @@ using Routine = void (*)();
 struct LessonMenu {
   const char* item_line;
   std::vector<Routine> items;  // items 1 .. n-1
+  float ainp_after = -1;       // AINP after the choice (lesson 3 sets 10); below 0: as typed
   int count() const { return static_cast<int>(items.size()) + 1; }  // n
 };
 
 // Asks for an item with the item line at (16, 666) (ask_on_prompt_line) and runs it, over and
 // over, until the last item is chosen; then returns. A number out of range asks again and
-// leaves the picture as it is. Leaves SENTAKU = AINP = the value typed (an item routine may read
-// SENTAKU to tell its items apart) and the prompt strip erased.
+// leaves the picture as it is. Leaves SENTAKU = the value typed (an item routine may read it to
+// tell its items apart), AINP = that value or the menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
 
 // ---- screens -------------------------------------------------------------------------------
@@ -108,8 +109,9 @@ struct Steps {
   std::function<void()> draw{};     // draws the current state
   std::function<void()> erase{};    // erases the figure area
   std::function<void()> advance{};  // the next state; after the last it starts again (the wrap)
+  float start = 5;                  // AINP before the loop: any number but 1
 };
-// AINP = 5; then, while AINP is not 1: draw; the prompt takes one key into I_S; the key "1"
+// AINP = start; then, while AINP is not 1: draw; the prompt takes one key into I_S; the key "1"
 // sets AINP = 1 and ends the loop with the state drawn; any other key erases and advances.
 // Leaves AINP = 1 and I_S = "1". An instance whose state also steps on the key "1" (it leaves
 // the state one step past the picture) calls its advance once more after the loop.

@@ -191,3 +191,16 @@ TEST(FigureArea, ItsThreeFormsAndTheWidenedFrame) {
   EXPECT_EQ(boxes(ops, 520, 0, 2120, 2400), 1);
   EXPECT_EQ(boxes(ops, 590, 0, 1200, 680), 1);
 }
+
+TEST(Patterns, TheLessonThreeMenuSetsAinpTenAfterTheChoice) {
+  float ainp = -1, sentaku = -1;
+  auto r = harness::run_routine([&] {
+    static float* seen_ainp = &ainp;
+    static float* seen_sentaku = &sentaku;
+    LessonMenu menu{"①見る　②終了", {[] { *seen_ainp = AINP; *seen_sentaku = SENTAKU; }}, 10};
+    run_lesson_menu(menu);
+  }, "1{enter}2{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(sentaku, 1);
+  EXPECT_EQ(ainp, 10);
+}
