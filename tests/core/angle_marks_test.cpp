@@ -15,17 +15,11 @@
 using namespace cw;
 using harness::Op;
 using harness::OpKind;
+using harness::drawn;
 
 namespace {
 
 constexpr float kPi = 3.14159f;
-
-std::vector<Op> visible(const harness::Run& r, OpKind kind) {
-  std::vector<Op> out;
-  for (const Op& op : r.ops())
-    if (op.kind == kind && !op.measure) out.push_back(op);
-  return out;
-}
 
 void set_angle(float x0, float y0, float x1, float y1, float x2, float y2) {
   ZX0 = x0;
@@ -156,7 +150,7 @@ TEST(AngleMark, ArcsOverTheMarkedAngle) {
       draw_angle_mark();
     });
     ASSERT_EQ(r.status, 0) << c.what;
-    auto arcs = visible(r, OpKind::Arc);
+    auto arcs = drawn(r.ops(), OpKind::Arc);
     ASSERT_EQ(arcs.size(), 1u) << c.what;
     EXPECT_NEAR(arcs[0].p[3], c.start, 2e-7) << c.what;
     EXPECT_NEAR(arcs[0].p[4], c.end, 2e-7) << c.what;
@@ -197,8 +191,8 @@ TEST(AngleMark, CountsRadiiAndResets) {
       zx1 = ZX1, ccc1 = CCC1;
     });
     ASSERT_EQ(r.status, 0);
-    auto arcs = visible(r, OpKind::Arc);
-    auto sectors = visible(r, OpKind::Sector);
+    auto arcs = drawn(r.ops(), OpKind::Arc);
+    auto sectors = drawn(r.ops(), OpKind::Sector);
     if (c.radii.empty()) {
       EXPECT_TRUE(arcs.empty()) << c.honsu;
       ASSERT_EQ(sectors.size(), 1u) << c.honsu;
@@ -234,7 +228,7 @@ TEST(RightAngleMark, SquareCornerWhateverIti) {
       draw_right_angle_mark();
       nagasa = NAGASA, iti_after = ITI, zx5 = ZX5, zy5 = ZY5, aaa = AAA_S;
     });
-    auto lines = visible(r, OpKind::Polyline);
+    auto lines = drawn(r.ops(), OpKind::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     const auto& p = lines[0].p;
     ASSERT_EQ(p.size(), 6u);
@@ -292,7 +286,7 @@ TEST(AngleLabel, BoxStandsOutsideOnTheBisector) {
     EXPECT_NEAR(x, left + llt, 1e-3) << c.what;  // X ends just after the drawn label
     EXPECT_NEAR(y, c.top, 1e-3) << c.what;
     EXPECT_EQ(dy, c.label.find("ﾀ") != std::string::npos ? 40 : 22) << c.what;
-    auto texts = visible(r, OpKind::Text);
+    auto texts = drawn(r.ops(), OpKind::Text);
     ASSERT_FALSE(texts.empty()) << c.what;
     for (const Op& t : texts) EXPECT_EQ(t.colour, 3) << c.what;
     EXPECT_EQ(nagasa, 0);
@@ -314,7 +308,7 @@ TEST(AngleLabel, EmptyLabelDrawsNothingAndStillResets) {
     place_angle_label();
     x = X, y = Y, llt = LLT, nagasa = NAGASA, iti = ITI, aaay = AAAY;
   });
-  EXPECT_TRUE(visible(r, OpKind::Text).empty());
+  EXPECT_TRUE(drawn(r.ops(), OpKind::Text).empty());
   EXPECT_EQ(llt, 0);
   EXPECT_NEAR(x, 300, 1e-3);
   EXPECT_NEAR(y, 300 - 40 - 44 + 3, 1e-3);

@@ -16,6 +16,7 @@
 using namespace cw;
 using harness::Op;
 using harness::OpKind;
+using harness::of_kind;
 
 namespace {
 
@@ -30,13 +31,6 @@ void standard_plane(float grid = 1) {
   BB2 = 5;
   CCC2 = grid;
   draw_coordinate_plane();
-}
-
-std::vector<Op> of_kind(const std::vector<Op>& ops, OpKind k) {
-  std::vector<Op> out;
-  for (const Op& op : ops)
-    if (op.kind == k) out.push_back(op);
-  return out;
 }
 
 // Texts that are not measuring (which draws from y = 1800, below the drawing area).

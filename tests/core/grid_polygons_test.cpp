@@ -15,22 +15,10 @@
 using namespace cw;
 using harness::Op;
 using harness::OpKind;
+using harness::drawn;
+using harness::of_kind;
 
 namespace {
-
-std::vector<Op> lines_of(const harness::Run& r) {
-  std::vector<Op> out;
-  for (const Op& op : r.ops())
-    if (op.kind == OpKind::Line) out.push_back(op);
-  return out;
-}
-
-std::vector<Op> labels_of(const harness::Run& r) {
-  std::vector<Op> out;
-  for (const Op& op : r.texts())
-    if (!op.measure) out.push_back(op);
-  return out;
-}
 
 void corner(int i, float x, float y) {
   G_A(i, 1) = x;
@@ -85,7 +73,7 @@ TEST(GridFrame, EveryFifthLineThickFromTheLeftAndTheBottom) {
     draw_grid_frame();
     pen_after = ext_get_draw_width(0);
   });
-  auto lines = lines_of(r);
+  auto lines = of_kind(r.ops(), OpKind::Line);
   ASSERT_EQ(lines.size(), 13u + 7u);
   for (int i = 0; i <= 12; ++i) {  // verticals, left to right
     const Op& op = lines[i];
@@ -138,7 +126,7 @@ TEST(Polygon, ClosedOutlineAndThePenGivenBack) {
       pen_after = ext_get_draw_width(0), nagasa1 = NAGASA1, aaa = AAA_S;
     });
     ASSERT_EQ(r.status, 0);
-    auto lines = lines_of(r);
+    auto lines = of_kind(r.ops(), OpKind::Line);
     std::vector<Op> edges;
     for (const Op& op : lines)
       if (op.pen == c.size1 && op.colour == 0) edges.push_back(op);
@@ -150,7 +138,7 @@ TEST(Polygon, ClosedOutlineAndThePenGivenBack) {
     EXPECT_EQ(pen_after, c.pen_before) << "'" << c.aaa << "' SIZE1 " << c.size1;
     EXPECT_EQ(nagasa1, 10);
     EXPECT_EQ(aaa, "");
-    EXPECT_EQ(labels_of(r).empty(), c.aaa.empty());
+    EXPECT_EQ(drawn(r.ops(), OpKind::Text).empty(), c.aaa.empty());
   }
 }
 
@@ -170,7 +158,7 @@ TEST(Polygon, LettersStandOutsideACounterClockwiseTriangle) {
     draw_polygon();
     nagasa = NAGASA, iti = ITI, aaa = AAA_S;
   });
-  auto labels = labels_of(r);
+  auto labels = drawn(r.ops(), OpKind::Text);
   ASSERT_EQ(labels.size(), 3u);
   const char* letters[] = {"A", "B", "C"};
   const float cx = 1000.0f / 3, cy = 950.0f / 3;  // the centroid
@@ -200,7 +188,7 @@ TEST(Polygon, ClockwiseCornersPutTheLabelsInside) {
     NAGASA = 20;
     draw_polygon();
   });
-  auto labels = labels_of(r);
+  auto labels = drawn(r.ops(), OpKind::Text);
   ASSERT_EQ(labels.size(), 3u);
   // A's label is placed down and to the right of A, into the triangle
   float mx = (labels[0].bx0 + labels[0].bx1) / 2, my = (labels[0].by0 + labels[0].by1) / 2;
@@ -229,7 +217,7 @@ TEST(Polygon, TextLabelsSkipAnEmptyEntry) {
     NAGASA = 10;
     draw_polygon();
   });
-  auto labels = labels_of(r);
+  auto labels = drawn(r.ops(), OpKind::Text);
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_EQ(labels[0].text, "Q");
   EXPECT_EQ(labels[1].text, "R");
@@ -254,7 +242,7 @@ TEST(Polygon, LettersCountOnFromTheFirstAndNagasaStaysWithoutLabels) {
   });
   EXPECT_EQ(nagasa_plain, 20);
   EXPECT_EQ(NAGASA, 0);
-  auto labels = labels_of(r);
+  auto labels = drawn(r.ops(), OpKind::Text);
   ASSERT_EQ(labels.size(), 4u);
   EXPECT_EQ(labels[0].text, "P");
   EXPECT_EQ(labels[1].text, "Q");

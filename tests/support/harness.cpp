@@ -52,6 +52,20 @@ int Run::keys_taken() const {
   return n;
 }
 
+std::vector<Op> of_kind(const std::vector<Op>& ops, OpKind kind) {
+  std::vector<Op> out;
+  for (const Op& op : ops)
+    if (op.kind == kind) out.push_back(op);
+  return out;
+}
+
+std::vector<Op> drawn(const std::vector<Op>& ops, OpKind kind) {
+  std::vector<Op> out;
+  for (const Op& op : ops)
+    if (op.kind == kind && !op.measure) out.push_back(op);
+  return out;
+}
+
 Run run_program(const cw::Program& p, const std::string& keys, int seed) {
   platform::LaunchOptions o;
   o.headless = true;

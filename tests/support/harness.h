@@ -30,6 +30,11 @@ struct Run {
   int keys_taken() const;
 };
 
+// The ops of one kind, in order.
+std::vector<Op> of_kind(const std::vector<Op>& ops, OpKind kind);
+// The ops of one kind that are drawn to be seen (not measuring), in order.
+std::vector<Op> drawn(const std::vector<Op>& ops, OpKind kind);
+
 // Runs a whole program with a key script (see parse_key_script) and a fixed seed.
 Run run_program(const cw::Program& p, const std::string& keys, int seed = 1);
 // Runs `body` right after the start-up of lines_moves (shared state fresh, arrays created),

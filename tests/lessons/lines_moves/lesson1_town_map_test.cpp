@@ -26,12 +26,6 @@ bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float
   return false;
 }
 
-bool has_dot(const std::vector<Op>& ops, float x, float y, float r, int c) {
-  for (const Op& op : ops)
-    if (is_dot(op, x, y, r, c)) return true;
-  return false;
-}
-
 // The ops of the screen as plain values, to compare two pictures; the first, the clear of the
 // whole screen, is left out (its border's pen width is whatever the last screen left).
 std::vector<std::string> picture() {

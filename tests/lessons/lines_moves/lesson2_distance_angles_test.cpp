@@ -20,14 +20,6 @@ harness::Run item(const char* n, int keys) {
 
 bool near(float a, float b, float tol = 0.01f) { return std::fabs(a - b) <= tol; }
 
-bool has_dot(const std::vector<Op>& ops, float x, float y, float r, int c, float tol = 0.01f) {
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Sector && op.full && near(op.p[0], x, tol) && near(op.p[1], y, tol) && op.p[2] == r &&
-        op.colour == c)
-      return true;
-  return false;
-}
-
 const Op* line_op(const std::vector<Op>& ops, int colour, float x1, float y1, float x2, float y2, float tol = 0.01f) {
   for (const Op& op : ops)
     if (op.kind == OpKind::Line && op.colour == colour && near(op.p[0], x1, tol) && near(op.p[1], y1, tol) &&
@@ -58,10 +50,6 @@ int scale_dots(const std::vector<Op>& ops) {
   for (const Op& op : ops)
     n += op.kind == OpKind::Sector && op.full && ((op.p[2] == 3 && op.colour == 0) || (op.p[2] == 4 && op.colour == 3));
   return n;
-}
-
-float off_line(float x, float y, float x1, float y1, float x2, float y2) {
-  return std::fabs((x2 - x1) * (y - y1) - (y2 - y1) * (x - x1)) / std::hypot(x2 - x1, y2 - y1);
 }
 
 constexpr float kPi = 3.14159f;

@@ -26,33 +26,6 @@ const Op* text_op(const std::vector<Op>& ops, const std::string& text) {
 
 bool near(float a, float b, float tol = 0.01f) { return std::fabs(a - b) <= tol; }
 
-bool has_dot(const std::vector<Op>& ops, float x, float y, float r, int c) {
-  for (const Op& op : ops)
-    if (is_dot(op, x, y, r, c)) return true;
-  return false;
-}
-
-// The lines of one colour whose ends are (x1, y1) and (x2, y2), within a hundredth.
-int lines(const std::vector<Op>& ops, int colour, float x1, float y1, float x2, float y2) {
-  int n = 0;
-  for (const Op& op : ops)
-    n += op.kind == OpKind::Line && op.colour == colour && near(op.p[0], x1) && near(op.p[1], y1) &&
-         near(op.p[2], x2) && near(op.p[3], y2);
-  return n;
-}
-
-// The prompts of wait_any_key that a run showed.
-int pauses(const harness::Run& r) {
-  int n = 0;
-  for (const Op& op : r.ops()) n += op.kind == OpKind::Text && op.text == "何" && op.p[0] == 128 && op.p[1] == 666;
-  return n;
-}
-
-// The distance of (x, y) from the straight line through (x1, y1) and (x2, y2).
-float off_line(float x, float y, float x1, float y1, float x2, float y2) {
-  return std::fabs((x2 - x1) * (y - y1) - (y2 - y1) * (x - x1)) / std::hypot(x2 - x1, y2 - y1);
-}
-
 }  // namespace
 
 TEST(Lesson2, GoalScreenAndMenu) {
@@ -67,13 +40,6 @@ TEST(Lesson2, GoalScreenAndMenu) {
   EXPECT_NE(char_at(s, "①", 16, 666), nullptr);
   // the main menu's clear, the clear after it and the goal screen's own
   EXPECT_EQ(boxes(r.ops(), 0, 0, 1760, 1800), 3);
-}
-
-// How often the lesson menu asked for an item.
-int menu_asks(const harness::Run& r) {
-  int n = 0;
-  for (const Op& op : r.ops()) n += op.kind == OpKind::Text && op.text == "①" && op.p[0] == 16 && op.p[1] == 666;
-  return n;
 }
 
 // Every item takes the keys of its steps and comes back to the lesson menu with its last

@@ -1,8 +1,9 @@
-// What the tests of lesson 3's items look for on the screen: lines, pauses, the menu asking
-// again, texts with their italic letters.
+// What the tests of lesson 3's items look for on the screen, besides what screen_text reads:
+// the keys an item takes, tables of coloured lines, texts with their italic letters.
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,30 +27,6 @@ inline harness::Run run_item(const std::string& item, int keys) {
 
 inline bool near(float a, float b, float tol = 0.01f) { return std::fabs(a - b) <= tol; }
 
-// The lines of one colour from (x1, y1) to (x2, y2), within `tol`.
-inline int lines(const std::vector<Op>& ops, int colour, float x1, float y1, float x2, float y2,
-                 float tol = 0.01f) {
-  int n = 0;
-  for (const Op& op : ops)
-    n += op.kind == OpKind::Line && op.colour == colour && near(op.p[0], x1, tol) &&
-         near(op.p[1], y1, tol) && near(op.p[2], x2, tol) && near(op.p[3], y2, tol);
-  return n;
-}
-
-// The prompts of wait_any_key that a run showed, and how often the lesson menu asked.
-inline int pauses(const harness::Run& r) {
-  int n = 0;
-  for (const Op& op : r.ops())
-    n += op.kind == OpKind::Text && op.text == "何" && op.p[0] == 128 && op.p[1] == 666;
-  return n;
-}
-inline int menu_asks(const harness::Run& r) {
-  int n = 0;
-  for (const Op& op : r.ops())
-    n += op.kind == OpKind::Text && op.text == "①" && op.p[0] == 16 && op.p[1] == 666;
-  return n;
-}
-
 // Item `item` waits for each of its `keys` keys and comes back to the lesson menu after the
 // last: one key fewer leaves it waiting.
 inline void expect_item_takes_keys(const std::string& item, int keys) {
@@ -60,6 +37,19 @@ inline void expect_item_takes_keys(const std::string& item, int keys) {
   EXPECT_TRUE(all.keys_ran_out);
   EXPECT_EQ(pauses(all), keys) << "item " << item;
   EXPECT_EQ(menu_asks(all), 2) << "item " << item << " is back at the menu";
+}
+
+// A line of text in one colour at height y.
+struct ColouredLine {
+  float y;
+  int colour;
+  const char* text;
+};
+
+// Each of `lines` stands, in its colour at its height, as the text between x0 and x1.
+inline void expect_lines(const std::vector<Op>& ops, float x0, float x1,
+                         std::initializer_list<ColouredLine> lines) {
+  for (const auto& t : lines) EXPECT_EQ(line_text(ops, t.y, x0, x1, t.colour), t.text) << t.y;
 }
 
 // A line of text in one colour with its italic letters a, x, c, which the rich renderer draws
@@ -84,12 +74,6 @@ inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x
     if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
         near(op.p[0], x, tol) && near(op.p[1], y, tol))
       return true;
-  return false;
-}
-
-inline bool has_dot(const std::vector<Op>& ops, float x, float y, float r, int c) {
-  for (const Op& op : ops)
-    if (is_dot(op, x, y, r, c)) return true;
   return false;
 }
 

@@ -36,11 +36,7 @@ TEST(Lesson3Parallel, EachItemTakesItsKeysAndComesBackToTheMenu) {
 TEST(Lesson3Parallel, ParallelTextsAndChevrons) {
   run_item("3", 6);
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } texts[] = {
+  expect_lines(s, 0, 780, {
       {30, 5, "<平行>"},
       {80, 0, "①2直線AB,CDが交わらないとき、"},
       {130, 0, "ABとCDはであるといい、"},
@@ -53,8 +49,7 @@ TEST(Lesson3Parallel, ParallelTextsAndChevrons) {
       {280, 3, "m∥n"},
       {360, 7, "教科書P151問5をやろう。"},
       {440, 5, "AD∥BC"},
-  };
-  for (const auto& t : texts) EXPECT_EQ(line_text(s, t.y, 0, 780, t.colour), t.text) << t.y;
+  });
   EXPECT_NE(char_at(s, "①", 40, 80), nullptr);
   EXPECT_NE(char_at(s, "A", 78, 180), nullptr);
   EXPECT_NE(char_at(s, "A", 78, 440), nullptr);
@@ -93,9 +88,7 @@ TEST(Lesson3Parallel, SixPerpendicularsOfOneLength) {
   // tick stands 8 below the middle of its perpendicular
   EXPECT_EQ(line_text(s, 80, 800, 1300, 3), "PPPPPP");
   for (float x = 900; x <= 1150; x += 50) {
-    bool dot = false;
-    for (const Op& op : s) dot |= is_dot(op, x, 130, 6, 3);
-    EXPECT_TRUE(dot) << x;
+    EXPECT_TRUE(has_dot(s, x, 130, 6, 3)) << x;
     EXPECT_EQ(lines(s, 3, x, 130, x, 280), 1) << x;
     EXPECT_EQ(lines(s, 5, x - 15, 213, x + 15, 213) + lines(s, 5, x + 15, 213, x - 15, 213), 1) << x;
     int corner = 0;

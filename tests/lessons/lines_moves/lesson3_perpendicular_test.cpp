@@ -63,13 +63,6 @@ int squares_anywhere(const std::vector<Op>& ops) {
   return n;
 }
 
-// How often the lesson menu asked for an item.
-int menu_asked(const harness::Run& r) {
-  int n = 0;
-  for (const Op& op : r.ops()) n += op.kind == OpKind::Text && op.text == "①" && op.p[0] == 16 && op.p[1] == 666;
-  return n;
-}
-
 // The foot of the perpendicular from A = (240, 390) to m through (360, 270) and (560, 550).
 constexpr float kHx = 376.2f, kHy = 292.7f;
 
@@ -83,7 +76,7 @@ TEST(Lesson3, GoalScreenAndMenu) {
   EXPECT_EQ(line_text(s, 240, 0, 1e9f, 3), "<めあて>");
   EXPECT_EQ(line_text(s, 305, 0, 1e9f, 0), "垂直と平行、三角形を記号で表そう。");
   EXPECT_EQ(line_text(s, 666, 0, 992, 0), kItemLine);
-  EXPECT_EQ(menu_asked(r), 4) << "0, 10 and -1 ask again";
+  EXPECT_EQ(menu_asks(r), 4) << "0, 10 and -1 ask again";
   // the goal screen clears again after the main menu's clear; nothing clears after it
   EXPECT_EQ(boxes(r.ops(), 0, 0, 1760, 1800), 3);
 }
@@ -113,7 +106,7 @@ TEST(Lesson3, PerpendicularTextsStepByStep) {
   };
   auto r = run("1{enter}abcdef");
   EXPECT_TRUE(r.keys_ran_out);
-  EXPECT_EQ(menu_asked(r), 2) << "the sixth key ends the item";
+  EXPECT_EQ(menu_asks(r), 2) << "the sixth key ends the item";
   const auto& s = harness::screen();
   for (const auto& l : lines) {
     EXPECT_EQ(line_text(s, l.y, 0, 760, l.colour), l.text) << l.y;
@@ -126,7 +119,7 @@ TEST(Lesson3, PerpendicularTextsStepByStep) {
   EXPECT_TRUE(five.keys_ran_out);
   EXPECT_EQ(line_text(harness::screen(), 310, 0, 600, 3), "教科書P150問3をやろう。");
   EXPECT_EQ(line_text(harness::screen(), 360, 0, 600, 5), "");
-  EXPECT_EQ(menu_asked(five), 1);
+  EXPECT_EQ(menu_asks(five), 1);
   run("1{enter}a");
   EXPECT_EQ(line_text(harness::screen(), 180, 0, 600, 0), "あるといい、");
   EXPECT_EQ(line_text(harness::screen(), 180, 0, 600, 5), "");
@@ -228,7 +221,7 @@ TEST(Lesson3, DistanceTextsAndTenKeysAfterThePoint) {
   auto r = run(keys);
   EXPECT_TRUE(r.keys_ran_out);
   EXPECT_EQ(r.keys_taken(), key_count(kLesson + keys));
-  EXPECT_EQ(menu_asked(r), 2) << "the tenth key ends the item";
+  EXPECT_EQ(menu_asks(r), 2) << "the tenth key ends the item";
   const auto& s = harness::screen();
   EXPECT_EQ(line_text(s, 80, 0, 700, 0), "CPが直線ABの垂線のとき、線分CPの長さ");
   EXPECT_EQ(line_text(s, 130, 0, 700, 0), "を、という。");
@@ -249,7 +242,7 @@ TEST(Lesson3, DistanceTextsAndTenKeysAfterThePoint) {
 
   auto nine = run("2{enter}1abcdefghi");
   EXPECT_TRUE(nine.keys_ran_out);
-  EXPECT_EQ(menu_asked(nine), 1);
+  EXPECT_EQ(menu_asks(nine), 1);
   EXPECT_EQ(nine.find_text("2cm"), nullptr);
   int arc_dots = 0;
   for (const Op& op : nine.ops()) arc_dots += op.kind == OpKind::Sector && op.p[2] == 0.5f;

@@ -39,11 +39,7 @@ TEST(Lesson3Polygons, ThirteenKeysAndTheFirstScreenStaysForEight) {
 TEST(Lesson3Polygons, FirstScreen) {
   run_item("6", 7);
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } texts[] = {
+  expect_lines(s, 0, 555, {
       {30, 5, "<多角形>"},
       {80, 0, "①いくつかの線分で囲まれた"},
       {130, 0, "図形をという。"},
@@ -57,8 +53,7 @@ TEST(Lesson3Polygons, FirstScreen) {
       {410, 5, "△ABC"},
       {490, 7, "教科書P152問8をやろう。"},
       {550, 5, "△ABD,△ADC,△ABC"},
-  };
-  for (const auto& t : texts) EXPECT_EQ(line_text(s, t.y, 0, 555, t.colour), t.text) << t.y;
+  });
   EXPECT_NE(char_at(s, "①", 40, 80), nullptr);
   EXPECT_NE(char_at(s, "図", 78, 130), nullptr);
   EXPECT_NE(char_at(s, "<", 78, 210), nullptr);
@@ -87,11 +82,7 @@ TEST(Lesson3Polygons, FirstScreen) {
 TEST(Lesson3Polygons, SecondScreenTicksAndFilledAngles) {
   run_item("6", 13);
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } texts[] = {
+  expect_lines(s, 0, 620, {
       {30, 5, "<三角形>"},
       {80, 0, "①3つの線分で囲まれた図形を"},
       {130, 3, "三角形"},
@@ -106,8 +97,7 @@ TEST(Lesson3Polygons, SecondScreenTicksAndFilledAngles) {
       {430, 0, "ことをと表す。"},
       {430, 5, "∠ABC=∠ACB"},
       {510, 7, "教科書P152問9をやろう。"},
-  };
-  for (const auto& t : texts) EXPECT_EQ(line_text(s, t.y, 0, 620, t.colour), t.text) << t.y;
+  });
   expect_polygon(s, {{820, 110}, {700, 350}, {940, 350}}, "the isosceles triangle");
 
   // two ticks on AB and two on AC, 8 and 16 from each midpoint towards B and towards C

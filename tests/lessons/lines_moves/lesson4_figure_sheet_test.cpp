@@ -199,15 +199,12 @@ TEST(Lesson4, OutOfRangeChoicesAskAgainAndKeepThePicture) {
                "2{enter}0{enter}6{enter}5{enter}" + "3{enter}0{enter}6{enter}5{enter}");
   EXPECT_TRUE(r.keys_ran_out);
   // one sheet: nothing was drawn again after it but the menus' prompts
-  int squares = 0, item_lines = 0;
-  for (const Op& op : r.ops()) {
-    squares += op.kind == OpKind::FilledBox && op.fill == 11;
-    item_lines += op.kind == OpKind::Text && op.text == "①" && op.p[0] == 16 && op.p[1] == 666;
-  }
+  int squares = 0;
+  for (const Op& op : r.ops()) squares += op.kind == OpKind::FilledBox && op.fill == 11;
   EXPECT_EQ(squares, 1);
   // the lesson menu 6 times (0, 8, into the slide, the turn and the fold, and once more), the
   // slide menu 3 (0, 9, 8), the turn menu 3 and the fold menu 3 (0, 6, 5)
-  EXPECT_EQ(item_lines, 15);
+  EXPECT_EQ(menu_asks(r), 15);
   EXPECT_EQ(line_text(harness::screen(), 666, 0, 992, 0), kMenuLine);
 }
 

@@ -50,16 +50,6 @@ std::vector<const Op*> squares(const std::vector<Op>& ops, int fill) {
   return out;
 }
 
-int pauses_after(const harness::Run& r, int skip) {
-  int keys = 0, n = 0;
-  for (const auto& e : r.log) {
-    if (e.type == platform::Event::Key) ++keys;
-    if (e.type == platform::Event::Draw && keys >= skip)
-      n += e.op.kind == OpKind::Text && e.op.text == "何" && e.op.p[0] == 128 && e.op.p[1] == 666;
-  }
-  return n;
-}
-
 const char* const kSteps[9] = {
     "線分ABに三角定規をあてる。",
     "別の定規を垂直にあてる。",

@@ -71,17 +71,6 @@ std::string letters(const std::vector<Op>& ops, int c) {
 // How often the figure area right of the frame was cleared.
 int figure_clears(const std::vector<Op>& ops) { return boxes(ops, 532, 0, 1732, 1800); }
 
-// How many "何かキーを押して下さい。" pauses the run showed after its first `skip` keys.
-int pauses_after(const harness::Run& r, int skip) {
-  int keys = 0, n = 0;
-  for (const auto& e : r.log) {
-    if (e.type == platform::Event::Key) ++keys;
-    if (e.type == platform::Event::Draw && keys >= skip)
-      n += e.op.kind == OpKind::Text && e.op.text == "何" && e.op.p[0] == 128 && e.op.p[1] == 666;
-  }
-  return n;
-}
-
 }  // namespace
 
 TEST(Lesson5, GoalScreenAndMenu) {
@@ -92,10 +81,7 @@ TEST(Lesson5, GoalScreenAndMenu) {
   EXPECT_EQ(line_text(s, 240, 0, 1e9f, 3), "<めあて>");
   EXPECT_EQ(line_text(s, 305, 0, 1e9f, 0), "平行移動について考えよう。");
   EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①平行移動　②例１　③平行線のひき方　④問３　⑤終了");
-  int asked = 0;
-  for (const Op& op : r.ops())
-    asked += op.kind == OpKind::Text && op.text == "①" && op.p[0] == 16 && op.p[1] == 666;
-  EXPECT_EQ(asked, 3) << "0 and 6 ask again";
+  EXPECT_EQ(menu_asks(r), 3) << "0 and 6 ask again";
 }
 
 TEST(Lesson5, DefinitionTextsAndTheStartOfThePlacing) {

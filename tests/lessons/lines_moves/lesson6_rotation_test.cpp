@@ -144,9 +144,7 @@ TEST(Lesson6, DefinitionTexts) {
   EXPECT_EQ(line_text(s, 30, 0, 600, 3), "<回転移動>");
   EXPECT_EQ(line_text(s, 180, 76, 600, 3), "回転の中心");
   // O: a dot and its letter with the top-left at it
-  bool dot = false;
-  for (const Op& op : s) dot |= is_dot(op, kOx, kOy, 3, 5);
-  EXPECT_TRUE(dot);
+  EXPECT_TRUE(has_dot(s, kOx, kOy, 3, 5));
   EXPECT_NE(char_at(s, "O", kOx, kOy), nullptr);
   EXPECT_EQ(line_text(s, 666, 40, 500, 9), "△ΑＢＣを←→で動かす。Ｅｎｔｅｒキーで終了");
 }
@@ -401,12 +399,8 @@ TEST(Lesson6, Question5PointsAndPauses) {
   EXPECT_EQ(line_in(3, 5, 610, 260, 750, 260), 1);
   EXPECT_EQ(line_in(3, 5, 540, 400, 820, 120), 1);
   // O: the dot in colour 3 under the compass point in colour 7, its letter above it
-  bool dot3 = false, dot7 = false;
-  for (const Op& op : r.ops()) {
-    dot3 |= is_dot(op, 680, 260, 6, 3);
-    dot7 |= is_dot(op, 680, 260, 6, 7);
-  }
-  EXPECT_TRUE(dot3 && dot7);
+  const auto ops = r.ops();
+  EXPECT_TRUE(has_dot(ops, 680, 260, 6, 3) && has_dot(ops, 680, 260, 6, 7));
   EXPECT_NE(char_at(s, "O", 666, 210), nullptr);
   EXPECT_EQ(char_at(s, "O", 666, 210)->colour, 3);
   // the labels: A, B, C in colour 0; P at P itself, Q and R by the polygon, in colour 5

@@ -52,6 +52,61 @@ inline bool is_dot(const Op& op, float x, float y, float r, int c) {
          std::fabs(op.p[1] - y) < 0.01f && op.p[2] == r && op.colour == c;
 }
 
+// Whether the ops hold such a dot.
+inline bool has_dot(const std::vector<Op>& ops, float x, float y, float r, int c) {
+  for (const Op& op : ops)
+    if (is_dot(op, x, y, r, c)) return true;
+  return false;
+}
+
+// Whether the ops hold a dot of radius r in colour c whose centre lies within `tol` of (x, y).
+inline bool has_dot(const std::vector<Op>& ops, float x, float y, float r, int c, float tol) {
+  for (const Op& op : ops)
+    if (op.kind == OpKind::Sector && op.full && std::fabs(op.p[0] - x) <= tol &&
+        std::fabs(op.p[1] - y) <= tol && op.p[2] == r && op.colour == c)
+      return true;
+  return false;
+}
+
+// The lines of one colour from (x1, y1) to (x2, y2), within `tol`.
+inline int lines(const std::vector<Op>& ops, int colour, float x1, float y1, float x2, float y2,
+                 float tol = 0.01f) {
+  int n = 0;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Line && op.colour == colour && std::fabs(op.p[0] - x1) <= tol &&
+         std::fabs(op.p[1] - y1) <= tol && std::fabs(op.p[2] - x2) <= tol &&
+         std::fabs(op.p[3] - y2) <= tol;
+  return n;
+}
+
+// The prompts of wait_any_key ("何かキーを押して下さい。") that a run showed after its first
+// `skip` keys.
+inline int pauses_after(const harness::Run& r, int skip) {
+  int keys = 0, n = 0;
+  for (const auto& e : r.log) {
+    if (e.type == platform::Event::Key) ++keys;
+    if (e.type == platform::Event::Draw && keys >= skip)
+      n += e.op.kind == OpKind::Text && e.op.text == "何" && e.op.p[0] == 128 && e.op.p[1] == 666;
+  }
+  return n;
+}
+
+// The prompts of wait_any_key that a run showed.
+inline int pauses(const harness::Run& r) { return pauses_after(r, 0); }
+
+// How often the lesson menu asked for an item.
+inline int menu_asks(const harness::Run& r) {
+  int n = 0;
+  for (const Op& op : r.ops())
+    n += op.kind == OpKind::Text && op.text == "①" && op.p[0] == 16 && op.p[1] == 666;
+  return n;
+}
+
+// The distance of (x, y) from the straight line through (x1, y1) and (x2, y2).
+inline float off_line(float x, float y, float x1, float y1, float x2, float y2) {
+  return std::fabs((x2 - x1) * (y - y1) - (y2 - y1) * (x - x1)) / std::hypot(x2 - x1, y2 - y1);
+}
+
 // The number of keys of a key script.
 inline int key_count(const std::string& script) {
   return static_cast<int>(platform::parse_key_script(script).size());
