@@ -3,9 +3,11 @@
 #pragma once
 
 #include "lessons/lines_moves/lesson_vars.h"
-#include "lessons/lines_moves/patterns.h"
+#include "lessons/common/patterns.h"
 
 namespace lines_moves {
+
+using namespace lessons;
 
 // The set squares: corner 1 at (U(1), V(1)), the first side laid towards (U(31), V(31)), size
 // R1 (the short leg of the 30-60-90 square), MUKI +1 turns the second side counter-clockwise

@@ -2,9 +2,11 @@
 // figures_sampler.
 #pragma once
 
-#include "lessons/lines_moves/patterns.h"
+#include "lessons/common/patterns.h"
 
 namespace lines_moves {
+
+using namespace lessons;
 
 // The main menu; it never returns (its last item ends the program).
 void show_main_menu();

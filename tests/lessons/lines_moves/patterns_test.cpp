@@ -2,10 +2,10 @@
 // the question whether to move again, the text cursor, the goal screen and the figure frame.
 #include <gtest/gtest.h>
 
-#include "lessons/lines_moves/patterns.h"
+#include "lessons/common/patterns.h"
 #include "tests/lessons/lines_moves/screen_text.h"
 
-using namespace lines_moves;
+using namespace lessons;
 using namespace screen_text;
 
 namespace {

@@ -1,8 +1,8 @@
-#include "lessons/lines_moves/patterns.h"
+#include "lessons/common/patterns.h"
 
 #include <cmath>
 
-namespace lines_moves {
+namespace lessons {
 
 namespace {
 int colour_of(float c) { return static_cast<int>(std::lround(c)); }
@@ -277,4 +277,4 @@ void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& 
   draw_polygon_as(look);
 }
 
-}  // namespace lines_moves
+}  // namespace lessons

@@ -1,4 +1,4 @@
-// The patterns that every lesson screen repeats: menus, goal screens, key-stepped animations,
+// The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped animations,
 // arrow-key manipulations, screen clears, the text cursor and the figure frame. A lesson states
 // only its own data (texts, counts, coordinates, colours) and hands it to these.
 //
@@ -14,7 +14,7 @@
 
 #include "core/core.h"
 
-namespace lines_moves {
+namespace lessons {
 
 using namespace cw;
 
@@ -216,4 +216,4 @@ void line_between(int a, int b, float colour = 0, float raise = 0);
 void arrow_between(float x0, float y0, float x1, float y1, float colour, float head_length,
                    float heads = 1);
 
-}  // namespace lines_moves
+}  // namespace lessons
