@@ -6,4 +6,6 @@
 namespace programs {
 extern const cw::Program lines_moves;
 extern const cw::Program figures_sampler;
+extern const cw::Program symmetry_intro;
+extern const cw::Program ruler_compass;
 }  // namespace programs

@@ -1,0 +1,14 @@
+#include "core/program.h"
+#include "lessons/ruler_compass/ruler_compass.h"
+
+namespace programs {
+extern const cw::Program ruler_compass = {
+    .name = "ruler_compass",
+    .title = "ruler_compass",
+    .f_bound = 40,
+    .foot_dot_radius = 2,
+    .foot_dot_colour = 15,
+    .sets_saigo = true,
+    .main_menu = ruler_compass::show_main_menu,
+};
+}  // namespace programs

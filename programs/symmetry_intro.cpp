@@ -1,0 +1,14 @@
+#include "core/program.h"
+#include "lessons/symmetry_intro/symmetry_intro.h"
+
+namespace programs {
+extern const cw::Program symmetry_intro = {
+    .name = "symmetry_intro",
+    .title = "symmetry_intro",
+    .f_bound = 80,
+    .foot_dot_radius = 2,
+    .foot_dot_colour = 15,
+    .sets_saigo = true,
+    .main_menu = symmetry_intro::show_main_menu,
+};
+}  // namespace programs
