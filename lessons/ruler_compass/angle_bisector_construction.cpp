@@ -1,0 +1,81 @@
+// Lesson 2, item ②: the bisector of an angle XOY of about 38.7° built in four steps, one key
+// each: the circle about O that gives P and Q, the equal circles about P and Q that cross at R,
+// the ray OR. Then the two halves are marked equal and the textbook's 問2 is set.
+#include "lessons/ruler_compass/angle_bisector_figures.h"
+
+namespace ruler_compass {
+
+void draw_angle_xoy() {
+  // O, X, Y on a frame of 9 x 5 cells of 70 at (600, 150), no grid
+  set_figure_frame(600, 150, 9, 5, 70);
+  const float grid[][2] = {{1, 1}, {6, 5}, {7, 1}};
+  set_points(0, grid);
+  to_screen(0, 2);
+
+  // OY is level to the right: HH3 = 0, HH4 = the direction of OX, HH5 half of it
+  arc_rays(0, 2, 1);
+  R1 = 3 * SIZE;
+  R2 = 5 * SIZE;
+  R3 = 7 * SIZE;
+  point_along(3, 0, R1, HH4);  // P on OX
+  point_along(4, 0, R1, HH3);  // Q on OY
+  point_along(5, 0, R2, HH5);  // R on the bisector, as far from P as from Q
+  point_along(6, 0, R3, HH5);  // the end of the ray OR
+
+  line_between(0, 1, 0);
+  line_between(0, 2, 0);
+  text_at(3, X_A(0) - 32, Y_A(0) - 25, "O");
+  text_at(3, X_A(1) + 8, Y_A(1) - 25, "X");
+  text_at(3, X_A(2) + 8, Y_A(2) - 25, "Y");
+}
+
+void show_angle_bisector_steps() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "∠XOYの二等分線の作図"});
+  draw_angle_xoy();
+  wait_any_key();
+
+  // ① the circle about O: through the inside of the angle, from beyond OX to beyond OY
+  text_below(3, "①");
+  text_after(0, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
+  arc_rays(0, 4, 3);
+  R = point_distance(0, 3);
+  compass_step_at(0, R, HH2 - 0.03f, 0.03f, 7);
+  dot(X_A(3), Y_A(3), 6, 3);
+  text_at(3, X_A(3) - 10, Y_A(3) - 50, "P");
+  dot(X_A(4), Y_A(4), 6, 3);
+  text_at(3, X_A(4) + 10, Y_A(4), "Q");
+  wait_any_key();
+
+  // ② the circle about P, around the direction to R (just below the +x direction)
+  text_below(3, "②");
+  text_after(0, "Pを中心として、半径OPの円をかく。");
+  arc_rays(3, 2, 5);
+  R = point_distance(3, 5);
+  compass_step_at(3, R, 1 + HH2 - 0.05f, HH2 + 0.05f, 9);
+  wait_any_key();
+
+  // ③ the circle about Q of the same radius: it crosses the last one at R
+  text_below(3, "③");
+  text_after(0, "Qを中心として、半径OPの円をかく。");
+  arc_rays(4, 5, 3);
+  R = point_distance(4, 5);
+  compass_step_at(4, R, HH1 - 0.03f, HH1 + 0.03f, 9);
+  wait_any_key();
+
+  // ④ R and the ray OR, two cells beyond R
+  text_below(3, "④");
+  text_after(0, "交点をRとして、半直線ORをひく。");
+  dot(X_A(5), Y_A(5), 6, 3);
+  text_at(3, X_A(5) + 10, Y_A(5) - 60, "R");
+  line_between(0, 6, 5);
+  wait_any_key();
+
+  // the two halves are equal: ∠ROP and ∠QOR
+  equal_angle_dot(0, 5, 3, 5, 70);
+  equal_angle_dot(0, 4, 5, 5, 70);
+  wait_any_key();
+
+  text_cursor(3, XI1, GY2, "教科書P161 問2 をやろう。");
+}
+
+}  // namespace ruler_compass

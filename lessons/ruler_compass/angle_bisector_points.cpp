@@ -1,0 +1,192 @@
+// Lesson 2, item ④: points on the bisector of an angle AOB, one key per step.
+// ① A point on the bisector is equally far from the two sides: P's perpendiculars to both sides
+//   are built up piece by piece, then those of three more points of the bisector are added.
+// ② The converse: the same points with their equal perpendiculars on the bare angle turn out to
+//   lie on one ray, and the bisector is drawn through them.
+#include "lessons/ruler_compass/angle_bisector_figures.h"
+
+namespace ruler_compass {
+
+namespace {
+
+// Entries of the point table: O, A, B, the bisector's end, and P = the first bisector point
+// (its feet on OA and OB follow it).
+constexpr int kO = 0, kA = 1, kB = 2, kEnd = 20, kP = 3;
+
+void point_dot(int n) { dot(X_A(n), Y_A(n), 6, 3); }
+
+void label_p() {
+  point_dot(kP);
+  text_at(3, X_A(kP) - 10, Y_A(kP) - 50, "P");
+}
+
+// The right-angle mark at a foot, between the side towards its end and the perpendicular up
+// to the bisector point.
+void right_angle_at(int foot, int side_end, int point) {
+  angle_from_points(foot, side_end, point);
+  CCC2 = 5;
+  NAGASA = 20;
+  ITI = -1;
+  draw_right_angle_mark();
+}
+
+// One centred tick of P's colour on the segment from a to b (two: at the middle and 8 further).
+void p_ticks(int a, int b, float count) { equal_ticks(a, b, 5, count, 15, -8); }
+
+// P's two perpendiculars, their right angles and one tick each, with P and its letter drawn
+// after them (statement ①) or before them (statement ②).
+void p_group(bool p_first) {
+  if (p_first) label_p();
+  line_between(kP, kP + 1, 0);
+  line_between(kP, kP + 2, 0);
+  right_angle_at(kP + 1, kA, kP);
+  right_angle_at(kP + 2, kB, kP);
+  p_ticks(kP, kP + 1, 1);
+  p_ticks(kP, kP + 2, 1);
+  if (!p_first) label_p();
+}
+
+// The perpendiculars of the bisector point m to both sides, with h ticks on each, their right
+// angles and the point's dot (no letter).
+void perpendicular_group(int m, float h) {
+  line_between(m, m + 1, 0);
+  line_between(m, m + 2, 0);
+  equal_ticks(m, m + 1, 7, h, 15, -20);
+  equal_ticks(m, m + 2, 7, h, 15, -20);
+  right_angle_at(m + 1, kA, m);
+  right_angle_at(m + 2, kB, m);
+  point_dot(m);
+}
+
+// The three further points, at 4, 3 and 2 cells along the bisector: a key before each.
+void further_points() {
+  const struct {
+    int m;
+    float ticks;
+  } points[] = {{6, 1}, {9, 2}, {12, 3}};
+  for (const auto& p : points) {
+    wait_any_key();
+    perpendicular_group(p.m, p.ticks);
+  }
+}
+
+void sides() {
+  line_between(kO, kA, 0);
+  line_between(kO, kB, 0);
+}
+
+void letters() {
+  text_at(3, X_A(kO) - 32, Y_A(kO) - 25, "O");
+  text_at(3, X_A(kA) + 8, Y_A(kA) - 25, "A");
+  text_at(3, X_A(kB) + 8, Y_A(kB) - 25, "B");
+}
+
+void equal_halves() {
+  equal_angle_dot(kO, kP + 2, kP, 5, 70);  // between OB and OP
+  equal_angle_dot(kO, kP, kP + 1, 5, 70);  // between OP and OA
+}
+
+}  // namespace
+
+void draw_bisector_figure() {
+  sides();
+  line_between(kO, kEnd, 3);
+  letters();
+  equal_halves();
+}
+
+void show_bisector_points() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "角の二等分線上の点"});
+
+  // the angle AOB on a frame of 7 x 6 cells of 70 at (320, 200), no grid
+  set_figure_frame(320, 200, 7, 6, 70);
+  const float grid[][2] = {{1, 1}, {4, 5}, {6, 1}};
+  set_points(kO, grid);
+  to_screen(kO, kB);
+  arc_rays(kO, kB, kA);  // OB level to the right: HH3 = 0; HH5 the bisector
+
+  // the points of the bisector at 6, 5, 4, 3 and 2 cells, then every point's feet on OA and
+  // OB; all before the figure, which covers the background dots that the feet leave
+  R1 = 2 * SIZE;
+  R2 = 3 * SIZE;
+  R3 = 4 * SIZE;
+  R4 = 5 * SIZE;
+  R = 6 * SIZE;
+  const float bisector = HH5;
+  point_along(kEnd, kO, R, bisector);
+  point_along(kP, kO, R4, bisector);
+  point_along(6, kO, R3, bisector);
+  point_along(9, kO, R2, bisector);
+  point_along(12, kO, R1, bisector);
+  for (int m : {kP, 6, 9, 12}) {
+    for (int side : {kA, kB}) {
+      AX = X_A(kO);
+      AY = Y_A(kO);
+      BX = X_A(side);
+      BY = Y_A(side);
+      CX = X_A(m);
+      CY = Y_A(m);
+      perpendicular_foot();
+      X_A(m + side) = EX;
+      Y_A(m + side) = EY;
+    }
+  }
+  draw_bisector_figure();
+  wait_any_key();
+
+  // ① P, then its perpendicular to OA with the right angle
+  label_p();
+  wait_any_key();
+  line_between(kP, kP + 1, 0);
+  right_angle_at(kP + 1, kA, kP);
+  wait_any_key();
+
+  // the circle about O through the foot on OA passes through the foot on OB too
+  arc_rays(kO, kP + 2, kP + 1);
+  rt_circle(X_A(kO), Y_A(kO), point_distance(kO, kP + 1), 9, HH2 - 0.03f, 0.03f);
+  wait_any_key();
+  p_ticks(kO, kP + 1, 2);
+  p_ticks(kO, kP + 2, 2);
+  wait_any_key();
+
+  // the perpendicular to OB: as long as the one to OA
+  line_between(kP, kP + 2, 0);
+  wait_any_key();
+  p_ticks(kP, kP + 1, 1);
+  p_ticks(kP, kP + 2, 1);
+  wait_any_key();
+  right_angle_at(kP + 2, kB, kP);
+  wait_any_key();
+
+  clear_figure_area();
+  draw_bisector_figure();
+  p_group(false);
+  text_below(0, "①");
+  text_after(3, "角の二等分線上の点から角の2辺までの、", 10);
+  text_after(5, "距離は等しい。");
+
+  further_points();
+  wait_any_key();
+  point_dot(kO);
+  wait_any_key();
+
+  // ② the converse, on the bare angle
+  clear_figure_area();
+  text_below(0, "②");
+  text_after(3, "角の2辺までの距離が等しい点は、", 10);
+  sides();
+  letters();
+  wait_any_key();
+  p_group(true);
+  further_points();
+  wait_any_key();
+  point_dot(kO);
+  wait_any_key();
+  line_between(kO, kEnd, 3);
+  wait_any_key();
+  equal_halves();
+  wait_any_key();
+  text_after(5, "角の二等分線上にある。");
+}
+
+}  // namespace ruler_compass

@@ -1,0 +1,125 @@
+// Lesson 4, item ③: the answer of 問1. With ruler and compass: the perpendicular from A to the
+// river's edge l by three arcs, A' on it as far below l as A is above by a fourth, then the
+// line A'B, which meets l at P, where AP + PB is shortest. One stroke per key.
+#include "lessons/ruler_compass/construction_uses.h"
+
+namespace ruler_compass {
+
+using namespace uses;
+
+namespace {
+
+// In cells of 30: l's left end, A, B; the foot and A'; the arcs' centres on l, their crossing
+// below l and the end of the perpendicular; the grass.
+constexpr float kGiven[][2] = {{0, 6}, {6, 10}, {16, 8}};   // 0 .. 2
+constexpr float kFootAndImage[][2] = {{6, 6}, {6, 2}};      // 4, 5
+constexpr float kArcs[][2] = {{3, 6}, {9, 6}, {6, 3}, {6, 1}};  // 11 .. 14
+constexpr float kGrass[][2] = {{0, 12}, {18, 6}};           // 21, 22
+
+constexpr float kMargin = 0.03f;  // every arc reaches this far beyond its targets
+constexpr float kCompass = 7;     // the colour of every centre and arc
+
+// The arc about point `centre` that passes point t1 and point t2: from just before the
+// direction of t2 to just after that of t1, clockwise on screen. A margin that would cross
+// the 1 -> 0 boundary is carried to the other side.
+void arc_across(int centre, int t1, int t2) {
+  CCC2 = kCompass;
+  arc_rays(centre, t1, t2);
+  if (HH2 - kMargin < 0) HH2 = HH2 + 1;
+  if (HH1 + kMargin > 1) HH1 = HH1 - 1;
+  compass_step_at(centre, R1, HH2 - kMargin, HH1 + kMargin, CCC2);
+}
+
+// The short arc about point `centre` around its expected crossing, point `target`.
+void arc_around(int centre, int target) {
+  CCC2 = kCompass;
+  ZX0 = X_A(centre);
+  ZY0 = Y_A(centre);
+  ZX1 = X_A(target);
+  ZY1 = Y_A(target);
+  segment_direction();
+  HHP = 1 - HHP / (2 * PI);
+  HHP1 = HHP - kMargin;
+  if (HHP1 < 0) HHP1 = HHP1 + 1;
+  HHP2 = HHP + kMargin;
+  if (HHP2 > 1) HHP2 = HHP2 - 1;
+  compass_step_at(centre, R1, HHP1, HHP2, CCC2);
+}
+
+}  // namespace
+
+void show_answer_q1_reflection() {
+  clear_screen();
+  XI0 = 30;
+  XI1 = XI0 + 36;
+  YI1 = 20;
+  ext_set_draw_width(0, 5);
+  text_cursor(7, XI0, YI1, "問1 解答");
+  text_below_margin(7, "①");
+  text_after(3, "点A'の作図");
+
+  set_figure_frame(680, 30, 18, 12, 30);
+  set_points(0, kGiven);
+  set_points(4, kFootAndImage);
+  set_points(11, kArcs);
+  set_points(21, kGrass);
+  to_screen(0, 2);
+  to_screen(4, 5);
+  to_screen(11, 14);
+  to_screen(21, 22);
+  // P: l (from point 0 to the frame's right) meets A'B
+  AX = X_A(0);
+  AY = Y_A(0);
+  BX = X_A(22);
+  BY = Y_A(0);
+  CX = X_A(5);
+  CY = Y_A(5);
+  DX = X_A(2);
+  DY = Y_A(2);
+  line_intersection();
+  X_A(3) = AX2;
+  Y_A(3) = AY2;
+
+  box_between(21, 22, 13);                                                  // the grass
+  rt_line(X_A(21), Y_A(22), X_A(22), Y_A(22) + SIZE, false, 11, 2, 11);  // the river, one cell
+  point_mark(1, 3, "A", Place::above);
+  point_mark(2, 3, "B", Place::above);
+  rt_line(X_A(0), Y_A(0), X_A(22), Y_A(0), false, 0);  // l
+  text_at(0, X_A(0), Y_A(0) - 50, "l");
+  wait_any_key();
+
+  text_below(0, "点Aから直線lへの垂線をひく");
+  wait_any_key();
+  R1 = point_distance(1, 12);
+  arc_across(1, 11, 12);  // under A, across l
+  wait_any_key();
+  for (IJ = 1; IJ <= 2; ++IJ) {  // from where it crossed l, towards each other below l
+    const int centre = IJ == 1 ? 11 : 12;
+    R1 = point_distance(centre, 13);
+    arc_around(centre, 13);
+    wait_any_key();
+  }
+  line_between(1, 14, 0);  // the perpendicular
+  wait_any_key();
+
+  text_below(0, "直線lとの交点が中点と");
+  text_below(0, "なるようにA'をとる");
+  wait_any_key();
+  R1 = point_distance(11, 1);
+  arc_across(11, 5, 1);  // through A and A', round the right of point 11
+  wait_any_key();
+  point_dot(5, 5);
+  point_letter(5, 3, "A'", Place::primed);
+  wait_any_key();
+
+  text_below_margin(7, "②", 60);
+  text_after(3, "点Pの作図");
+  wait_any_key();
+  text_below(0, "直線lとA'Bとの交点をPとする。");
+  wait_any_key();
+  line_between(5, 2, 3);
+  wait_any_key();
+  point_mark(3, 5, "P", Place::below);
+}
+
+}  // namespace ruler_compass

@@ -1,0 +1,232 @@
+// Lesson 4, items ① and ②: where should the sheep drink? They leave the pasture, drink at the
+// river and go home to the hut; of the many ways there, which is shortest? Item ① shows the
+// scene, three trial routes and the model (A, B, the line l, P on l); item ② shows why the
+// reflection A' of A in l answers it: AP + PB = A'P + PB, shortest where l meets A'B.
+#include "lessons/ruler_compass/construction_uses.h"
+
+namespace ruler_compass {
+
+using namespace uses;
+
+namespace {
+
+// The landscape of item ①, in cells of 50: pasture and hut cells, where the sheep leave and
+// enter, the three drinking places tried, the grass and the river.
+constexpr float kLandscape[][2] = {
+    {1, 4},     // 1 top-left of the pasture cell
+    {2.5f, 2.8f},  // 2 where the sheep leave the pasture
+    {6, 3},     // 3 top-left of the hut cell
+    {7, 1.8f},  // 4 the hut's door
+    {2.5f, 1},  // 5 drinking place of route 1, below point 2
+    {4.75f, 1},  // 6 of route 2, half way
+    {7, 1},     // 7 of route 3, below the door
+};
+constexpr float kLandscapeEdges[][2] = {
+    {0, 5},  // 11 top-left of the grass
+    {9, 1},  // 12 its y places the word 草原
+    {0, 1},  // 13 top-left of the river
+    {9, 0},  // 14 bottom-right of grass and river
+};
+
+// The model of item ①: A, B, P; the grass, the river and the left end of l.
+constexpr float kModel[][2] = {{2.5f, 5}, {7, 4}, {4.75f, 3}};
+constexpr float kModelGrass[][2] = {{0, 6}};          // 11 top-left of the grass
+constexpr float kModelRiver[][2] = {{0, 3}, {9, 2}};  // 13 top-left of the river, 14 bottom-right
+
+// The figure of item ②: A, B, a trial P on l, A' and the foot of the perpendicular from A;
+// the grass, the river and the ends of l (13, 15).
+constexpr float kReflection[][2] = {{2, 5}, {7, 4}, {4, 3}, {2, 1}, {2, 3}};
+constexpr float kReflectionGrass[][2] = {{0, 6}};                    // 11
+constexpr float kReflectionRiver[][2] = {{0, 3}, {9, 2}, {9, 3}};    // 13, 14, 15
+
+// The grass from point 11 to 14, the river from point 13 to 14 over it.
+void grass_and_river() {
+  box_between(11, 14, 13);
+  box_between(13, 14, 11);
+}
+
+// The line l along the river's upper edge, from point 13 to the frame's right, and its letter.
+void line_l() {
+  rt_line(X_A(13), Y_A(13), X_A(14), Y_A(13), false, 0);
+  text_at(0, X_A(13), Y_A(13) - 50, "l");
+}
+
+// A text cell at point p, `cells` wide and one cell high, black on white.
+void place_cell(int p, const char* text, float cells) {
+  X = X_A(p);
+  Y = Y_A(p);
+  HABA = cells * SIZE;
+  TATE = SIZE;
+  CCC2 = 0;
+  CCC3 = 15;
+  CCC1 = 0;
+  A_S = text;
+  draw_text_cell();
+}
+
+// A dotted straight segment from point a to point b, one dot every `every` degrees of the
+// dotted-arc routine's half turn.
+void dotted_segment(int a, int b, float every) {
+  ZX0 = X_A(a);
+  ZY0 = Y_A(a);
+  ZX1 = X_A(b);
+  ZY1 = Y_A(b);
+  HOUKOU = 1;
+  HABA = every;
+  TAKASA = 0;
+  NAKA = 0;
+  CCC2 = 0;
+  CCC1 = 3;
+  AAA_S = "";
+  draw_dotted_arc();
+}
+
+}  // namespace
+
+void show_sheep_scene() {
+  clear_screen();
+  XI0 = 30;
+  XI1 = XI0;
+  YI1 = 20;
+  ext_set_draw_width(0, 5);
+  text_cursor(7, XI0, YI1, "P164");
+  text_after(3, "どこで水を飲ませる？");
+
+  // the landscape
+  set_figure_frame(720, 30, 9, 5, 50, 3);  // its grid lies under the grass
+  set_points(1, kLandscape);
+  set_points(11, kLandscapeEdges);
+  to_screen(1, 7);
+  to_screen(11, 14);
+  grass_and_river();
+  place_cell(1, "放牧場", 3);
+  place_cell(3, "小屋", 2);
+  text_at(0, X_A(13) + SIZE / 2, Y_A(12) - 50, "草原");
+  text_at(0, X_A(13) + SIZE / 2, Y_A(13), "川");
+  point_dot(2, 3);
+  point_dot(4, 3);
+  wait_any_key();
+
+  text_below(0, "羊を放牧場から出して、川で水を飲ませて");
+  text_below(0, "から、小屋へ帰ります。放牧場から川に");
+  text_below(0, "よって小屋へ帰るには、さまざまなコースが");
+  text_below(0, "考えられますが、");
+  wait_any_key();
+
+  // three of the routes
+  polyline({2, 5, 4}, 0);
+  wait_any_key();
+  polyline({2, 6, 4}, 3);
+  wait_any_key();
+  polyline({2, 7, 4}, 7);
+  wait_any_key();
+
+  text_after(0, "羊が歩く道のりを最短にす");
+  text_below(0, "るには、どこで水を飲ませればよいですか。");
+  wait_any_key();
+
+  // the model: 80 below the landscape
+  text_below(7, "Q", 60);
+  text_after(3, "場面の状況を整理し、問題を設定しよう。");
+  set_figure_frame(720, GY2 + 80, 9, 6, 50);
+  set_points(1, kModel);
+  set_points(11, kModelGrass);
+  set_points(13, kModelRiver);
+  to_screen(1, 3);
+  to_screen(11, 11);
+  to_screen(13, 14);
+  grass_and_river();
+  wait_any_key();
+
+  text_below(0, "放牧場を点A,");
+  point_mark(1, 3, "A", Place::above);
+  wait_any_key();
+  text_after(0, "小屋を点B,");
+  point_mark(2, 3, "B", Place::above);
+  wait_any_key();
+  text_after(0, "草原と川の境目");
+  text_below(0, "を直線l,");
+  line_l();
+  wait_any_key();
+  text_after(0, "羊が水を飲む地点を点Pとする。");
+  point_mark(3, 3, "P", Place::below);
+  wait_any_key();
+
+  text_below(0, "このとき、");
+  text_after(3, "AP+PB");
+  text_after(0, "が最短となる");
+  text_below(0, "点Pの位置を求めなさい。");
+  polyline({1, 3, 2}, 3);
+}
+
+void show_reflection_reasoning() {
+  clear_screen();
+  XI0 = 30;
+  XI1 = XI0 + 36;
+  YI1 = 20;
+  ext_set_draw_width(0, 5);
+  text_cursor(0, XI0, YI1, "直線lを対称の軸として、点Aを対称移動し");
+  text_below_margin(0, "た点をA'とするとき、①,②を説明しよう。");
+  text_below_margin(7, "①");
+  text_after(3, "AP+PB=A'P+PB");
+  V_A(1) = YI1;  // the explanations of ① and ② come under these lines
+  text_below_margin(7, "②", 200);
+  text_after(3, "AP+PBが最短となる点Pの位置の求め方");
+  V_A(2) = YI1;
+
+  set_figure_frame(720, 30, 9, 6, 50);
+  set_points(1, kReflection);
+  set_points(11, kReflectionGrass);
+  set_points(13, kReflectionRiver);
+  to_screen(1, 5);
+  to_screen(11, 11);
+  to_screen(13, 15);
+  crossing_point(6, 13, 15, 4, 2);  // the true P: l meets A'B
+  grass_and_river();
+  point_mark(1, 3, "A", Place::above);
+  point_mark(2, 3, "B", Place::above);
+  line_l();
+  point_mark(3, 3, "P", Place::below);  // a trial P
+  polyline({1, 3, 2}, 0);
+  point_mark(4, 3, "A'", Place::primed);
+  dotted_segment(1, 4, 4);
+  dotted_segment(4, 3, 6);
+  equal_ticks(1, 5, 3, 1, 15, 0);
+  equal_ticks(5, 4, 3, 1, 15, 0);
+  // the right angle at the foot, between the ray to A and l
+  ZX0 = X_A(5);
+  ZY0 = Y_A(5);
+  ZX1 = X_A(1);
+  ZY1 = Y_A(1);
+  ZX2 = X_A(14);
+  ZY2 = Y_A(14) - SIZE;
+  CCC2 = 5;
+  NAGASA = 20;
+  ITI = -1;
+  draw_right_angle_mark();
+  wait_any_key();
+
+  // ①
+  text_cursor(0, XI1, V_A(1) + 50, "直線lは線分AA'の垂直二等分線だから");
+  wait_any_key();
+  text_below(3, "AP=A'P");
+  text_after(0, " よって");
+  wait_any_key();
+  text_after(3, "AP+PB=A'P+PB");
+  wait_any_key();
+
+  // ②
+  text_cursor(0, XI1, V_A(2) + 50, "直線lとA'Bとの交点をPとする。");
+  line_between(4, 2, 3);
+  point_mark(6, 5, "P", Place::below);
+  wait_any_key();
+  text_below(0, "AP+PB=A'P+PB=");
+  line_between(1, 6, 5);
+  wait_any_key();
+  text_after(3, "A'B");
+  text_below(0, "で最短となる。");
+  wait_any_key();
+  text_below_margin(7, "教科書P165 問1をやろう。", 60);
+}
+
+}  // namespace ruler_compass

@@ -1,0 +1,136 @@
+// Lesson 2 (P161 問2): the angle bisector. The goal screen defines the bisector on an angle
+// AOB; item ① finds the rhombus in the angle: a rhombus's diagonal halves its corner's angle,
+// so a rhombus OQRP laid in the angle XOY tells which circles give P, Q and R.
+#include <cmath>
+
+#include "lessons/ruler_compass/ruler_compass.h"
+
+namespace ruler_compass {
+
+namespace {
+
+// The rhombus of lesson 1: A, B, P, Q and the middle point 5 (never drawn), in grid units.
+constexpr float kLesson1Rhombus[][2] = {{1, 3}, {8, 3}, {4.5f, 5}, {4.5f, 1}, {5, 3}};
+
+// Points of the angle XOY of draw_angle_rhombus.
+constexpr int O = 0, PX = 1, PY = 2, BISECTOR_END = 3, Q = 4, P = 5, R = 6;
+
+}  // namespace
+
+void lesson_angle_bisector() {
+  show_angle_bisector_intro();
+  run_lesson_menu(menu_angle_bisector);
+}
+
+void show_angle_bisector_intro() {
+  clear_screen();
+  XI1 = 44;
+  YI1 = 240;
+  ext_set_draw_width(0, 5);
+  const struct {
+    float y, colour;
+    const char* text;
+  } kLines[] = {
+      {240, 3, "<めあて>"},
+      {305, 0, "角の二等分線の作図を考えよう。"},
+      {355, 5, "<角の二等分線>"},
+      {405, 0, "1つの角を2等分する半直線"},
+      {455, 5, "∠AOBの二等分線は、半直線OC"},
+  };
+  for (const auto& line : kLines) text_cursor(line.colour, XI1, line.y, line.text);
+
+  // the angle AOB with its bisector OC: O, A, B, the anchor of the label C, the bisector's end
+  set_figure_frame(720, 200, 8, 7, 50);
+  X_A(0) = 1;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  point_at_angle(1, 0, 5 * SIZE, 30);
+  point_at_angle(2, 0, 5 * SIZE, -30);
+  point_at_angle(3, 0, 5 * SIZE, 0);
+  point_at_angle(4, 0, 6 * SIZE, 0);
+  text_at(3, X_A(0) - 40, Y_A(0) - 25, "O");
+  line_between(0, 1, 0);
+  text_at(3, X_A(1) - 20, Y_A(1) - 50, "A");
+  line_between(0, 2, 0);
+  text_at(3, X_A(2) - 20, Y_A(2) + 10, "B");
+  line_between(0, 4, 5);
+  text_at(5, X_A(3) - 20, Y_A(3) - 50, "C");
+  equal_angle_dot(0, 3, 1, 5);  // at 15°
+  equal_angle_dot(0, 2, 3, 5);  // at -15°
+}
+
+void draw_angle_rhombus() {
+  set_figure_frame(680, 50, 8, 7, 60);
+  X_A(O) = 1;
+  Y_A(O) = 1;
+  to_screen(O, O);
+  point_at_angle(PX, O, 6 * SIZE, 60);
+  point_at_angle(PY, O, 6 * SIZE, 0);
+  point_at_angle(BISECTOR_END, O, 7 * SIZE, 30);
+  X_A(Q) = X_A(O) + 3 * SIZE;
+  Y_A(Q) = Y_A(O);
+  point_at_angle(P, O, 3 * SIZE, 60);
+  point_at_angle(R, Q, 3 * SIZE, 60);
+
+  text_at(0, X_A(O) - 30, Y_A(O), "O");
+  line_between(O, PX, 0);
+  text_at(0, X_A(PX) - 20, Y_A(PX) - 50, "X");
+  line_between(O, PY, 0);
+  text_at(0, X_A(PY) - 20, Y_A(PY) + 10, "Y");
+  line_between(O, BISECTOR_END, 5);
+  equal_angle_dot(O, BISECTOR_END, PX, 5);  // at 45°
+  equal_angle_dot(O, PY, BISECTOR_END, 5);  // at 15°
+}
+
+void show_rhombus_in_angle() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "∠XOYの二等分線"});
+  text_below(0, "∠XOYのどこにひし形をかく？");
+  {
+    // the rhombus of lesson 1: its diagonal AB halves the angles at A
+    constexpr int A = 1, B = 2, RP = 3, RQ = 4;
+    set_figure_frame(40, 300, 9, 5, 60);
+    set_points(1, kLesson1Rhombus);
+    to_screen(1, 5);
+    line_between(A, B, 5);
+    draw_polygon_through({A, RQ, B, RP}, {.letters = ""});
+    for (int corner : {A, B})
+      for (int side_end : {RP, RQ}) equal_ticks(corner, side_end, 7, 1, 15, -8);
+    equal_angle_dot(A, B, RP, 5);
+    equal_angle_dot(A, RQ, B, 5);
+  }
+  draw_angle_rhombus();
+  wait_any_key();
+
+  rt_connect({X_A(O), Y_A(O), X_A(Q), Y_A(Q), X_A(R), Y_A(R), X_A(P), Y_A(P), X_A(O), Y_A(O)}, 3);
+  equal_ticks(O, Q, 7, 1, 15, -8);
+  equal_ticks(R, Q, 7, 1, 15, -8);
+  equal_ticks(R, P, 7, 1, 15, -8);
+  equal_ticks(O, P, 7, 1, 15, -8);
+  wait_any_key();
+
+  for (int n : {P, Q, R}) dot(X_A(n), Y_A(n), 6, 7);
+  text_at(3, X_A(P) - 14, Y_A(P) - 50, "P");
+  text_at(3, X_A(Q) - 14, Y_A(Q) + 10, "Q");
+  text_at(3, X_A(R) + 10, Y_A(R) - 25, "R");
+  wait_any_key();
+
+  const float radius = 3 * SIZE;
+  text_below(5, "P,Qは");
+  const float second_line_x = XI2;  // the second line starts under "Oを中心とする"
+  text_after(3, "Oを中心とする、適当な半径の円と");
+  text_cursor(3, second_line_x, YI1 + 50, "OX,OYの交点");
+  arc_rays(O, Q, P);  // the ray to Q is level to the right: HH1 is 1
+  compass_step_at(O, radius, HH2 - 0.03f, HH1 + 0.03f - 1, 9);
+  wait_any_key();
+
+  text_below(5, "Rは");
+  text_after(3, "P,Qから等しい半径の円の交点");
+  arc_rays(P, Q, R);  // the ray to R is level to the right: HH2 is 1
+  compass_step_at(P, radius, HH2 - 0.05f, HH2 + 0.05f - 1, 9);
+  wait_any_key();
+
+  arc_rays(Q, R, P);
+  compass_step_at(Q, radius, HH1 - 0.05f, HH1 + 0.05f, 9);
+}
+
+}  // namespace ruler_compass

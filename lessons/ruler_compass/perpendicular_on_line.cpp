@@ -1,0 +1,210 @@
+// Lesson 3 (P162): the perpendicular to a line XY through a point P on it. Item ① shows why a
+// rhombus gives it: its diagonals cross at right angles, so a rhombus laid with one diagonal
+// on XY and its centre on P has the other diagonal on the perpendicular; its corners A, B and
+// Q are found with the compass. Item ② is the construction in four numbered steps, item ③
+// the answer of problem 3: the perpendicular to the side BC of a parallelogram at P.
+#include "lessons/ruler_compass/perpendicular_figures.h"
+
+namespace ruler_compass {
+
+namespace {
+
+// The arc that passes two points level with the centre, over the top: from just below the
+// left one (HH2 - 0.03) clockwise through the +x direction to just below the right one
+// (HH1 + 0.03, HH1 being exactly 1).
+void upper_half_arc(int centre, int right, int left, float radius, float colour) {
+  arc_rays(centre, right, left);
+  compass_step_at(centre, radius, HH2 - 0.03f, (HH1 + 0.03f) - 1, colour);
+}
+
+// P (point p) with its letter at the lower left.
+void point_p(int p) {
+  dot(X_A(p), Y_A(p), 6, 3);
+  text_at(3, X_A(p) - 30, Y_A(p) + 8, "P");
+}
+
+}  // namespace
+
+void draw_perpendicular_line_xy() {
+  line_between(11, 12, 0);
+  text_at(0, X_A(11) - 40, Y_A(11) - 25, "X");
+  text_at(0, X_A(12) + 8, Y_A(12) - 25, "Y");
+}
+
+void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour) {
+  arc_rays(centre, ray1, ray2);
+  compass_step_at(centre, radius, HH1 - 0.05f, HH1 + 0.05f, colour);
+}
+
+void arc_about_ray2(int centre, int ray1, int ray2, float radius, float colour) {
+  arc_rays(centre, ray1, ray2);
+  compass_step_at(centre, radius, HH2 - 0.05f, HH2 + 0.05f, colour);
+}
+
+void set_rhombus_points(float x, float y) {
+  X_A(1) = x;
+  Y_A(1) = y;
+  X_A(2) = X_A(1) + 6;
+  Y_A(2) = Y_A(1);
+  X_A(3) = X_A(1) + 3;
+  Y_A(3) = Y_A(1) + 4;
+  X_A(4) = X_A(1) + 3;
+  Y_A(4) = Y_A(1) - 4;
+  X_A(5) = X_A(3);
+  Y_A(5) = Y_A(1);
+}
+
+void draw_marked_rhombus() {
+  ext_set_draw_width(0, 5);
+  rt_connect({X_A(1), Y_A(1), X_A(4), Y_A(4), X_A(2), Y_A(2), X_A(3), Y_A(3), X_A(1), Y_A(1)}, 0);
+  line_between(1, 2, 0);
+  line_between(3, 4, 5);
+  equal_ticks(1, 3, 7, 1, 15, -8);
+  equal_ticks(1, 4, 7, 1, 15, -8);
+  equal_ticks(2, 3, 7, 1, 15, -8);
+  equal_ticks(2, 4, 7, 1, 15, -8);
+  angle_from_points(5, 3, 2);
+  CCC2 = 5;
+  NAGASA = 20;
+  ITI = -1;
+  draw_right_angle_mark();
+}
+
+void draw_line_point_on() {
+  set_figure_frame(640, 50, 11, 10, 50);
+  set_rhombus_points(2, 4);
+  X_A(11) = 1;
+  Y_A(11) = 4;
+  X_A(12) = X_A(2) + 2;
+  Y_A(12) = Y_A(2);
+  to_screen(1, 5);
+  to_screen(11, 12);
+  draw_perpendicular_line_xy();
+  point_p(5);
+}
+
+void show_rhombus_perpendicular_on() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "点Pを通る垂線"});
+  text_below(0, "どこにひし形をかく？");
+
+  // the rhombus alone, at the left
+  set_figure_frame(280, 300, 6, 8, 40);
+  set_rhombus_points(0, 4);
+  to_screen(1, 5);
+  draw_marked_rhombus();
+  draw_line_point_on();
+  wait_any_key();
+
+  // laid over XY with its centre on P
+  draw_marked_rhombus();
+  wait_any_key();
+
+  dot(X_A(1), Y_A(1), 6, 7);
+  dot(X_A(2), Y_A(2), 6, 7);
+  dot(X_A(3), Y_A(3), 6, 7);
+  text_at(3, X_A(1) - 14, Y_A(1) + 8, "A");
+  text_at(3, X_A(2) - 14, Y_A(2) + 8, "B");
+  text_at(3, X_A(3) - 14, Y_A(3) - 50, "Q");
+  wait_any_key();
+
+  // A and B: a circle about P
+  text_below(5, "A,Bは");
+  const float under = XI2;
+  text_after(3, "Pを中心とする、適当な半径の円と");
+  text_cursor(3, under, YI1 + 50, "XYの交点");
+  upper_half_arc(5, 2, 1, 3 * SIZE, 9);
+  wait_any_key();
+
+  // Q: equal circles about A and B
+  text_below(5, "Qは");
+  text_after(3, "A,Bから等しい半径の円の交点");
+  const float r1 = point_distance(1, 3);
+  arc_about_ray2(1, 4, 3, r1, 9);
+  wait_any_key();
+  arc_about_ray1(2, 3, 1, r1, 9);
+}
+
+void show_perpendicular_on_steps() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "直線上の1点を通る垂線の作図"});
+  wait_any_key();
+
+  set_figure_frame(640, 50, 11, 10, 50);
+  set_rhombus_points(2, 2);
+  X_A(6) = X_A(3);
+  Y_A(6) = Y_A(3) + 2;
+  X_A(7) = X_A(4);
+  Y_A(7) = Y_A(4) + 2;
+  X_A(11) = 1;
+  Y_A(11) = 2;
+  X_A(12) = X_A(2) + 2;
+  Y_A(12) = Y_A(2);
+  to_screen(1, 7);
+  to_screen(11, 12);
+  draw_perpendicular_line_xy();
+  point_p(5);
+  wait_any_key();
+
+  text_below(3, "①");
+  text_after(0, "点Pを中心とする円をかき、XYとの交点をA,Bとする。");
+  dot(X_A(1), Y_A(1), 6, 7);
+  dot(X_A(2), Y_A(2), 6, 7);
+  text_at(3, X_A(1) - 30, Y_A(1) + 8, "A");
+  text_at(3, X_A(2) + 8, Y_A(2) + 8, "B");
+  upper_half_arc(5, 2, 1, 3 * SIZE, 9);
+  wait_any_key();
+
+  text_below(3, "②");
+  text_after(0, "Aを中心とする円をかく。");
+  const float r1 = point_distance(1, 3);
+  arc_about_ray2(1, 4, 3, r1, 7);
+  wait_any_key();
+
+  text_below(3, "③");
+  text_after(0, "Bを中心として、同じ半径の円をかく。");
+  arc_about_ray1(2, 3, 1, r1, 7);
+  wait_any_key();
+
+  text_below(3, "④");
+  text_after(0, "交点をQとして、直線PQをひく。");
+  dot(X_A(3), Y_A(3), 6, 7);
+  text_at(3, X_A(3) + 4, Y_A(3) - 50, "Q");
+  line_between(6, 7, 5);
+  wait_any_key();
+
+  text_cursor(3, XI1, GY2, "教科書P162 問3 をやろう。");
+}
+
+void show_answer_q3_perpendicular() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問3 解答", .title_colour = 3});
+  set_figure_frame(200, 50, 11, 10, 50);
+  set_points(1, {{2, 2}, {8, 2}, {5, 6}, {5, -2}, {5, 2}, {5, 9}, {5, 0}});
+  set_points(11, {{2, 7}, {0, 2}, {7, 2}, {9, 7}, {10, 2}});
+  to_screen(1, 7);
+  to_screen(11, 15);
+  draw_polygon_through({11, 12, 13, 14});
+  point_p(5);
+  wait_any_key();
+
+  line_between(12, 15, 0);
+  wait_any_key();
+
+  upper_half_arc(5, 2, 1, 3 * SIZE, 9);
+  wait_any_key();
+
+  const float r1 = point_distance(1, 3);
+  arc_about_ray2(1, 4, 3, r1, 7);
+  wait_any_key();
+
+  arc_about_ray1(2, 3, 1, r1, 7);
+  wait_any_key();
+
+  dot(X_A(3), Y_A(3), 6, 7);
+  line_between(6, 7, 5);
+  angle_from_points(5, 2, 3);
+  CCC2 = 5;
+  NAGASA = 30;
+  ITI = -1;
+  draw_right_angle_mark();
+}
+
+}  // namespace ruler_compass

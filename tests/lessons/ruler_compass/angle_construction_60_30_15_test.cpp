@@ -1,0 +1,111 @@
+// Lesson 5, item ②, the answer of 問2: the equilateral triangle on AB (60°), its bisection
+// (30°) and the bisection of that (15°), each told at the left and marked by a sector.
+#include <gtest/gtest.h>
+
+#include "tests/lessons/ruler_compass/angle_construction_checks.h"
+
+using namespace angle_checks;
+
+namespace {
+
+constexpr float kAx = 620, kAy = 530;  // A
+
+}  // namespace
+
+TEST(AngleConstructionQ2, FifteenStepsAndTheTextBlocks) {
+  auto r = run("2{enter}" + presses(15));
+  EXPECT_TRUE(r.keys_ran_out);
+  EXPECT_EQ(pauses(r), 15);
+  EXPECT_EQ(menu_asks(r), 2);
+  const auto& s = harness::screen();
+  EXPECT_EQ(line_text(s, 30, 0, 560, 3), "問2解答");
+  struct Line { float y; int colour; const char* text; };
+  for (const Line& l : {Line{90, 3, "①"}, Line{90, 7, "正三角形"},
+                        Line{140, 0, "点A,Bを中心とする"}, Line{190, 0, "半径ABの円の交点を求める。"},
+                        Line{240, 3, "②"}, Line{240, 7, "30°の角"},
+                        Line{290, 0, "∠BAC=60°だから"}, Line{340, 0, "∠BACの二等分線をかく。"},
+                        Line{390, 3, "③"}, Line{390, 7, "15°の角"},
+                        Line{440, 0, "∠BAD=30°だから"}, Line{490, 0, "∠BADの二等分線をかく。"}})
+    EXPECT_EQ(line_text(s, l.y, 0, 560, l.colour), l.text) << l.y;
+  EXPECT_NE(char_at(s, "①", 40, 90), nullptr);
+  // the points and their letters: A and B below, C, D and E above (A's and B's dots are under
+  // the compass centres drawn later)
+  struct Pt { float x, y; const char* letter; bool above; };
+  for (const Pt& p : {Pt{620, 530, "A", false}, Pt{1100, 530, "B", false},
+                      Pt{860, 114.31f, "C", true},
+                      Pt{620 + 540 * std::cos(0.5235988f), 530 - 540 * std::sin(0.5235988f), "D", true},
+                      Pt{620 + 540 * std::cos(0.2617994f), 530 - 540 * std::sin(0.2617994f), "E", true}}) {
+    if (p.above) {
+      EXPECT_TRUE(has_dot(s, p.x, p.y, 6, 3, 0.05f)) << p.letter;
+    }
+    bool lettered = false;
+    for (const Op& op : s)
+      lettered |= op.kind == OpKind::Text && op.text == p.letter && op.colour == 3 &&
+                  std::fabs(op.p[0] - (p.x - 14)) < 0.05f &&
+                  std::fabs(op.p[1] - (p.y + (p.above ? -50 : 10))) < 0.05f;
+    EXPECT_TRUE(lettered) << p.letter;
+  }
+}
+
+TEST(AngleConstructionQ2, ArcsFromAAndBCrossAtC) {
+  run("2{enter}" + presses(2));
+  EXPECT_TRUE(has_dot(harness::screen(), 620, 530, 6, 3));
+  EXPECT_TRUE(has_dot(harness::screen(), 1100, 530, 6, 3));
+  EXPECT_EQ(lines(harness::screen(), 0, 620, 530, 1100, 530), 1);
+  run("2{enter}" + presses(4));
+  const auto& s = harness::screen();
+  auto fromA = arcs(s, kAx, kAy, 480, 7);
+  auto fromB = arcs(s, 1100, kAy, 480, 7);
+  ASSERT_EQ(fromA.size(), 1u);
+  ASSERT_EQ(fromB.size(), 1u);
+  EXPECT_NEAR(sweep(fromA[0]), 1 - 0.80333334 + 0.03, 1e-5) << "through B and C";
+  EXPECT_NEAR(sweep(fromB[0]), 0.69666666 - 0.47, 1e-5) << "through A and C";
+  EXPECT_EQ(colour_at(kAx, kAy, 480, 30), 7);
+  EXPECT_EQ(colour_at(1100, kAy, 480, 150), 7);
+  EXPECT_FALSE(has_dot(s, 860, 114.31f, 6, 3, 0.05f)) << "C comes with the next key";
+}
+
+TEST(AngleConstructionQ2, BisectionArcsAcrossTheRightAreShort) {
+  run("2{enter}" + presses(15));
+  const auto& s = harness::screen();
+  // the arcs about 4 (colour 9) and about 8 (colour 3) start just below 1 and end just above 0
+  const float x4 = kAx + 180 * std::cos(1.0471976f), y4 = kAy - 180 * std::sin(1.0471976f);
+  const float x8 = kAx + 180 * std::cos(0.5235988f), y8 = kAy - 180 * std::sin(0.5235988f);
+  int found = 0;
+  for (const Op& op : s)
+    if (op.kind == OpKind::Arc && ((std::fabs(op.p[0] - x4) < 0.05f && std::fabs(op.p[1] - y4) < 0.05f &&
+                                    op.colour == 9) ||
+                                   (std::fabs(op.p[0] - x8) < 0.05f && std::fabs(op.p[1] - y8) < 0.05f &&
+                                    op.colour == 3))) {
+      ++found;
+      EXPECT_GT(op.p[3], 0.9f);
+      EXPECT_LT(op.p[4], 0.1f);
+      EXPECT_NEAR(sweep(op), 0.1, 1e-4) << "a short arc through +x, not a circle missing it";
+    }
+  EXPECT_EQ(found, 2);
+  // the arc about A of 3 cells crosses AC, AD and AB
+  auto small = arcs(s, kAx, kAy, 180, 9);
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_FLOAT_EQ(small[0].p[3], 0.80333334f);
+  EXPECT_FLOAT_EQ(small[0].p[4], 0.03f);
+}
+
+TEST(AngleConstructionQ2, SectorsShowBandsOfFifteenThirtyAndSixty) {
+  run("2{enter}" + presses(15));
+  const auto& s = harness::screen();
+  EXPECT_EQ(sectors(s, kAx, kAy, 90, 12), 1);
+  EXPECT_EQ(sectors(s, kAx, kAy, 100, 7), 1);
+  EXPECT_EQ(sectors(s, kAx, kAy, 110, 3), 1);
+  EXPECT_EQ(colour_at(kAx, kAy, 105, 7.5f), 3) << "0° to 15° out to 110";
+  EXPECT_EQ(colour_at(kAx, kAy, 95, 22.5f), 7) << "15° to 30° out to 100";
+  EXPECT_EQ(colour_at(kAx, kAy, 60, 45), 12) << "30° to 60° out to 90";
+  EXPECT_EQ(colour_at(kAx, kAy, 60, 75), 15) << "nothing beyond 60°";
+  // the labels: 60° in colour 0, 30° in 7, 15° in 3
+  for (auto [text, colour] : {std::pair{"6", 0}, std::pair{"3", 7}, std::pair{"1", 3}}) {
+    bool seen = false;
+    for (const Op& op : s)
+      seen |= op.kind == OpKind::Text && op.text == text && op.colour == colour && op.p[0] > kAx &&
+              op.p[1] < kAy && op.p[1] > kAy - 200;
+    EXPECT_TRUE(seen) << text;
+  }
+}

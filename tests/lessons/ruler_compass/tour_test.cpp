@@ -1,0 +1,101 @@
+// The tour of ruler_compass: every built item of every lesson walked with a key script, and the
+// program ended from its main menu. A walk fails on a crash, a hang, the error screen, a
+// non-zero exit, or a key count that no longer matches the screens (the program asks for a key
+// after the script has ended, or ends before it has read every key).
+//
+// Each walk starts at the main menu and comes back to it. An item that is built adds its row.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+
+#include "platform/runtime.h"
+#include "programs/programs.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct Walk {
+  const char* name;
+  const char* keys;
+};
+
+const Walk kWalks[] = {
+    {"item 6, out of range", "6{enter}" "0{enter}" "8{enter}" "{enter}"},
+    {"lesson 1, menu only", "1{enter}" "0{enter}" "4{enter}" "3{enter}"},
+    {"lesson 2, menu only", "2{enter}" "0{enter}" "6{enter}" "5{enter}"},
+    {"lesson 3, menu only", "3{enter}" "0{enter}" "8{enter}" "7{enter}"},
+    {"lesson 4, menu only", "4{enter}" "0{enter}" "6{enter}" "5{enter}"},
+    {"lesson 5, menu only", "5{enter}" "0{enter}" "7{enter}" "6{enter}"},
+    // lesson 1
+    {"lesson 1", "1{enter}" "1{enter}" "abcdef" /* six keys */ "2{enter}" "abcdefg" /* seven */
+                 "1{enter}" "abcdef" "3{enter}"},
+    // lesson 2
+    {"lesson 2, 作図", "2{enter}" "2{enter}" "abcdef" "5{enter}"},
+    {"lesson 2, 問2", "2{enter}" "3{enter}" "abcde" "5{enter}"},
+    {"lesson 2, 二等分線上の点", "2{enter}" "4{enter}" "abcdefghijklmnopqrstu" "5{enter}"},
+    {"lesson 2, items 2 to 4 and again", "2{enter}" "2{enter}" "abcdef" "4{enter}"
+                                         "abcdefghijklmnopqrstu" "3{enter}" "abcde" "2.5{enter}"
+                                         "abcdef" "5{enter}"},
+    {"lesson 2, item 1", "2{enter}" "1{enter}" "abcde" /* five keys */ "1{enter}" "abcde"
+                         "5{enter}"},
+    // lesson 3
+    {"lesson 3, every item", "3{enter}" "1{enter}" "abcde" "2{enter}" "abcdef" "3{enter}" "abcde"
+                             "4{enter}" "abcde" "5{enter}" "abcde" "6{enter}" "abcde" "7{enter}"},
+    {"lesson 3, 2.5 and again", "3{enter}" "2.5{enter}" "abcdef" "6{enter}" "abcde" "6{enter}"
+                                "abcde" "1{enter}" "abcde" "7{enter}"},
+    // lesson 4
+    {"lesson 4, every item", "4{enter}" "1{enter}" "abcdefghijk" /* eleven keys */ "2{enter}"
+                             "abcdefg" /* seven */ "3{enter}" "abcdefghijkl" /* twelve */
+                             "4{enter}" "abcdefghijk" /* eleven */ "5{enter}"},
+    {"lesson 4, 4.5 and again", "4{enter}" "4.5{enter}" "abcdefghijk" "2{enter}" "abcdefg"
+                                "2{enter}" "abcdefg" "3{enter}" "abcdefghijkl" "5{enter}"},
+    // lesson 5
+    {"lesson 5, 90% and 45%", "5{enter}" "1{enter}" "12345678" "6{enter}"},
+    {"lesson 5, 問2", "5{enter}" "2{enter}" "123456789012345" "6{enter}"},
+    {"lesson 5, 75%(45+30)", "5{enter}" "3{enter}" "12345678901234" "6{enter}"},
+    {"lesson 5, 75%(60+15)", "5{enter}" "4{enter}" "12345678901234" "6{enter}"},
+    {"lesson 5, 75%(180-60-45)", "5{enter}" "5{enter}" "123456789012" /* twelve */ "6{enter}"},
+    {"lesson 5, items 1 to 4 twice", "5{enter}" "1{enter}" "12345678" "1{enter}" "12345678"
+                                     "2{enter}" "123456789012345" "3{enter}" "12345678901234"
+                                     "4{enter}" "12345678901234" "3{enter}" "12345678901234"
+                                     "6{enter}"},
+};
+
+const char* const kEnd = "7{enter}";  // the main menu's last item
+
+// Runs the program headless; a run that does not end within a minute is a hang.
+harness::Run run_guarded(const std::string& keys) {
+  auto run = std::async(std::launch::async,
+                        [&] { return harness::run_program(programs::ruler_compass, keys); });
+  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    std::fprintf(stderr, "tour: ruler_compass hangs on the keys %s\n", keys.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  return run.get();
+}
+
+void expect_walk_ends_the_program(const std::string& keys, const std::string& what) {
+  harness::Run r = run_guarded(keys);
+  EXPECT_NE(r.status, 3) << what << ": the error screen";
+  EXPECT_EQ(r.status, 0) << what;
+  EXPECT_FALSE(r.keys_ran_out) << what << ": the program wanted more keys than the walk has";
+  EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
+      << what << ": the program ended before the walk did";
+}
+
+}  // namespace
+
+TEST(RulerCompassTour, EachWalkOnItsOwn) {
+  for (const Walk& w : kWalks) expect_walk_ends_the_program(std::string(w.keys) + kEnd, w.name);
+}
+
+TEST(RulerCompassTour, EveryWalkInOneRun) {
+  std::string keys;
+  for (const Walk& w : kWalks) keys += w.keys;
+  expect_walk_ends_the_program(keys + kEnd, "the whole tour");
+}
