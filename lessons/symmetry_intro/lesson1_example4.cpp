@@ -1,0 +1,208 @@
+// Lesson 1, item ④ (例４): which moves carry △ABC onto △PQR? On a grid: a translation of
+// △ABC to the right until A lies on P, then a reflection of the slid triangle in its side AC,
+// which now lies on PQ. Both moves step one key at a time; the answer is written in two
+// sentences above the figure.
+#include <cmath>
+
+#include "lessons/symmetry_intro/symmetry_intro.h"
+
+namespace symmetry_intro {
+
+namespace {
+
+constexpr const char* kStepPrompt = "１で次のステップ。他のキーで動かす。";
+
+// Point n = point `from` + r along the direction of `degrees` (counter-clockwise on screen).
+void polar_point(int n, int from, float r, float degrees) {
+  const float t = degrees * PI / 180;
+  X_A(n) = X_A(from) + r * std::cos(t);
+  Y_A(n) = Y_A(from) - r * std::sin(t);
+}
+
+// △PQR from T() and F(), in `outline`, lettered P, Q, R in colour 5 when `letters`.
+void draw_pqr(float outline, bool letters) {
+  for (int i = 1; i <= 3; ++i) {
+    G_A(i, 1) = T_A(i);
+    G_A(i, 2) = F_A(i);
+  }
+  KAKU = 3;
+  draw_polygon_as({.pen = 5, .outline = outline, .letter_colour = 5, .letter_distance = 20,
+                   .letters = letters ? "1" : ""});
+}
+
+// The translated triangle (points 10, 11, 12) at width 7 in colour 3, lettered A, B, C at
+// distance 10 when `letters`.
+void draw_translated(bool letters) {
+  draw_polygon_through({10, 11, 12}, {.pen = 7, .outline = 3, .letter_colour = 3,
+                                      .letter_distance = 10, .letters = letters ? "A" : ""});
+}
+
+// The moving copy of the translation: a polygon through U(), V() at width 7 in colour 7.
+void draw_sliding_copy() {
+  for (int i = 1; i <= 3; ++i) {
+    G_A(i, 1) = U_A(i);
+    G_A(i, 2) = V_A(i);
+  }
+  KAKU = 3;
+  draw_polygon_as({.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+}
+
+// The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
+void fold_trail(bool whole) {
+  ZX0 = X_A(11);
+  ZY0 = Y_A(11);
+  ZX1 = X_A(5);
+  ZY1 = Y_A(5);
+  CCC2 = 7;
+  HOUKOU = 1;
+  HABA = 3;
+  TAKASA = 20;
+  NAKA = whole ? 0 : KAKUDO - 180;
+  AAA_S = "";
+  draw_dotted_arc();
+}
+
+}  // namespace
+
+void draw_example4_figure() {
+  set_figure_frame(200, 100, 17, 10, 45, 0);
+  polygon_corners_from(21, 3);
+  draw_polygon_as({.pen = 5, .outline = 3, .letter_colour = 3, .letter_distance = 20, .letters = "A"});
+  draw_pqr(5, true);
+}
+
+void animate_translation_example4() {
+  DX = SIZE;  // one cell to the right
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(20 + i);
+    V_A(i) = Y_A(20 + i);
+  }
+  const Steps steps{
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_example4_figure();
+            draw_sliding_copy();
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance =
+          [] {
+            for (int i = 1; i <= 3; ++i) U_A(i) = U_A(i) + DX;
+            // more than three cells right of P: back onto △ABC
+            if (U_A(1) > X_A(4) + 3 * SIZE) {
+              for (int i = 1; i <= 3; ++i) U_A(i) = X_A(20 + i);
+            }
+          },
+  };
+  step_loop(steps);
+  steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
+  clear_figure_area();
+  draw_example4_figure();
+  draw_translated(false);
+}
+
+void animate_reflection_example4() {
+  KAKUDO = 180;
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(9 + i);
+    V_A(i) = Y_A(9 + i);
+  }
+  step_loop({
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_example4_figure();
+            draw_translated(false);
+            rt_line(U_A(1), V_A(1), U_A(2), V_A(2), false, 7);
+            rt_line(U_A(2), V_A(2), U_A(3), V_A(3), false, 7);
+            rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
+            if (KAKUDO > 180) fold_trail(false);
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance =
+          [] {
+            KAKUDO = KAKUDO + 10;
+            if (KAKUDO > 360) KAKUDO = 180;
+            // only the second corner travels: the first and third lie on the axis
+            ZX0 = X_A(11);
+            ZY0 = Y_A(11);
+            ZX1 = X_A(5);
+            ZY1 = Y_A(5);
+            TAKASA = 20;
+            fold_arc_point();
+            U_A(2) = ZX;
+            V_A(2) = ZY;
+          },
+  });
+  clear_figure_area();
+  draw_example4_figure();
+  draw_translated(false);
+  draw_pqr(7, false);
+  fold_trail(true);
+}
+
+void show_example4_moves() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  text_cursor(3, 40, 30, "例4");
+  text_after(0, " △ABCを△PQRに重ね合わせる移動は？");
+
+  // the grid: 17 x 10 cells of 45 at (200, 100)
+  set_figure_frame(200, 100, 17, 10, 45, 0);
+  X_A(1) = 4;  // A
+  Y_A(1) = 5;
+  X_A(4) = 10;  // P
+  Y_A(4) = 5;
+  X_A(7) = 10;
+  Y_A(7) = 5;
+  to_screen(1, 1);
+  to_screen(4, 4);
+  to_screen(7, 7);
+  R1 = 3 * SIZE;
+  R2 = 4 * SIZE;
+  polar_point(6, 4, R2, 315);  // Q
+  polar_point(5, 6, R1, 45);   // R
+  X_A(10) = X_A(7);            // the translated A, on P
+  Y_A(10) = Y_A(7);
+  X_A(12) = X_A(6);  // the translated C, on Q
+  Y_A(12) = Y_A(6);
+  polar_point(11, 12, R1, 225);  // the translated B
+  X_A(21) = X_A(1);              // A
+  Y_A(21) = Y_A(1);
+  polar_point(23, 21, R2, 315);  // C
+  polar_point(22, 23, R1, 225);  // B
+  const int pqr[3] = {4, 6, 5};
+  for (int i = 1; i <= 3; ++i) {
+    T_A(i) = X_A(pqr[i - 1]);
+    F_A(i) = Y_A(pqr[i - 1]);
+  }
+  X_SA(1) = "P";
+  X_SA(2) = "Q";
+  X_SA(3) = "R";
+
+  draw_example4_figure();
+  wait_any_key();
+  animate_translation_example4();
+  wait_any_key();
+  animate_reflection_example4();
+  wait_any_key();
+  clear_figure_area();
+  draw_example4_figure();
+  wait_any_key();
+
+  // the summary: the translated triangle lettered, the answer above the figure
+  draw_translated(true);
+  erase_box(GX1, GY1, GX1 + 2000, GY1 + 3 * SIZE);
+  text_below(0, "まず、△ABCを点Aから点Pの方向に線分APの長さだけ");
+  text_after(5, "平行移動");
+  text_after(0, "する。");
+  wait_any_key();
+  text_below(0, "次に、直線ACを対称の軸として");
+  text_after(5, "対称移動");
+  text_after(0, "する。");
+  draw_pqr(5, true);
+}
+
+}  // namespace symmetry_intro

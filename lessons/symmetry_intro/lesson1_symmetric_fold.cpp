@@ -1,0 +1,260 @@
+// Lesson 1, item ①: the line-symmetric move. The user types the angle of the axis l; triangle
+// ABC and its image PQR stand on either side of l, and a copy of ABC is folded over l onto PQR
+// with the arrow keys, 20° of the fold per press. Then 問6: AP, BQ and CR are cut by l at
+// right angles and in halves.
+//
+// The figure is built upright with a vertical axis (the model) and every point shown is the
+// model point turned about the centre of the axis (point 10) so that the axis stands at the
+// typed angle. The fold itself is computed in the model.
+#include <cmath>
+
+#include "lessons/symmetry_intro/symmetry_intro.h"
+
+namespace symmetry_intro {
+
+namespace {
+
+constexpr const char* kFoldPrompt = "△ABC を ←→で動かす。Enterキーで終了";
+
+// The model in grid units: A, B, C; their images (18 - x, y); their feet (9, y) on the axis;
+// the centre of the axis; its upper and lower end.
+constexpr float kModel[12][2] = {
+    {6, 14}, {1, 8},  {4, 2},              // 1-3  A, B, C
+    {12, 14}, {17, 8}, {14, 2},            // 4-6  the images
+    {9, 14}, {9, 8},  {9, 2},              // 7-9  the feet
+    {9, 8},                                // 10   the centre
+    {9, 15}, {9, 1},                       // 11, 12 the axis ends
+};
+
+// The presses of the fold from the start (0) to the image (9). The copy is on ABC, or on PQR,
+// by the count of presses: the fold angle, summed in single precision, may come back to its
+// start a little off its first value (→ then ←), and the copy must still show as being on ABC.
+int fold_presses = 0;
+constexpr int kFoldEnd = 9;
+
+// (x, y) turned about the centre by NANAME, clockwise on the screen.
+void turn(float x, float y, float& tx, float& ty) {
+  ZX0 = X_A(10);
+  ZY0 = Y_A(10);
+  ZX1 = x;
+  ZY1 = y;
+  segment_direction();
+  const float dx = x - X_A(10), dy = y - Y_A(10);
+  const float d = std::sqrt(dx * dx + dy * dy);
+  tx = X_A(10) + d * std::cos(HHP - NANAME);
+  ty = Y_A(10) - d * std::sin(HHP - NANAME);
+}
+
+// Point `from` turned into point `to`.
+void turn_point(int from, int to) {
+  float tx, ty;
+  turn(X_A(from), Y_A(from), tx, ty);
+  X_A(to) = tx;
+  Y_A(to) = ty;
+}
+
+// The copies of A, B, C at their fold angles H(4..6), in the model (points 4-6) and turned
+// (points 24-26). Each runs on a half-ellipse under its point's level in the model.
+void place_copy() {
+  for (int k = 4; k <= 6; ++k) {
+    X_A(k) = X_A(10) + R_A(k) * std::cos(H_A(k));
+    Y_A(k) = Y_A(k - 3) - 0.2f * R_A(k) * std::sin(H_A(k));
+    turn_point(k, k + 20);
+  }
+}
+
+// The fold angles of the copy at its start, or at its end on the image.
+void copy_at_start() {
+  for (int k = 4; k <= 6; ++k) H_A(k) = H_A(k - 3);
+}
+void copy_at_end() {
+  for (int k = 4; k <= 6; ++k) H_A(k) = H_A(k - 3) + PI;
+}
+
+void draw_triangle_abc() { draw_polygon_through({21, 22, 23}, {7, 3, 3, 0, "A"}); }
+
+void label_image_pqr() {
+  X_SA(1) = "P";
+  X_SA(2) = "R";
+  X_SA(3) = "Q";
+}
+
+// The axis l from point 11 to point 12, at pen width 5, and its letter.
+void draw_axis() {
+  ext_set_draw_width(0, 5);
+  line_between(11, 12, 0);
+  text_at(0, X_A(11) - 14, Y_A(11) - 48, "l");
+}
+
+// The trail of each corner: a dot every DH1 of its fold (every second one for A), from the start
+// to the copy's place.
+void draw_trails() {
+  DH2 = std::floor((H_A(4) - PI) / DH1);
+  DH1 = PI / 60;
+  for (int kk = 1; kk <= 3; ++kk) {
+    DH3 = kk == 1 ? 2 : 1;
+    float j = 0;
+    do {
+      const float a = PI + j * DH1;
+      float tx, ty;
+      turn(X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a), tx, ty);
+      dot(tx, ty, 1, 7);
+      j += DH3;
+    } while (j <= DH2);
+  }
+}
+
+// A fold step of the copy, by the arrow keys.
+void fold(int presses) {
+  DH = PI / 9;
+  for (int k = 4; k <= 6; ++k) H_A(k) += static_cast<float>(presses) * DH;
+  fold_presses += presses;
+  if (fold_presses < 0) fold_presses = 0;
+  if (fold_presses > kFoldEnd) fold_presses = kFoldEnd;
+}
+
+}  // namespace
+
+void show_symmetric_fold() {
+  // the angle of the axis
+  start_screen({.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3,
+                .width = 1600});
+  PI = 3.14159f;
+  text_cursor(5, 76, 180, "対称の軸の角度を入力してください。");
+  read_answer();
+  parse_answer();
+  NANAME1 = AINP;
+  clear_answer_line();
+  NANAME = (90 - NANAME1) * PI / 180;
+
+  // the definition and the figure
+  clear_screen(1600, 1800);
+  text_cursor(3, 76, 30, " <対称移動>");
+  text_cursor(3, 38, 80, "①");
+  text_cursor(0, 76, 80, "図形を、直線lを折り目として");
+  text_cursor(0, 76, 130, "折り返して移すこと");
+  text_cursor(3, 38, 180, "②");
+  text_cursor(0, 76, 180, "折り目の直線l…");
+  text_after(3, "対称の軸");
+
+  set_figure_frame(608, 60, 18, 17, 30);
+  set_points(1, kModel);
+  to_screen(1, 12);
+  for (int i = 1; i <= 9; ++i) turn_point(i, i + 20);
+  turn_point(11, 11);
+  turn_point(12, 12);
+
+  ext_set_draw_width(0, 5);
+  draw_triangle_abc();
+  draw_axis();
+  for (int i = 24; i <= 26; ++i) {
+    X_A(i + 10) = X_A(i);
+    Y_A(i + 10) = Y_A(i);
+  }
+  label_image_pqr();
+  draw_polygon_through({34, 36, 35}, {7, 3, 3, 0, "1"});
+  CCC1 = 0;
+  AA_S = kFoldPrompt;
+  wait_key_message();  // this key only starts the task
+
+  // the fold state: the copy on ABC
+  for (int k = 4; k <= 6; ++k) {
+    R_A(k) = X_A(10) - X_A(k - 3);
+    H_A(k) = PI;
+    R_A(k - 3) = R_A(k);
+    H_A(k - 3) = H_A(k);
+  }
+  DH = PI / 9;
+  DH1 = PI / 60;
+  fold_presses = 0;
+  draw_fold_frame();
+  read_fold_key();
+  show_fold_answer_q6();
+}
+
+void draw_fold_frame() {
+  clear_figure_area(FigureArea::right_of_frame);
+  if (H_A(4) > H_A(1) + PI || fold_presses == kFoldEnd) copy_at_end();
+  if (H_A(4) < H_A(1) || fold_presses == 0) copy_at_start();
+
+  draw_polygon_through({34, 35, 36}, {7, 3, 0, 0, ""});  // the target PQR
+  place_copy();
+  draw_triangle_abc();
+
+  const bool at_end = H_A(4) == H_A(1) + PI;
+  const bool at_start = H_A(4) == H_A(1);
+  if (at_end) {
+    label_image_pqr();
+  } else {
+    for (int i = 1; i <= 3; ++i) X_SA(i) = "";
+  }
+  draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
+
+  ext_set_draw_width(0, 3);
+  line_between(26, 29, 0);  // the copy of C to its foot
+  line_between(24, 27, 0);  // the copy of A to its foot
+  draw_axis();
+  draw_trails();
+}
+
+void read_fold_key() {
+  arrow_key_loop({
+      .prompt = kFoldPrompt,
+      .right = [] { fold(1); },
+      .left = [] { fold(-1); },
+      .show = draw_fold_frame,
+  });
+}
+
+void show_fold_answer_q6() {
+  while (ask_move_again()) read_fold_key();
+
+  text_below_margin(3, "問6 ", 70);
+  text_after(0, "AP,BQ,CRとlの関係は？");
+  wait_any_key();
+  draw_completed_fold();
+  wait_any_key();
+
+  // the right angles at the feet
+  for (int k = 0; k < 3; ++k) {
+    angle_from_points(27 + k, 24 + k, 12);
+    CCC2 = 5;
+    NAGASA = 20;
+    ITI = 1;
+    draw_right_angle_mark();
+  }
+  wait_any_key();
+
+  // the equal halves: a point and its image to their foot
+  struct Pair {
+    int point, image, foot;
+    float strokes, place;
+  };
+  for (const Pair& p : {Pair{21, 24, 27, 1, 0}, Pair{22, 25, 28, 2, 20}, Pair{23, 26, 29, 3, 0}}) {
+    equal_ticks(p.point, p.foot, 3, p.strokes, 15, p.place);
+    equal_ticks(p.image, p.foot, 3, p.strokes, 15, p.place);
+  }
+  wait_any_key();
+  text_cursor(5, 38, 300, "垂直に交わり、直線lで2等分される");
+  wait_any_key();
+  text_cursor(3, 38, 350, "③");
+  text_cursor(0, 76, 350, "対応する点を結ぶ線分は、対称の軸");
+  text_cursor(0, 76, 400, "によって垂直に2等分される。");
+}
+
+void draw_completed_fold() {
+  clear_figure_area(FigureArea::right_of_frame);
+  copy_at_end();
+  fold_presses = kFoldEnd;
+  place_copy();
+  draw_triangle_abc();
+  label_image_pqr();
+  draw_polygon_through({24, 26, 25}, {7, 5, 5, 0, "1"});
+  ext_set_draw_width(0, 5);
+  line_between(24, 21, 0);
+  line_between(25, 22, 0);
+  line_between(26, 23, 0);
+  draw_axis();
+}
+
+}  // namespace symmetry_intro

@@ -1,0 +1,313 @@
+// Lesson 1, item ⑤ (説明しよう): which moves carry △ABC to the place of △PQR? A chain of the
+// three moves on one figure: a translation of △ABC from A to D onto △DB'C', a rotation about D
+// by 90° counter-clockwise onto △DEF, and a reflection of △DEF in the line l onto △PQR. Each
+// move steps one key at a time and adds one sentence of the explanation above the figure.
+#include <cmath>
+
+#include "lessons/symmetry_intro/symmetry_intro.h"
+
+namespace symmetry_intro {
+
+CW_NUM(H8);  // the direction of E seen from D
+CW_NUM(H9);  // the direction of F seen from D
+
+namespace {
+
+constexpr const char* kStepPrompt = "１で次のステップ。他のキーで動かす。";
+
+// The turn's steps until the copy lies on △DEF (6 x 15°).
+constexpr int kTurnSteps = 6;
+
+// The direction of point p seen from point D (segment_direction, in HHP).
+float direction_from_d(int p) {
+  ZX0 = X_A(4);
+  ZY0 = Y_A(4);
+  ZX1 = X_A(p);
+  ZY1 = Y_A(p);
+  segment_direction();
+  return HHP;
+}
+
+// The arc fraction of a direction h in radians.
+float fraction_of(float h) { return ((2 * PI - h) / 2) / PI; }
+
+// HH1 .. HH4 = the fractions of the four directions, brought into 0..1 as the arcs need them.
+void swept_fractions(float b_from, float b_to, float c_from, float c_to) {
+  HH1 = fraction_of(b_from);
+  HH2 = fraction_of(b_to);
+  HH3 = fraction_of(c_from);
+  HH4 = fraction_of(c_to);
+  if (HH2 < 0) HH2 = HH2 + 1;
+  if (HH1 > 1) HH1 = HH1 - 1;
+  if (HH4 < 0) HH4 = HH4 + 1;
+  if (HH3 > 1) HH3 = HH3 - 1;
+}
+
+// The arcs centred on D through B' and C' from HH2 to HH1 and from HH4 to HH3, each only when
+// it spans something.
+void swept_arcs() {
+  if (HH1 != HH2) rt_circle(X_A(4), Y_A(4), U_A(12), 3, HH2, HH1);
+  if (HH3 != HH4) rt_circle(X_A(4), Y_A(4), U_A(13), 3, HH4, HH3);
+}
+
+// The moving copy as a polygon through U(), V() at width 7 in colour 7.
+void draw_copy_polygon() {
+  for (int i = 1; i <= 3; ++i) {
+    G_A(i, 1) = U_A(i);
+    G_A(i, 2) = V_A(i);
+  }
+  KAKU = 3;
+  draw_polygon_as({.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+}
+
+// The copy's corners 2 and 3 at their distances U(12), U(13) from D along H(2), H(3).
+void place_turned_corners() {
+  for (int i = 2; i <= 3; ++i) {
+    U_A(i) = X_A(4) + U_A(10 + i) * std::cos(H_A(i));
+    V_A(i) = Y_A(4) - U_A(10 + i) * std::sin(H_A(i));
+  }
+}
+
+// The reflection's three trails and paths: D to P, E to Q, F to R, each with its dot step and
+// height.
+struct Path {
+  int from, to;
+  float every, height;
+};
+constexpr Path kPaths[3] = {{7, 10, 2, 30}, {8, 11, 8, 30}, {9, 12, 6, 20}};
+
+}  // namespace
+
+void draw_three_moves_figure() {
+  for (int first : {1, 4, 7, 10}) {
+    polygon_corners_from(first, 3);
+    draw_polygon_as({.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  }
+  line_between(13, 14, 0);
+  const struct {
+    const char* text;
+    int point;
+    float dx, dy;
+  } labels[] = {
+      {"A", 1, -14, -46}, {"B", 2, -30, -25}, {"C", 3, -20, 0},  {"D", 4, -14, -50},
+      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},   {"F", 9, -14, -50},
+      {"l", 13, 0, 0},    {"P", 10, 0, -25},  {"Q", 11, -14, 0}, {"R", 12, -14, -50},
+  };
+  for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.text);
+}
+
+void draw_translation_vectors() {
+  for (int i = 1; i <= 3; ++i) line_between(i, 3 + i, 3);
+}
+
+void draw_rotation_arcs() {
+  H9 = direction_from_d(9);
+  swept_fractions(R_A(2), H8, R_A(3), H9);
+  swept_arcs();
+}
+
+void animate_translation_ad() {
+  DX = (X_A(4) - X_A(1)) / 5;
+  DY = (Y_A(4) - Y_A(1)) / 5;
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(i);
+    V_A(i) = Y_A(i);
+  }
+  const Steps steps{
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_three_moves_figure();
+            draw_copy_polygon();
+            for (int i = 1; i <= 3; ++i) rt_line(X_A(i), Y_A(i), U_A(i), V_A(i), false, 3);
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance =
+          [] {
+            for (int i = 1; i <= 3; ++i) {
+              U_A(i) = U_A(i) + DX;
+              V_A(i) = V_A(i) + DY;
+            }
+            if (U_A(1) > X_A(4)) {  // A's copy beyond D: back onto △ABC
+              for (int i = 1; i <= 3; ++i) {
+                U_A(i) = X_A(i);
+                V_A(i) = Y_A(i);
+              }
+            }
+          },
+  };
+  step_loop(steps);
+  steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
+  clear_figure_area();
+  draw_three_moves_figure();
+  draw_translation_vectors();
+}
+
+void animate_rotation_about_d() {
+  DH = 15 * PI / 180;
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(3 + i);
+    V_A(i) = Y_A(3 + i);
+  }
+  H8 = direction_from_d(8);
+  R_A(2) = direction_from_d(5);
+  R_A(3) = direction_from_d(6);
+  for (int i = 2; i <= 3; ++i) {
+    ZX0 = U_A(1);
+    ZY0 = V_A(1);
+    ZX1 = U_A(i);
+    ZY1 = V_A(i);
+    segment_direction();
+    H_A(i) = HHP;
+    U_A(10 + i) = std::sqrt((ZX1 - ZX0) * (ZX1 - ZX0) + (ZY1 - ZY0) * (ZY1 - ZY0));
+  }
+  place_turned_corners();
+  // The copy's way back to its start is decided by the presses counted: the turned corners
+  // reach △DEF only up to rounding.
+  int turned = 0;
+  const Steps steps{
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_three_moves_figure();
+            draw_translation_vectors();
+            draw_copy_polygon();
+            swept_fractions(R_A(2), H_A(2), R_A(3), H_A(3));
+            swept_arcs();
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance =
+          [&turned] {
+            if (turned == kTurnSteps) {
+              turned = 0;
+              H_A(2) = R_A(2);
+              H_A(3) = R_A(3);
+            } else {
+              turned = turned + 1;
+              H_A(2) = H_A(2) + DH;
+              H_A(3) = H_A(3) + DH;
+            }
+            place_turned_corners();
+          },
+  };
+  step_loop(steps);
+  steps.advance();  // the copy turns on the key "1" too, past the picture left on the screen
+  clear_figure_area();
+  draw_three_moves_figure();
+  draw_translation_vectors();
+  draw_rotation_arcs();
+}
+
+void animate_reflection_in_l() {
+  KAKUDO = 180;
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(6 + i);
+    V_A(i) = Y_A(6 + i);
+  }
+  step_loop({
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_three_moves_figure();
+            draw_translation_vectors();
+            draw_rotation_arcs();
+            rt_line(U_A(1), V_A(1), U_A(2), V_A(2), false, 7);
+            rt_line(U_A(2), V_A(2), U_A(3), V_A(3), false, 7);
+            rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
+            if (KAKUDO > 180) {
+              for (const Path& p : kPaths) {
+                ZX0 = X_A(p.from);
+                ZY0 = Y_A(p.from);
+                ZX1 = X_A(p.to);
+                ZY1 = Y_A(p.to);
+                CCC2 = 3;
+                HOUKOU = 1;
+                HABA = p.every;
+                TAKASA = p.height;
+                NAKA = KAKUDO - 180;
+                AAA_S = "";
+                draw_dotted_arc();
+              }
+            }
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance =
+          [] {
+            KAKUDO = KAKUDO + 10;
+            if (KAKUDO > 360) KAKUDO = 180;
+            for (int i = 1; i <= 3; ++i) {
+              const Path& p = kPaths[i - 1];
+              ZX0 = X_A(p.from);
+              ZY0 = Y_A(p.from);
+              ZX1 = X_A(p.to);
+              ZY1 = Y_A(p.to);
+              TAKASA = p.height;
+              fold_arc_point();
+              U_A(i) = ZX;
+              V_A(i) = ZY;
+            }
+          },
+  });
+  clear_figure_area();
+  draw_three_moves_figure();
+  draw_translation_vectors();
+  draw_rotation_arcs();
+  for (const Path& p : kPaths) line_between(p.from, p.to, 3);
+}
+
+void show_explain_three_moves() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  text_cursor(3, 40, 30, "説明しよう");
+  text_after(0, " △ABCを△PQRの位置に移す移動は？");
+
+  // the frame: 19 x 9 cells of 45 at (200, 250), no grid
+  set_figure_frame(200, 250, 19, 9, 45);
+  const float abc_and_moved[][2] = {{2, 7}, {1, 3}, {4, 4}, {6, 5}, {5, 1}, {8, 2}};
+  set_points(1, abc_and_moved);
+  X_A(13) = X_A(1) + 10;  // the upper end of l
+  Y_A(13) = Y_A(1) + 1;
+  X_A(14) = X_A(13);  // its lower end
+  Y_A(14) = 0;
+  to_screen(1, 6);
+  to_screen(13, 14);
+  X_A(7) = X_A(4);  // D
+  Y_A(7) = Y_A(4);
+  // E and F: B' and C' turned about D by 90° counter-clockwise
+  for (int i = 5; i <= 6; ++i) {
+    const float h = direction_from_d(i);
+    const float dx = X_A(i) - X_A(4), dy = Y_A(i) - Y_A(4);
+    const float r = std::sqrt(dx * dx + dy * dy);
+    X_A(3 + i) = X_A(4) + r * std::cos(90 * PI / 180 + h);
+    Y_A(3 + i) = Y_A(4) - r * std::sin(90 * PI / 180 + h);
+  }
+  // P, Q, R: D, E, F mirrored in l
+  for (int i = 7; i <= 9; ++i) {
+    X_A(3 + i) = 2 * X_A(13) - X_A(i);
+    Y_A(3 + i) = Y_A(i);
+  }
+
+  draw_three_moves_figure();
+  wait_any_key();
+
+  animate_translation_ad();
+  text_below(0, "まず、△ABCを点Aから点Dの方向に線分ADの長さだけ");
+  text_after(5, "平行移動");
+  text_after(0, "する。");
+  wait_any_key();
+
+  animate_rotation_about_d();
+  text_below(0, "次に、点Dを中心として反時計回りに");
+  text_after(5, "回転移動");
+  text_after(0, "する。");
+  wait_any_key();
+
+  animate_reflection_in_l();
+  text_below(0, "さらに、直線lを対称の軸として");
+  text_after(5, "対称移動");
+  text_after(0, "する。");
+}
+
+}  // namespace symmetry_intro

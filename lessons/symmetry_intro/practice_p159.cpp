@@ -1,0 +1,262 @@
+// The practice page P159, problem 1: a square cut by its diagonals and midlines into eight
+// congruent right triangles, △APO painted. Four items answer which triangles △APO reaches by a
+// translation (①), a reflection in PR (②), a rotation about O (③) and a quarter turn followed
+// by a reflection (④). Each draws on the right half of the screen and writes its short answer
+// in the column on the left, where the answers stay while the other items are shown.
+#include "lessons/symmetry_intro/practice_p159.h"
+
+#include <cmath>
+
+namespace symmetry_intro {
+
+CW_NUM(H1);
+CW_NUM(HHP1);
+CW_NUM(HHP2);
+
+namespace {
+
+// The points of the page in the table X(), Y().
+enum Point { kO = 0, kA, kP, kB, kQ, kC, kR, kD, kS };
+
+constexpr const char* kStepPrompt = "１で次のステップ。他のキーで動かす。";
+
+// The right part of the screen, where the figure stands; the heading and the answer column
+// left of x 600 stay.
+void clear_right_part() { rt_line(600, 0, 1760, 1800, true, 15, 2, 15); }
+
+// A closed triangle through three points of the table, filled.
+void filled_triangle(int a, int b, int c, int fill) {
+  rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)}, 0, true, fill);
+}
+
+// A triangle through three points of the table, drawn as the moved copy is: width 7, colour 7,
+// no letters.
+void copy_outline(std::initializer_list<int> points) {
+  draw_polygon_through(points, {.pen = 7, .outline = 7, .letter_colour = 0, .letters = ""});
+}
+
+// The moving copy, corners U(1..3), V(1..3).
+void draw_moving_copy() {
+  for (int i = 1; i <= 3; ++i) {
+    G_A(i, 1) = U_A(i);
+    G_A(i, 2) = V_A(i);
+  }
+  KAKU = 3;
+  SIZE1 = 7;
+  CCC2 = 7;
+  AAA_S = "";
+  draw_polygon();
+}
+
+// The copy back on △APO.
+void copy_on_apo() {
+  const int corners[3] = {kA, kP, kO};
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(corners[i - 1]);
+    V_A(i) = Y_A(corners[i - 1]);
+  }
+}
+
+// The right-angle mark at `vertex` between the rays to `ray1` and `ray2`.
+void right_angle_at(int vertex, int ray1, int ray2) {
+  angle_from_points(vertex, ray1, ray2);
+  CCC2 = 5;
+  NAGASA = 30;
+  ITI = -1;
+  draw_right_angle_mark();
+}
+
+// The reflection's marks: the right angle at `vertex`, one tick on each half of the segment
+// a-b that the axis halves at `vertex`, and a dot on the image `image` of the point a.
+void reflection_marks(int vertex, int ray1, int ray2, int a, int b, int image) {
+  right_angle_at(vertex, ray1, ray2);
+  equal_ticks(a, vertex, 5, 1, 20, 0);
+  equal_ticks(vertex, b, 5, 1, 20, 0);
+  dot(X_A(image), Y_A(image), 8, 5);
+}
+
+// The label and the answer of one item in the column at the left.
+void write_answer(float y, const char* label, const char* answer) {
+  XI1 = 40;
+  text_cursor(0, XI1, y, label);
+  text_after(5, answer);
+}
+
+// Corner i of the turning copy at distance R(i) and direction H(i) from O.
+void place_turned_corner(int i) {
+  U_A(i) = X_A(kO) + R_A(i) * std::cos(H_A(i));
+  V_A(i) = Y_A(kO) - R_A(i) * std::sin(H_A(i));
+}
+
+}  // namespace
+
+void show_practice_p159_figure() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  set_figure_frame(680, 50, 14, 14, 40);
+  // half a side of 6 cells: the centre at A + 1, the far side at 2A + 1
+  A = 6;
+  const float grid[9][2] = {
+      {A + 1, A + 1},          // O
+      {1, 2 * A + 1},          // A
+      {1, A + 1},              // P
+      {1, 1},                  // B
+      {A + 1, 1},              // Q
+      {2 * A + 1, 1},          // C
+      {2 * A + 1, A + 1},      // R
+      {2 * A + 1, 2 * A + 1},  // D
+      {A + 1, 2 * A + 1},      // S
+  };
+  set_points(kO, grid);
+  to_screen(kO, kS);
+  // the start of the turning copy of item ③: A, P, O
+  const int start[3] = {kA, kP, kO};
+  for (int i = 1; i <= 3; ++i) {
+    X_A(10 + i) = X_A(start[i - 1]);
+    Y_A(10 + i) = Y_A(start[i - 1]);
+  }
+  draw_square_eight_triangles();
+  text_cursor(7, 40, 30, "教科書P159 練習問題①解答");
+}
+
+void draw_square_eight_triangles() {
+  rt_line(X_A(kA), Y_A(kA), X_A(kC), Y_A(kC), false, 0, 1);
+  line_between(kA, kC);
+  line_between(kP, kR);
+  line_between(kB, kD);
+  line_between(kQ, kS);
+  const struct {
+    const char* letter;
+    int point;
+    float dx, dy;
+  } labels[] = {
+      {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},  {"C", kC, 0, -10},
+      {"D", kD, 0, -40},  {"P", kP, -30, -25}, {"Q", kQ, -14, 0},  {"R", kR, 8, -25},
+      {"S", kS, -14, -40},
+  };
+  for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.letter);
+  filled_triangle(kA, kP, kO, 13);
+}
+
+void show_p159_translation() {
+  clear_right_part();
+  // a fifth of AO at each step
+  DX = (X_A(kO) - X_A(kA)) / 5;
+  DY = (Y_A(kO) - Y_A(kA)) / 5;
+  copy_on_apo();
+  const auto advance = [] {
+    for (int i = 1; i <= 3; ++i) {
+      U_A(i) = U_A(i) + DX;
+      V_A(i) = V_A(i) + DY;
+    }
+    if (U_A(1) > X_A(kO)) copy_on_apo();  // A's copy beyond O: back onto △APO
+  };
+  step_loop({
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_square_eight_triangles();
+            draw_moving_copy();
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance = advance,
+      .start = 5,
+  });
+  advance();  // the key "1" steps the state too; nothing of it is drawn
+  write_answer(90, "(1) ", "△COQ");
+}
+
+void show_p159_reflection() {
+  clear_right_part();
+  draw_square_eight_triangles();
+  wait_any_key();
+  reflection_marks(kP, kA, kO, kA, kB, kB);
+  wait_any_key();
+  copy_outline({kP, kB, kO});
+  wait_any_key();
+  write_answer(150, "(2) ", "△OBP");
+}
+
+void show_p159_rotation() {
+  clear_right_part();
+  DH = 15 * PI / 180;
+  for (int i = 1; i <= 3; ++i) {
+    U_A(i) = X_A(10 + i);
+    V_A(i) = Y_A(10 + i);
+  }
+  ZX0 = X_A(kO);
+  ZY0 = Y_A(kO);
+  ZX1 = X_A(kA);
+  ZY1 = Y_A(kA);
+  segment_direction();
+  H1 = HHP;
+  for (int i = 1; i <= 2; ++i) {
+    ZX0 = U_A(3);
+    ZY0 = V_A(3);
+    ZX1 = U_A(i);
+    ZY1 = V_A(i);
+    segment_direction();
+    H_A(i) = HHP;
+    R_A(i) = std::sqrt(rt_pow(U_A(i) - U_A(3), 2) + rt_pow(V_A(i) - V_A(3), 2));
+    place_turned_corner(i);
+  }
+  // A whole turn is 24 presses of 15 degrees; the press after it sets the copy back on its
+  // start. The presses are counted: the turned corners come back only nearly onto A and P.
+  int presses = 0;
+  const auto advance = [&presses] {
+    if (presses == 24) {
+      presses = 0;
+      H_A(1) = H1;
+      H_A(2) = PI;  // P's direction from O
+      copy_on_apo();
+      return;
+    }
+    ++presses;
+    for (int i = 1; i <= 2; ++i) {
+      H_A(i) = H_A(i) + DH;
+      place_turned_corner(i);
+    }
+  };
+  step_loop({
+      .prompt = kStepPrompt,
+      .draw =
+          [] {
+            draw_square_eight_triangles();
+            draw_moving_copy();
+          },
+      .erase = clear_right_part,
+      .advance = advance,
+      .start = 5,
+  });
+  advance();  // the key "1" steps the state too; nothing of it is drawn
+  write_answer(210, "(3) ", "△ODS,△OCR,△OBQ");
+}
+
+void show_p159_turn_then_reflect() {
+  clear_right_part();
+  draw_square_eight_triangles();
+  wait_any_key();
+  // the quarter turn clockwise about O: P goes to S, A to D
+  R1 = 6 * SIZE;
+  HHP2 = 0.5f;
+  HHP1 = 0.75f;
+  rt_circle(X_A(kO), Y_A(kO), R1, 7, HHP2, HHP1);
+  wait_any_key();
+  R1 = 6 * SIZE * std::sqrt(2.0f);
+  rt_circle(X_A(kO), Y_A(kO), R1, 7, 0.625f, 0.875f);
+  wait_any_key();
+  filled_triangle(kS, kO, kD, 11);
+  wait_any_key();
+  // then the reflection in PR: S goes to Q, D to C
+  reflection_marks(kO, kS, kR, kS, kQ, kQ);
+  wait_any_key();
+  reflection_marks(kR, kO, kD, kD, kC, kC);
+  wait_any_key();
+  copy_outline({kQ, kC, kO});
+  wait_any_key();
+  write_answer(270, "(4) ", "△OCQ");
+}
+
+}  // namespace symmetry_intro

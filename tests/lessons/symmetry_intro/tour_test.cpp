@@ -1,0 +1,101 @@
+// The tour of symmetry_intro: every built menu item walked with a key script, each step loop to
+// its end, and the program ended from its main menu. A walk fails on a crash, a hang, the error
+// screen, a non-zero exit, or a key count that no longer matches the screens (the program asks
+// for a key after the script has ended, or ends before it has read every key).
+//
+// Each walk starts at the main menu and comes back to it. A lesson item that is built adds its
+// rows here.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+
+#include "platform/runtime.h"
+#include "programs/programs.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct Walk {
+  const char* name;
+  const char* keys;
+};
+
+// Lesson 1, item ①: the angle, the key that starts the task, the fold (Enter ends it), the
+// question whether to fold again, and the five pauses of 問6.
+#define RIGHT3 "{right}{right}{right}"
+#define FOLD_TO_END RIGHT3 RIGHT3 RIGHT3
+#define Q6 "abcde"
+
+// Lesson 1, items ② to ⑤: the nine pauses of 例３; the midpoint's nine pauses before the fold
+// and thirty-seven after it; the folds from 180° to 360° in tens, the 19th press back at the start;
+// 例４'s slide of ten places and the three moves' slide of six and turn of seven.
+#define PAUSES9 "abcdefghi"
+#define PAUSES37 "abcdefghij" "abcdefghij" "abcdefghij" "abcdefg"
+#define FOLD19 "abcdefghij" "abcdefghi"
+#define SLIDE10 "abcdefghij"
+
+const Walk kWalks[] = {
+    {"main menu: empty, out of range and item 4", "{enter}" "0{enter}" "6{enter}" "-1{enter}"
+                                                  "4{enter}"},
+    {"lesson 1, out of range", "1{enter}" "0{enter}" "7{enter}" "6{enter}"},
+    {"lesson 1, the fold", "1{enter}" "1{enter}" "45{enter}" "x" FOLD_TO_END "{right}{enter}"
+                           "1" "{left}{up}q{enter}" "x" Q6 "6{enter}"},
+    {"lesson 1, the fold at once", "1{enter}" "1{enter}" "{enter}" "{enter}" "{enter}" "z" Q6
+                                   "1{enter}" "405{enter}" "x" "{left}{enter}" "{enter}" Q6
+                                   "6{enter}"},
+    {"lesson 1, example 3", "1{enter}" "2{enter}" PAUSES9 "6{enter}"},
+    {"lesson 1, midpoint", "1{enter}" "3{enter}" PAUSES9 FOLD19 "1" PAUSES37 "6{enter}"},
+    {"lesson 1, midpoint, fold at once", "1{enter}" "3{enter}" PAUSES9 "1" PAUSES37 "6{enter}"},
+    {"lesson 1, example 4", "1{enter}" "4{enter}" "x" SLIDE10 "1" "x" FOLD19 "1" "xxx" "6{enter}"},
+    {"lesson 1, example 4 at once", "1{enter}" "4{enter}" "x1x1xxx" "6{enter}"},
+    {"lesson 1, three moves", "1{enter}" "5{enter}" "x" "abcdef1" "x" "abcdefg1" "x" FOLD19 "1"
+                              "6{enter}"},
+    {"lesson 1, three moves at once", "1{enter}" "5{enter}" "x1x1x1" "6{enter}"},
+    {"practice page", "2{enter}" "1{enter}" "abcdef" "1"  /* the 6th press back on APO */
+                      "2{enter}" "abc" "3{enter}" "abcdefghijklmnopqrstuvwx" "y" "1"  /* 24 + 1 */
+                      "4{enter}" "abcdefg" "5{enter}"},
+    {"practice page, at once and out of range", "2{enter}" "0{enter}" "6{enter}" "1{enter}" "1"
+                                                "3{enter}" "1" "1{enter}" "1" "5{enter}"},
+    {"rhombus lesson", "3{enter}" "1{enter}" "abcdefghijkl" "2{enter}" "abcdef"
+                       "3{enter}" "abcdefghij" "4{enter}" "abcd" "5{enter}" "abcdefg" "6{enter}"},
+    {"rhombus lesson, out of range", "3{enter}" "0{enter}" "7{enter}" "6{enter}"},
+};
+
+const char* const kEnd = "5{enter}";  // the main menu's last item
+
+// Runs the program headless; a run that does not end within a minute is a hang.
+harness::Run run_guarded(const std::string& keys) {
+  auto run = std::async(std::launch::async,
+                        [&] { return harness::run_program(programs::symmetry_intro, keys); });
+  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    std::fprintf(stderr, "tour: symmetry_intro hangs on the keys %s\n", keys.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  return run.get();
+}
+
+void expect_walk_ends_the_program(const std::string& keys, const std::string& what) {
+  harness::Run r = run_guarded(keys);
+  EXPECT_NE(r.status, 3) << what << ": the error screen";
+  EXPECT_EQ(r.status, 0) << what;
+  EXPECT_FALSE(r.keys_ran_out) << what << ": the program wanted more keys than the walk has";
+  EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
+      << what << ": the program ended before the walk did";
+}
+
+}  // namespace
+
+TEST(SymmetryIntroTour, EachWalkOnItsOwn) {
+  for (const Walk& w : kWalks) expect_walk_ends_the_program(std::string(w.keys) + kEnd, w.name);
+}
+
+TEST(SymmetryIntroTour, EveryWalkInOneRun) {
+  std::string keys;
+  for (const Walk& w : kWalks) keys += w.keys;
+  expect_walk_ends_the_program(keys + kEnd, "the whole tour");
+}
