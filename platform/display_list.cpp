@@ -111,7 +111,10 @@ void DisplayList::drop_covered_by(const Op& cover) {
   bool rect = opaque_rect(cover, x0, y0, x1, y1);
   if (!rect && !(cover.kind == OpKind::Sector && cover.full)) return;
   auto covered = [&](const Op& op) {
-    if (rect) return op.bx0 >= x0 && op.by0 >= y0 && op.bx1 <= x1 && op.by1 <= y1;
+    // Only the part of an op inside the visible area counts: the rest is never seen.
+    if (rect)
+      return std::max(op.bx0, 0.0f) >= x0 && std::max(op.by0, 0.0f) >= y0 &&
+             std::min(op.bx1, kLogicalW) <= x1 && std::min(op.by1, kLogicalH) <= y1;
     return same_disc_or_smaller(cover, op);
   };
   auto first = ops_.begin() + static_cast<long>(barrier_);

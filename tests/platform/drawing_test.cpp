@@ -189,6 +189,15 @@ TEST_F(Drawing, DisplayListStaysSmallOverThousandsOfScreens) {
   EXPECT_LT(ops().size(), 30u);
 }
 
+TEST_F(Drawing, AClearDropsWhatReachesPastTheEdgeOfTheScreen) {
+  for (int i = 0; i < 100; ++i) {
+    rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
+    rt_line(100, -13, 300, 40, false, 0);     // a turning figure that pokes above the top
+    rt_circle(1400, 880, 100, 0);             // and one past the right and the bottom
+  }
+  EXPECT_EQ(ops().size(), 3u);
+}
+
 TEST_F(Drawing, ACoverDoesNotDropWhatAFloodFillLeansOn) {
   rt_circle(300, 300, 100, 0);
   ext_set_fill_color(0, ext_palette_color(13));

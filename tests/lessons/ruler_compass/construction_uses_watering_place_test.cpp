@@ -154,7 +154,9 @@ TEST(ReflectionReasoning, ReflectionAndTheTrueP) {
   ASSERT_EQ(dots.size(), 46u + 31u);
   for (size_t i = 0; i < dots.size(); ++i) {
     EXPECT_EQ(dots[i].colour, 0);
-    if (i < 46) EXPECT_NEAR(dots[i].p[0], 820, 0.01f) << i;
+    if (i < 46) {
+      EXPECT_NEAR(dots[i].p[0], 820, 0.01f) << i;
+    }
     else EXPECT_LT(off_line(dots[i].p[0], dots[i].p[1], 820, 280, 920, 180), 0.01f) << i;
   }
   EXPECT_NEAR(dots[45].p[1], 280, 0.01f) << "the first segment ends on A'";
