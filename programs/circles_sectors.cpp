@@ -1,0 +1,14 @@
+#include "core/program.h"
+#include "lessons/circles_sectors/circles_sectors.h"
+
+namespace programs {
+extern const cw::Program circles_sectors = {
+    .name = "circles_sectors",
+    .title = "circles_sectors",
+    .f_bound = 40,
+    .foot_dot_radius = 0.1f,
+    .foot_dot_colour = 0,
+    .sets_saigo = true,
+    .main_menu = circles_sectors::show_main_menu,
+};
+}  // namespace programs
