@@ -1,6 +1,9 @@
-// The lessons of circles_sectors: its main menu and its lessons.
+// The lessons of circles_sectors: the main menu and five lessons on circles and sectors (arcs and
+// chords, a circle and a line, sectors, the circumference and area of a circle, the arc length
+// and area of a sector).
 #pragma once
 
+#include "lessons/circles_sectors/lesson_vars.h"
 #include "lessons/common/patterns.h"
 
 namespace circles_sectors {
@@ -9,5 +12,69 @@ using namespace lessons;
 
 // The main menu; it never returns (its last item ends the program).
 void show_main_menu();
+
+// The lessons. Each is entered from the main menu on a cleared screen, shows its goal screen,
+// runs its lesson menu and returns when the menu's last item is chosen.
+void lesson_arcs_chords();         // 1 円の弧と弦
+void lesson_circle_line();         // 2 円と直線
+void lesson_sectors();             // 3 おうぎ形
+void lesson_circumference_area();  // 4 円の周の長さと面積
+void lesson_sector_arc_area();     // 5 おうぎ形の弧の長さと面積
+
+// The lessons that the main menu enters, by item number (entry 0 is item 1). A null entry is
+// a lesson not built yet: its item redraws the menu.
+extern Routine lesson_entries[5];
+
+// The lesson menus (lesson_menus.cpp). Every item but the last comes back to its menu with its
+// picture left on the screen; the last leaves the menu.
+extern const LessonMenu menu_arcs_chords, menu_circle_line, menu_sectors,
+    menu_circumference_area, menu_sector_arc_area;
+
+// ---- lesson 1: arcs, chords and central angles ---------------------------------------------
+void show_cake_cutting_tool();  // ① P166
+void show_circle_terms();       // ② 円
+void show_arc_chord_angle();    // ③ 弧、弦、中心角
+// A numeral tag (the cake-cutting screen's numbered marks).
+void draw_numeral_tag();
+// The protractor: centre U(0), V(0), a point of its base direction U(31), V(31), radius R(1).
+void draw_protractor();
+// The arc sign over a two-letter arc name ("AB") whose text starts at (x, y): an arch of dots
+// in colour 3, 10 high, over the 54 units of the two letters. The text cursor stays.
+void draw_arc_sign(float x, float y);
+
+// ---- lesson 2: a circle and a line -----------------------------------------------------------
+void show_circle_fold();           // ① 問4
+void animate_tangent_line();       // ② 円の接線
+void show_tangent_construction();  // ③ 問5
+void draw_chord_figure();          // the fold's circle, diameter m and chord AB
+void draw_tangent_base();          // the sweep's centre, circle and line through O
+
+// ---- lesson 3: sectors -----------------------------------------------------------------------
+void show_sector_terms();   // ① おうぎ形,問6
+void show_equal_sectors();  // ② 性質
+void explain_equal_arcs();  // ③ 説明しよう
+void draw_two_sectors();    // the circle with its start and fixed sectors
+
+// ---- lesson 4: circumference and area --------------------------------------------------------
+void show_pi_intro();          // ① π導入 (runs on into show_circle_formulas)
+void show_circle_example();    // ② 例１,問1 (its set-up, then drill_circle_example)
+void show_circle_formulas();   // l=2πr and S=πr^2
+void drill_circle_example();   // the random 例1 examples and the answer of 問1
+
+// ---- lesson 5: arc length and area of a sector ----------------------------------------------
+void show_ratio_table();         // ① 導入,問2
+void show_example2();            // ② 例2 (its set-up, then the two drills)
+void drill_sector_arc_length();  // 例2①
+void drill_sector_area();        // 例2②
+void show_answer_q3();           // ③ 問3
+void show_proportion();          // ④ 比例説明
+// ⑤ 例題１, ⑥ 例題２, ⑦ 例題３ and ⑨ 例題４: the menu runs the drill, and each drill begins
+// with start_example_screen (the clear, the margins, pen width 5, AINP = 3).
+void start_example_screen();
+void drill_angle_from_arc();        // ⑤ 例題１
+void drill_angle_from_arc_ratio();  // ⑥ 例題２
+void drill_angle_area_from_arc();   // ⑦ 例題３
+void show_answer_q4_q5();           // ⑧ 問4,5
+void drill_angle_from_area();       // ⑨ 例題４
 
 }  // namespace circles_sectors

@@ -1,0 +1,131 @@
+// Lesson 5 (P171), item ①: how many times the circumference and the area of the circle are a
+// sector's arc length and area, for the central angles 360°, 120°, 72°, 45°, 1° and a°. The
+// table comes first with empty answer cells; each key fills one answer, and the sector beside
+// the table turns to each new angle before its row is filled.
+#include <cmath>
+
+#include "lessons/circles_sectors/circles_sectors.h"
+
+namespace circles_sectors {
+
+namespace {
+
+// One cell of the table: top-left (x, y), w by h, border 0, fill 15, text in `colour`.
+void table_cell(float x, float y, float w, float h, float colour, const std::string& text) {
+  X = x;
+  Y = y;
+  HABA = w;
+  TATE = h;
+  CCC2 = 0;
+  CCC3 = 15;
+  CCC1 = colour;
+  A_S = text;
+  draw_text_cell();
+}
+
+// The circle and the filled sector from point 1 counter-clockwise to point 2, labelled on its
+// bisector 50 from O.
+void sector_figure(const char* label) {
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  angle_from_points(0, 1, 2);
+  HONSU = 0;
+  NAGASA = R1;
+  CCC2 = 0;
+  CCC3 = 13;
+  ITI = 1;
+  AAA_S = "";
+  draw_angle_mark();
+  ITI = 1;
+  NAGASA = 50;
+  CCC1 = 3;
+  AAA_S = label;
+  place_angle_label();
+}
+
+// Point 2 = O + R1∠degrees.
+void second_ray(float degrees) {
+  X_A(2) = X_A(0) + R1 * std::cos(degrees * PI / 180);
+  Y_A(2) = Y_A(0) - R1 * std::sin(degrees * PI / 180);
+}
+
+struct Row {
+  float down, height;
+  const char* angle;
+  const char* answer;
+};
+constexpr Row kRows[6] = {
+    {50, 50, "360%", "1倍"},          {50, 80, "120%", "ﾀ1/3ﾀ倍"},
+    {80, 80, "72%", "ﾀ1/5ﾀ倍"},       {80, 80, "45%", "ﾀ1/8ﾀ倍"},
+    {80, 80, "1%", "ﾀ1/360ﾀ倍"},      {80, 80, "a%", "ﾀa/360ﾀ倍"},
+};
+
+// Answer k (1 .. 12) drawn into its cell, kept at U(k), V(k).
+void fill_answer(int k) {
+  const Row& row = kRows[(k - 1) / 2];
+  table_cell(U_A(k), V_A(k), 160, row.height, 5, row.answer);
+}
+
+// Fills answers k and k + 1, a key after each.
+void fill_pair(int k) {
+  fill_answer(k);
+  wait_any_key();
+  fill_answer(k + 1);
+  wait_any_key();
+}
+
+}  // namespace
+
+void show_ratio_table() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  set_figure_frame(840, 100, 6, 6, 60);
+  X_A(0) = 3;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  second_ray(90);  // point 1, the top of the circle
+  X_A(1) = X_A(2);
+  Y_A(1) = Y_A(2);
+
+  text_cursor(3, XI1, YI1, "弧の長さと面積は円の周と面積の何倍ですか。");
+  sector_figure("360%");
+
+  // the head row, then each angle with its two empty answer cells
+  YI1 = YI1 + 50;
+  table_cell(40, YI1, 120, 50, 3, "中心角");
+  table_cell(160, YI1, 160, 50, 3, "弧の長さ");
+  table_cell(320, YI1, 160, 50, 3, "面積");
+  for (int i = 0; i < 6; ++i) {
+    const Row& row = kRows[i];
+    YI1 = YI1 + row.down;
+    table_cell(40, YI1, 120, row.height, 5, row.angle);
+    for (int j = 0; j < 2; ++j) {
+      const int k = 2 * i + 1 + j;
+      U_A(k) = 160 + 160 * j;
+      V_A(k) = YI1;
+      table_cell(U_A(k), V_A(k), 160, row.height, 0, "");
+    }
+  }
+  wait_any_key();
+
+  fill_pair(1);
+  static constexpr struct {
+    float degrees;
+    const char* label;
+  } kSectors[3] = {{210, "120%"}, {162, "72%"}, {135, "45%"}};
+  for (int s = 0; s < 3; ++s) {
+    clear_figure_area();
+    second_ray(kSectors[s].degrees);
+    sector_figure(kSectors[s].label);
+    wait_any_key();
+    fill_pair(3 + 2 * s);
+  }
+  fill_pair(9);
+  fill_answer(11);
+  wait_any_key();
+  fill_answer(12);
+}
+
+}  // namespace circles_sectors

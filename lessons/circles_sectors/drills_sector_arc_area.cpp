@@ -1,0 +1,147 @@
+// Lesson 5 (P172), item ②: 例2 as two random drills, the arc length (例2①) and the area (例2②)
+// of a sector whose central angle is a multiple of 30° and whose radius makes the answer a
+// whole multiple of π; each drill is followed by its general formula, and the item ends by
+// sending the class to the textbook's 問3.
+#include <cmath>
+
+#include "lessons/circles_sectors/circles_sectors.h"
+
+namespace circles_sectors {
+
+namespace {
+
+// One example's values: F(1) = the angle a, F(2)/F(3) = a/360 reduced, T(1) = the factor k,
+// T(2) = the radius k·d, T(3) = the arc length ÷ π, T(4) = the area ÷ π; then their texts.
+void draw_sector_example() {
+  F_A(1) = rt_int(rt_rnd(1) * 10 + 1);
+  F_A(1) = 30 * F_A(1);
+  DB = 360;
+  DS = F_A(1);
+  reduce_fraction();
+  F_A(3) = DB;
+  F_A(2) = DS;
+  T_A(1) = rt_int(rt_rnd(1) * 2 + 1);
+  T_A(2) = T_A(1) * F_A(3);
+  T_A(3) = 2 * T_A(1) * F_A(2);
+  T_A(4) = rt_pow(T_A(1), 2) * F_A(3) * F_A(2);
+  format_tables_map_key();
+}
+
+// The sector of the example, the same size for every radius: from 60° to 60° + a, its angle
+// on the bisector and the radius under a dotted arch along the first ray.
+void draw_sector_figure() {
+  set_figure_frame(840, 100, 6, 6, 60);
+  X_A(0) = 3;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  X_A(1) = X_A(0) + R1 * std::cos(60 * PI / 180);
+  Y_A(1) = Y_A(0) - R1 * std::sin(60 * PI / 180);
+  X_A(2) = X_A(0) + R1 * std::cos((60 + F_A(1)) * PI / 180);
+  Y_A(2) = Y_A(0) - R1 * std::sin((60 + F_A(1)) * PI / 180);
+
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  angle_from_points(0, 1, 2);
+  HONSU = 0;
+  NAGASA = R1;
+  CCC2 = 0;
+  CCC3 = 13;
+  ITI = 1;
+  AAA_S = "";
+  CCC1 = 3;
+  draw_angle_mark();
+  ITI = 1;
+  NAGASA = 50;
+  CCC1 = 3;
+  AAA_S = F_SA(1) + "%";
+  place_angle_label();
+  const std::string radius = T_SA(2) + "cm";
+  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
+                            .label = radius.c_str()});
+}
+
+// A drill of examples until 1 is typed: each erases the whole window, draws its values and its
+// figure, then `steps` writes the question and the worked answer.
+template <class Steps>
+void sector_drill(Steps steps) {
+  while (AINP != 1) {
+    erase_box(0, 0, 3520, 2400);
+    draw_sector_example();
+    draw_sector_figure();
+    steps();
+  }
+}
+
+}  // namespace
+
+void show_example2() {
+  clear_screen();
+  XI1 = 40;
+  XI0 = XI1 + 160;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  AINP = 3;
+  drill_sector_arc_length();
+  AINP = 3;
+  drill_sector_area();
+  text_below(7, "教科書P172 問3 をやろう。", 70);
+}
+
+void drill_sector_arc_length() {
+  sector_drill([] {
+    text_cursor(0, XI1, 30, "例2① ");
+    text_after(3, "半径" + T_SA(2) + "cm,中心角" + F_SA(1) + "%");
+    text_cursor(0, XI1 + 90, YI1 + 50, "のおうぎ形の弧の長さを求めなさい。");
+    wait_any_key();
+    text_below(7, "弧の長さは、円の周の長さの", 80);
+    text_after(3, "ﾀ" + F_SA(1) + "/360ﾀ倍");
+    text_after(0, " だから");
+    wait_any_key();
+    text_below_margin(0, " 2π*" + T_SA(2) + "*ﾀ" + F_SA(1) + "/360ﾀ", 70);
+    wait_any_key();
+    text_below_margin(0, "=2π*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ", 70);
+    wait_any_key();
+    text_below_margin(5, "=" + T_SA(3) + "π （cm) ", 60);
+    ask_next_step();
+  });
+  wait_any_key();
+  text_below(3, "半径r,中心角a%", 70);
+  text_after(0, "のおうぎ形で、");
+  text_after(3, "弧の長さl");
+  text_after(0, "は");
+  text_below_margin(5, "l=", 70);
+  wait_any_key();
+  text_after(5, "2πr*ﾀa/360ﾀ");
+  wait_any_key();
+}
+
+void drill_sector_area() {
+  sector_drill([] {
+    text_cursor(0, XI1, 30, "例2② ");
+    text_after(3, "半径" + T_SA(2) + "cm,中心角" + F_SA(1) + "%");
+    text_cursor(0, XI1 + 90, YI1 + 50, "のおうぎ形の面積を求めなさい。");
+    wait_any_key();
+    text_below(7, "面積は、円の面積の", 80);
+    text_after(3, "ﾀ" + F_SA(1) + "/360ﾀ倍");
+    text_after(0, " だから");
+    wait_any_key();
+    text_below_margin(0, " π*" + T_SA(2) + "^2*ﾀ" + F_SA(1) + "/360ﾀ", 70);
+    wait_any_key();
+    text_below_margin(0, "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ",
+                      70);
+    wait_any_key();
+    text_below_margin(5, "=" + T_SA(4) + "π （cm^2) ", 60);
+    ask_next_step();
+  });
+  wait_any_key();
+  text_below(3, "半径r,中心角a%", 70);
+  text_after(0, "のおうぎ形で、");
+  text_after(3, "面積S");
+  text_after(0, "は");
+  text_below_margin(5, "S=", 70);
+  wait_any_key();
+  text_after(5, "πr^2*ﾀa/360ﾀ");
+  wait_any_key();
+}
+
+}  // namespace circles_sectors

@@ -1,0 +1,326 @@
+// Lesson 2, a circle and a line: ① 問4, the circle folded along its diameter m onto itself,
+// carrying B along the chord onto A; ② the vertical line swept across the circle until it
+// touches it, the tangent; ③ 問5, the construction of the tangent at a point A of the circle.
+#include <cmath>
+
+#include "lessons/circles_sectors/circles_sectors.h"
+
+namespace circles_sectors {
+
+CW_NUM(NO);    // the sweep position, 0 .. 9
+CW_NUM(HHP1);  // the direction of OA in the construction, in radians
+
+namespace {
+
+void dot_at(int i, float radius, float colour) { dot(X_A(i), Y_A(i), radius, colour); }
+
+void label_near(int i, float dx, float dy, float colour, const char* text) {
+  text_at(colour, X_A(i) + dx, Y_A(i) + dy, text);
+}
+
+// Point i = point `from` + r at `radians` (counter-clockwise on the screen).
+void point_towards(int i, int from, float r, float radians) {
+  X_A(i) = X_A(from) + r * std::cos(radians);
+  Y_A(i) = Y_A(from) - r * std::sin(radians);
+}
+
+float distance(int a, int b) {
+  const float dx = X_A(a) - X_A(b), dy = Y_A(a) - Y_A(b);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+void right_angle(float x0, float y0, float x1, float y1, float x2, float y2, float length,
+                 float side) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX1 = x1;
+  ZY1 = y1;
+  ZX2 = x2;
+  ZY2 = y2;
+  NAGASA = length;
+  CCC2 = 5;
+  ITI = side;
+  draw_right_angle_mark();
+}
+
+// A point moved along the segment (x0, y0)-(x1, y1) by the fold at KAKUDO: it stays on the
+// segment, (length / 2)(1 + cos KAKUDO) from its first end.
+void fold_along(float x0, float y0, float x1, float y1, float& x, float& y) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX1 = x1;
+  ZY1 = y1;
+  TAKASA = 0;
+  fold_arc_point();
+  x = ZX;
+  y = ZY;
+}
+
+void screen_start() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+}
+
+// ---- ① the fold ---------------------------------------------------------------------------
+
+// The images of point 2 (in U(1), V(1)) and of B (in U(6), V(6)) at the fold angle KAKUDO.
+void fold_images() {
+  fold_along(X_A(1), Y_A(1), X_A(2), Y_A(2), U_A(1), V_A(1));
+  fold_along(X_A(6), Y_A(6), X_A(7), Y_A(7), U_A(6), V_A(6));
+}
+
+void draw_fold_picture() {
+  draw_chord_figure();
+  const float dx = U_A(1) - U_A(3), dy = V_A(1) - V_A(3);
+  TAKASA = -std::sqrt(dx * dx + dy * dy);
+  HOUKOU = KAKUDO < 270 ? 1 : -1;
+  ZX0 = X_A(4);
+  ZY0 = Y_A(4);
+  ZX1 = X_A(5);
+  ZY1 = Y_A(5);
+  CCC2 = 7;
+  HABA = 1;
+  NAKA = 0;
+  AAA_S = "";
+  draw_dotted_arc();
+  dot(U_A(6), V_A(6), 6, 5);
+}
+
+void equal_tick_towards_m(int end, float mx, float my) {
+  AX = X_A(end);
+  AY = Y_A(end);
+  BX = mx;
+  BY = my;
+  ITI = 0;
+  AIDA = 8;
+  NAGASA = 15;
+  CCC2 = 5;
+  HONSU = 1;
+  draw_equal_length_ticks();
+}
+
+// ---- ② the sweep ---------------------------------------------------------------------------
+
+void draw_sweep_picture() {
+  const int k = static_cast<int>(NO);
+  const float x = X_A(11 + k);
+  draw_tangent_base();
+  rt_line(x, Y_A(1), x, Y_A(2), false, 0);
+  right_angle(x, Y_A(0), x, Y_A(1), X_A(0), Y_A(0), 20, 1);
+  if (k < 7) {
+    dot_at(11 + k, 6, 3);
+    dot_at(21 + k, 6, 3);
+  }
+}
+
+// The next position: out to 9, back to 0, each end shown twice in a row.
+void sweep_advance() {
+  NO = NO + DX;
+  if (NO > 9) {
+    NO = 9;
+    DX = -1;
+  } else if (NO < 0) {
+    NO = 0;
+    DX = 1;
+  }
+}
+
+}  // namespace
+
+void draw_chord_figure() {
+  rt_circle(X_A(3), Y_A(3), R1, 0);
+  dot_at(3, 6, 0);
+  label_near(3, 8, -25, 0, "O");
+  line_between(4, 5, 0);
+  label_near(4, -14, -50, 0, "m");
+  dot_at(6, 6, 0);
+  label_near(6, -40, -25, 0, "A");
+  dot_at(7, 6, 0);
+  label_near(7, 10, -25, 0, "B");
+  line_between(6, 7, 0);
+}
+
+void show_circle_fold() {
+  screen_start();
+  text_cursor(3, 40, 30, "教科書P168 問4をやろう。");
+  set_figure_frame(640, YI1 + 80, 10, 11, 40, 15);
+  const float grid[][2] = {{1, 5}, {9, 5}, {(1 + 9) / 2.0f, 5}, {5, 9}, {5, 1}};
+  set_points(1, grid);
+  to_screen(1, 5);
+  R1 = 4 * SIZE;
+  point_towards(6, 3, R1, 230 * PI / 180);  // A
+  point_towards(7, 3, R1, 310 * PI / 180);  // B
+  draw_chord_figure();
+  wait_any_key();
+
+  for (int i = 1; i <= 10; ++i) {
+    U_A(i) = X_A(i);
+    V_A(i) = Y_A(i);
+  }
+  U_A(1) = X_A(2);
+  U_A(6) = X_A(7);
+  KAKUDO = 360;
+  step_loop({
+      "1で次へ、他のキーで動く",
+      draw_fold_picture,
+      [] { clear_figure_area(); },
+      [] {
+        KAKUDO = KAKUDO - 5;
+        if (KAKUDO < 180) KAKUDO = 360;
+        fold_images();
+      },
+  });
+  fold_images();  // the key "1" leaves the angle as it was
+  wait_any_key();
+
+  clear_figure_area();
+  draw_chord_figure();
+  const float mx = X_A(3), my = Y_A(6);  // M, the midpoint of AB, on m
+  equal_tick_towards_m(6, mx, my);
+  equal_tick_towards_m(7, mx, my);
+  right_angle(mx, my, X_A(4), Y_A(4), X_A(7), Y_A(7), 30, -1);
+  wait_any_key();
+
+  text_below(5, "直径mは弦ABの垂直二等分線", 80);
+}
+
+void draw_tangent_base() {
+  dot_at(0, 6, 3);
+  label_near(0, -30, 10, 3, "O");
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  line_between(3, 4, 0);
+}
+
+void animate_tangent_line() {
+  screen_start();
+  set_figure_frame(720, 100, 9, 8, 50, 15);
+  const float grid[][2] = {{3, 4}, {3, 8}, {3, 0}, {2, 4}, {8, 4}};
+  set_points(0, grid);
+  to_screen(0, 4);
+  Y_A(1) = Y_A(1) + 8;
+  Y_A(2) = Y_A(2) - 8;
+  R1 = SIZE * 3;
+  for (int k = 0; k <= 6; ++k) {
+    R_A(k) = (90 - 15 * k) * PI / 180;
+    point_towards(11 + k, 0, R1, R_A(k));
+    X_A(21 + k) = X_A(11 + k);
+    Y_A(21 + k) = Y_A(0) + R1 * std::sin(R_A(k));
+  }
+  for (int i = 18; i <= 20; ++i) {
+    X_A(i) = X_A(17) + (i - 17) * SIZE / 2;
+    Y_A(i) = Y_A(0);
+  }
+  text_cursor(5, 40, 30, "<円の接線>");
+  draw_tangent_base();
+  wait_any_key();
+
+  NO = 0;
+  DX = 1;
+  step_loop({
+      "１で次のステップ。他のキーで動かす。",
+      draw_sweep_picture,
+      [] { clear_figure_area(); },
+      sweep_advance,
+  });
+  sweep_advance();  // the key "1" steps the position too
+
+  const float tx = X_A(17), ty = Y_A(17);  // T, the point of contact
+  clear_figure_area();
+  draw_tangent_base();
+  rt_line(tx, Y_A(1), tx, Y_A(2), false, 0);
+  dot_at(17, 6, 3);
+  right_angle(tx, ty, tx, Y_A(1), X_A(0), Y_A(0), 20, 1);
+  wait_any_key();
+
+  text_below(3, "① 直線が円に");
+  text_after(5, "接する");
+  text_cursor(0, XI1 + 60, YI1 + 50, "円と直線が1点だけを共有するとき");
+  wait_any_key();
+
+  text_below(3, "② ");
+  text_after(5, "接線");
+  text_after(0, "…この直線");
+  text_at(5, tx + 10, Y_A(1), "接線");
+  wait_any_key();
+
+  text_below(3, "③ ");
+  text_after(5, "接点");
+  text_after(0, "…接する点");
+  text_at(5, tx + 10, ty + 10, "接点");
+  wait_any_key();
+
+  text_below(3, "④ 円の接線の性質", 150);
+  text_cursor(5, XI1 + 50, YI1 + 50, "円の接線は、接点を通る半径に垂直である。");
+  wait_any_key();
+
+  text_below(7, "教科書P168 問5 をやろう。", 70);
+}
+
+namespace {
+
+// The turn fractions HH1, HH2 of the directions from `centre` to points ray1 and ray2.
+void rays_from(int centre, int ray1, int ray2) {
+  angle_from_points(centre, ray1, ray2);
+  ITI = 1;
+  compute_angle_rays();
+}
+
+}  // namespace
+
+void show_tangent_construction() {
+  screen_start();
+  set_figure_frame(800, 250, 7, 8, 50, 15);
+  X_A(0) = 3;
+  Y_A(0) = 4;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  HHP1 = 120 * PI / 180;
+  point_towards(1, 0, R1, HHP1);               // A
+  point_towards(2, 0, 7 * SIZE, HHP1);         // the far end of the ray OA
+  point_towards(3, 0, 5 * SIZE, HHP1);         // the crossing beyond A
+  point_towards(4, 0, SIZE, HHP1);             // the crossing between O and A
+  point_towards(5, 1, 3 * SIZE, HHP1 + PI / 2);
+  point_towards(6, 1, 3 * SIZE, HHP1 - PI / 2);  // where the equal circles cross
+  point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
+  point_towards(8, 1, 5 * SIZE, HHP1 - PI / 2);
+
+  dot_at(0, 6, 0);
+  label_near(0, -30, 10, 3, "O");
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  text_cursor(7, 40, 30, "教科書P168 問5 解答");
+  wait_any_key();
+
+  text_below(3, "① Oから半直線OAをひく。", 60);
+  line_between(0, 2, 0);
+  dot_at(1, 6, 0);
+  label_near(1, -10, -50, 3, "A");
+  wait_any_key();
+
+  text_below(3, "② Aを中心として、適当な半径の円をかく。");
+  R1 = distance(1, 3);
+  rays_from(1, 4, 3);
+  rt_circle(X_A(1), Y_A(1), R1, 7, HH2 - 0.05f, HH1 + 0.03f);
+  wait_any_key();
+
+  text_below(3, "③ OAとの2つの交点から、");
+  text_cursor(3, XI1 + 60, YI1 + 50, "等しい半径の円をかく。");
+  dot_at(3, 6, 9);
+  R1 = distance(3, 6);
+  rays_from(3, 5, 6);
+  rt_circle(X_A(3), Y_A(3), R1, 9, (HH2 - 0.05f) + 1, HH2 + 0.05f);
+  wait_any_key();
+
+  dot_at(4, 6, 9);
+  rays_from(4, 6, 5);
+  rt_circle(X_A(4), Y_A(4), R1, 9, HH1 - 0.03f, HH1 + 0.03f);
+  wait_any_key();
+
+  text_below(3, "④ 交点とAを通る直線をひく。");
+  line_between(7, 8, 5);
+  right_angle(X_A(1), Y_A(1), X_A(6), Y_A(6), X_A(0), Y_A(0), 20, -1);
+  label_near(8, 10, -25, 3, "l");
+}
+
+}  // namespace circles_sectors

@@ -1,0 +1,227 @@
+// Lesson 5 (P173), items ⑤, ⑥, ⑦ and ⑨: 例題1 to 例題4 as random drills that work back from a
+// sector's radius and arc length (or area) to its central angle, a multiple of 30°. The radius
+// is the denominator of a/360 in lowest terms times 1 or 2, so every length and area is a
+// whole multiple of π. Each example ends by asking for a number: 1 leaves, anything else draws
+// a new example.
+#include <cmath>
+#include <functional>
+
+#include "lessons/circles_sectors/circles_sectors.h"
+
+namespace circles_sectors {
+
+namespace {
+
+// One example's values: F(1) = the angle a, F(2)/F(3) = a/360 reduced, T(1) = the factor k,
+// T(2) = the radius k·F(3), T(3) = the arc length ÷ π, T(4) = the area ÷ π; then `extra`
+// adds the member's own values, and the texts are made.
+void draw_example_values(const std::function<void()>& extra) {
+  F_A(1) = rt_int(rt_rnd(1) * 10 + 1);
+  F_A(1) = 30 * F_A(1);
+  DB = 360;
+  DS = F_A(1);
+  reduce_fraction();
+  F_A(3) = DB;
+  F_A(2) = DS;
+  T_A(1) = rt_int(rt_rnd(1) * 2 + 1);
+  T_A(2) = T_A(1) * F_A(3);
+  T_A(3) = 2 * T_A(1) * F_A(2);
+  T_A(4) = rt_pow(T_A(1), 2) * F_A(3) * F_A(2);
+  if (extra) extra();
+  format_tables_map_key();
+}
+
+// The sector from A (60°) counter-clockwise to B (60° + a), the same size for every radius.
+// With the arc length given it is labelled with the arc length and "x%"; with the area given,
+// with the area only. The radius stands by a dotted arch along OA.
+void draw_example_figure(bool area_given) {
+  set_figure_frame(840, 100, 6, 6, 60);
+  X_A(0) = 3;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  X_A(1) = X_A(0) + R1 * std::cos(60 * PI / 180);
+  Y_A(1) = Y_A(0) - R1 * std::sin(60 * PI / 180);
+  X_A(2) = X_A(0) + R1 * std::cos((60 + F_A(1)) * PI / 180);
+  Y_A(2) = Y_A(0) - R1 * std::sin((60 + F_A(1)) * PI / 180);
+
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  angle_from_points(0, 1, 2);
+  HONSU = 0;
+  NAGASA = R1;
+  CCC2 = 0;
+  CCC3 = 13;
+  ITI = 1;
+  AAA_S = "";
+  CCC1 = 3;
+  draw_angle_mark();
+  const std::string radius = T_SA(2) + "cm";
+  if (!area_given) {
+    ITI = 1;
+    NAGASA = 2 * SIZE;
+    CCC1 = 3;
+    AAA_S = T_SA(3) + "πcm";
+    place_angle_label();
+    ITI = 1;
+    NAGASA = 30;
+    CCC1 = 13;
+    AAA_S = "x%";
+    place_angle_label();
+    dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
+                              .label = radius.c_str()});
+  } else {
+    ITI = 1;
+    NAGASA = 0.5f * SIZE;
+    CCC1 = 3;
+    AAA_S = T_SA(4) + "πcm^2";
+    place_angle_label();
+    AAAY = 30;
+    dotted_arc_between(0, 1, {.colour = 9, .side = 1, .every = 5, .height = 40,
+                              .label = radius.c_str()});
+  }
+}
+
+// One member of the drill.
+struct Member {
+  const char* heading;
+  bool area_given;
+  const char* question;
+  std::function<void()> extra;  // the member's own values (none: empty)
+  std::function<void()> steps;  // the worked answer, after the question; ends by ask_next_step
+};
+
+// The loop: while AINP is not 1, erase everything, draw the values, the figure and the
+// question (a key), then the member's steps.
+void run_drill(const Member& m) {
+  while (AINP != 1) {
+    erase_box(0, 0, 3520, 2400);
+    draw_example_values(m.extra);
+    draw_example_figure(m.area_given);
+    text_cursor(0, XI1, 30, m.heading);
+    if (m.area_given) {
+      text_after(3, "半径" + T_SA(2) + "cm,面積" + T_SA(4) + "πcm^2");
+    } else {
+      text_after(3, "半径" + T_SA(2) + "cm,弧の長さ" + T_SA(3) + "πcm");
+    }
+    text_cursor(0, XI1 + 90, YI1 + 50, m.question);
+    wait_any_key();
+    m.steps();
+  }
+}
+
+// The answer line of the angle: "x=a" and, 60 to its right, "答　a%".
+void angle_answer(float down) {
+  text_below_margin(3, "x=" + F_SA(1), down);
+  text_after(5, "答　" + F_SA(1) + "%", 60);
+}
+
+}  // namespace
+
+void start_example_screen() {
+  clear_screen();
+  XI1 = 40;
+  XI0 = XI1 + 80;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  AINP = 3;
+}
+
+void drill_angle_from_arc() {
+  start_example_screen();
+  run_drill({"例題1 ", false, "のおうぎ形の中心角を求めなさい。",
+             [] { T_A(5) = 2 * T_A(2); },
+             [] {
+               text_below_margin(0, "円の周の長さは、", 80);
+               wait_any_key();
+               text_after(0, "2π*" + T_SA(2) + "=");
+               text_after(3, T_SA(5) + "π(cm)");
+               wait_any_key();
+               text_below_margin(7, "中心角をx%とすると", 60);
+               wait_any_key();
+               text_below_margin(0, T_SA(3) + "π:" + T_SA(5) + "π=x:360", 60);
+               wait_any_key();
+               text_below_margin(0, T_SA(5) + "πx=" + T_SA(3) + "π*360", 60);
+               wait_any_key();
+               text_below_margin(0, "x=ﾀ" + T_SA(3) + "π*360/" + T_SA(5) + "πﾀ", 80);
+               wait_any_key();
+               angle_answer(80);
+               ask_next_step();
+             }});
+}
+
+void drill_angle_from_arc_ratio() {
+  start_example_screen();
+  run_drill({"例題2 ", false, "のおうぎ形の中心角を求めなさい。", {}, [] {
+               text_below_margin(7, "中心角をx%とすると", 80);
+               wait_any_key();
+               text_below_margin(0, "2π*" + T_SA(2) + "*ﾀx/360ﾀ=" + T_SA(3) + "π", 80);
+               wait_any_key();
+               text_below_margin(0, "ﾀx/360ﾀ=ﾀ" + T_SA(3) + "π/2π*" + T_SA(2) + "ﾀ", 80);
+               wait_any_key();
+               text_below_margin(0, "x=ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ*360", 80);
+               wait_any_key();
+               angle_answer(70);
+               ask_next_step();
+             }});
+  wait_any_key();
+  text_below_margin(3, "おうぎ形では、", 80);
+  text_after(5, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ");
+}
+
+void drill_angle_area_from_arc() {
+  start_example_screen();
+  run_drill({"例題3 ", false, "のおうぎ形の中心角と面積を求めなさい。", {}, [] {
+               text_below_margin(7, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ", 80);
+               text_after(0, "　だから");
+               wait_any_key();
+               text_below_margin(3, "中心角は ", 80);
+               text_after(0, "360*ﾀ" + T_SA(3) + "π/2*" + T_SA(2) + "πﾀ");
+               wait_any_key();
+               text_after(5, "=" + F_SA(1) + "(度)");
+               wait_any_key();
+               // The two "=" lines of the area start under the formula, after "面積は ".
+               text_below_margin(3, "面積は ", 80);
+               float x = XI2;
+               text_after(0, " π*" + T_SA(2) + "^2*ﾀ" + T_SA(3) + "π/2*" + T_SA(2) + "πﾀ");
+               XI2 = x;
+               wait_any_key();
+               text_cursor(0, x, YI1 + 80,
+                           "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) +
+                               "ﾀ");
+               XI2 = x;
+               wait_any_key();
+               text_cursor(5, x, YI1 + 80, "=" + T_SA(4) + "π(cm^2)");
+               ask_next_step();
+             }});
+  wait_any_key();
+  text_below(7, "教科書P173 問4,問5 をやろう。", 70);
+}
+
+void drill_angle_from_area() {
+  start_example_screen();
+  run_drill({"例題4 ", true, "のおうぎ形の中心角を求めなさい。",
+             [] {
+               DS = T_A(1) * F_A(2);
+               DB = T_A(2);
+               reduce_fraction();
+               T_A(5) = DS;
+               T_A(6) = DB;
+             },
+             [] {
+               text_below_margin(7, "中心角をx%とすると", 80);
+               wait_any_key();
+               text_below_margin(0, "π*" + T_SA(2) + "^2*ﾀx/360ﾀ=" + T_SA(4) + "π", 80);
+               wait_any_key();
+               text_below_margin(0, "ﾀx/360ﾀ=ﾀ" + T_SA(4) + "π/π*" + T_SA(2) + "^2ﾀ", 80);
+               wait_any_key();
+               text_below_margin(0, "x=ﾀ" + T_SA(5) + "/" + T_SA(6) + "ﾀ*360", 80);
+               wait_any_key();
+               angle_answer(70);
+               ask_next_step();
+             }});
+  wait_any_key();
+  text_below_margin(3, "おうぎ形では、", 80);
+  text_after(5, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ=ﾀおうぎ形の面積/円の面積ﾀ");
+}
+
+}  // namespace circles_sectors

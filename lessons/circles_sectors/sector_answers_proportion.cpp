@@ -1,0 +1,128 @@
+// Lesson 5 (P171), item ④: in one circle the arc length and the area of a sector are
+// proportional to its central angle. The left half of a circle is cut into six 30° parts; a
+// sector of two parts, then one of three, fill the "2倍" and "3倍" cells of a table, and the
+// screen closes with the two statements and the two ratio equations.
+#include <cmath>
+
+#include "lessons/circles_sectors/circles_sectors.h"
+
+namespace circles_sectors {
+
+namespace {
+
+// One cell of the table at (x, y), `width` by 50, border 0, fill 15, its text in `colour`.
+void cell(float x, float y, float width, float colour, const char* text) {
+  X = x;
+  Y = y;
+  HABA = width;
+  TATE = 50;
+  CCC1 = colour;
+  CCC2 = 0;
+  CCC3 = 15;
+  A_S = text;
+  draw_text_cell();
+}
+
+constexpr float kColumns[3] = {120, 160, 120};
+
+// A row of the table at (XI1, YI1 + 50): `first` and then the two other cells (empty unless
+// given). The corners of the two others go to U(corner), V(corner) and U(corner + 1),
+// V(corner + 1) when corner > 0. Keeps XI2 = X and YI1 = Y after each cell.
+void table_row(float colour, const char* first, const char* second, const char* third,
+               int corner) {
+  const char* texts[3] = {first, second, third};
+  X = XI1;
+  Y = YI1 + 50;
+  for (int j = 0; j < 3; ++j) {
+    if (corner > 0 && j > 0) {
+      U_A(corner + j - 1) = X;
+      V_A(corner + j - 1) = Y;
+    }
+    cell(X, Y, kColumns[j], colour, texts[j]);
+    XI2 = X;
+    YI1 = Y;
+  }
+}
+
+// Sector i (1..6) between the rays to points i and i + 1, filled in `fill`, with a dot of
+// radius 8 in `dot_colour` 50 from O on its bisector.
+void part_sector(int i, float fill, float dot_colour) {
+  angle_from_points(0, i, i + 1);
+  HONSU = 0;
+  NAGASA = R1;
+  CCC2 = 0;
+  CCC3 = fill;
+  ITI = 1;
+  AAA_S = "";
+  draw_angle_mark();
+  angle_from_points(0, i, i + 1);
+  ITI = 1;
+  compute_angle_rays();
+  NAGASA = 50;
+  dot(X_A(0) + NAGASA * std::cos(HH5), Y_A(0) - NAGASA * std::sin(HH5), 8, dot_colour);
+}
+
+// A picture: the frame box erased, the circle, and sectors 1 .. count in the colours of their
+// pairs (sectors 1-2, 3-4, 5-6).
+struct PairLook {
+  float fill, dot;
+};
+void picture(int count, const PairLook (&pairs)[3]) {
+  clear_figure_area();
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  for (int i = 1; i <= count; ++i) part_sector(i, pairs[(i - 1) / 2].fill, pairs[(i - 1) / 2].dot);
+}
+
+constexpr PairLook kPlain{15, 5}, kFirst{7, 3}, kSecond{9, 13};
+
+}  // namespace
+
+void show_proportion() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  set_figure_frame(840, 100, 6, 6, 60);
+  X_A(0) = 3;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  KAKUDO1 = 90;
+  for (int i = 1; i <= 7; ++i) {
+    const float e = (KAKUDO1 + 30 * (i - 1)) * PI / 180;
+    X_A(i) = X_A(0) + R1 * std::cos(e);
+    Y_A(i) = Y_A(0) - R1 * std::sin(e);
+  }
+
+  text_cursor(3, XI1, 30, "<おうぎ形の中心角と弧・面積>");
+  wait_any_key();
+  text_below(7, "中心角が2倍、3倍となると弧の長さと面積は？", 60);
+  picture(6, {kPlain, kPlain, kPlain});
+  table_row(3, "中心角", "弧の長さ", "面積", 0);
+  table_row(5, "2倍", "", "", 1);
+  table_row(5, "3倍", "", "", 3);
+  wait_any_key();
+  picture(4, {kFirst, kPlain, kPlain});
+  cell(U_A(1), V_A(1), 160, 5, "2倍");
+  wait_any_key();
+  cell(U_A(2), V_A(2), 120, 5, "2倍");
+  wait_any_key();
+  picture(6, {kFirst, kSecond, kPlain});
+  cell(U_A(3), V_A(3), 160, 5, "3倍");
+  wait_any_key();
+  cell(U_A(4), V_A(4), 120, 5, "3倍");
+  wait_any_key();
+  text_below(0, "1つの円では、", 70);
+  text_below(3, "おうぎ形の弧の長さは、");
+  text_after(5, "中心角に比例する。");
+  text_below(3, "おうぎ形の面積は、");
+  text_after(5, "中心角に比例する。");
+  wait_any_key();
+  text_below(0, "比例式では、", 70);
+  text_below(3, "(弧の長さ):(円の周の長さ)=");
+  text_after(5, "(中心角の大きさ):360");
+  text_below(3, "(おうぎ形の面積):(円の面積)=");
+  text_after(5, "(中心角の大きさ):360");
+}
+
+}  // namespace circles_sectors

@@ -1,0 +1,113 @@
+// Lesson 3, item ②: sectors with equal central angles are congruent. A 30° sector turns about
+// the centre one step per key over a start sector and a fixed sector, then the property in
+// words and two congruent 60° sectors whose arcs are equal.
+#include "lessons/circles_sectors/sectors_figures.h"
+
+namespace circles_sectors {
+
+using namespace sectors;
+
+void draw_two_sectors() {
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  angle_mark(0, 1, 2, 0, R1, 3, 7);  // the start sector
+  angle_mark(0, 3, 4, 0, R1, 3, 9);  // the fixed sector
+}
+
+namespace {
+
+// One of the two congruent 60° sectors of the closing figures, on a frame at (ggx, ggy),
+// with its corners lettered o, a, b.
+void congruent_sector(float ggx, float ggy, const char* a, const char* b) {
+  set_figure_frame(ggx, ggy, 6, 5, 50);
+  X_A(0) = 3;
+  Y_A(0) = 4;
+  to_screen(0, 0);
+  point_at(1, 0, 4 * SIZE, 240);
+  point_at(2, 0, 4 * SIZE, 300);
+  rt_circle(X_A(0), Y_A(0), 4 * SIZE, 0, 0.16666667f, 0.33333334f, true, 13);
+  label_at(0, -14, -50, 0, "O");
+  label_at(1, -30, -25, 0, a);
+  label_at(2, 8, -25, 0, b);
+  angle_mark(0, 1, 2, 2, 60, 5, 5, "", 5);
+  equal_ticks(0, 1, 5, 2, 20, 0);
+  equal_ticks(0, 2, 5, 2, 20, 0);
+}
+
+}  // namespace
+
+void show_equal_sectors() {
+  clear_screen();
+  XI1 = 40;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  text_cursor(3, XI1, YI1, "<おうぎ形の中心角と弧・面積>");
+  set_figure_frame(840, 100, 6, 6, 60);
+  X_A(0) = 3;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  KAKUDO1 = 90;
+  KAKUDO2 = 330;
+  point_at(1, 0, R1, KAKUDO1);
+  point_at(2, 0, R1, KAKUDO1 + 30);
+  point_at(3, 0, R1, KAKUDO2);
+  point_at(4, 0, R1, KAKUDO2 + 30);
+
+  draw_two_sectors();
+  wait_any_key();
+
+  // the turning sector, 30° further on every key but "1"; past 360 it starts again at 0
+  KAKUDO = KAKUDO1;
+  step_loop({
+      .prompt = "１で次のステップ。他のキーで動かす。",
+      .draw =
+          [] {
+            draw_two_sectors();
+            const float e = KAKUDO * PI / 180, f = (KAKUDO + 30) * PI / 180;
+            U_A(1) = X_A(0) + R1 * std::cos(e);
+            V_A(1) = Y_A(0) - R1 * std::sin(e);
+            U_A(2) = X_A(0) + R1 * std::cos(f);
+            V_A(2) = Y_A(0) - R1 * std::sin(f);
+            ZX0 = X_A(0);
+            ZY0 = Y_A(0);
+            ZX1 = U_A(1);
+            ZY1 = V_A(1);
+            ZX2 = U_A(2);
+            ZY2 = V_A(2);
+            ITI = 1;
+            HONSU = 0;
+            NAGASA = R1;
+            CCC2 = 3;
+            CCC3 = 7;
+            AAA_S = "";
+            draw_angle_mark();
+          },
+      .erase = [] { clear_figure_area(); },
+      .advance =
+          [] {
+            KAKUDO = KAKUDO + 30;
+            if (KAKUDO > 360) KAKUDO = 0;
+          },
+  });
+
+  // the property, and two congruent sectors with equal arcs
+  text_below(5, "半径", 60);
+  text_after(0, "と");
+  text_after(5, "中心角");
+  text_after(0, "が等しい2つのおうぎ形は");
+  text_below(3, "合同", 60);
+  text_after(0, "で、");
+  text_after(5, "弧の長さ");
+  text_after(0, "や");
+  text_after(5, "面積");
+  text_after(0, "は等しい。");
+  congruent_sector(XI1, YI1 + 70, "A", "B");
+  congruent_sector(GX2 + 30, YI1 + 70, "C", "D");
+  text_cursor(3, XI1, GY2 + 20, "       ");
+  draw_arc_sign(XI2, YI1);
+  text_after(3, "AB=");
+  draw_arc_sign(XI2, YI1);
+  text_after(3, "CD");
+}
+
+}  // namespace circles_sectors

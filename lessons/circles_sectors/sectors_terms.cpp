@@ -1,0 +1,119 @@
+// Lesson 3, item ①: what a sector is (an arc and two radii) and its central angle, then the
+// exercise 問6 on the right: a 45° sector of 3 cm drawn with the protractor one step per key,
+// then sectors of 180° and 240°.
+#include "lessons/circles_sectors/sectors_figures.h"
+
+namespace circles_sectors {
+
+using namespace sectors;
+
+void show_sector_terms() {
+  clear_screen();
+  XI0 = 40;
+  XI1 = XI0;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+
+  text_cursor(5, XI1, YI1, "おうぎ形");
+  wait_any_key();
+
+  // the definition and its figure: the sector AOB of 30° to 150° in a circle of 3 cells
+  text_after(0, "…円の一部で、弧と");
+  text_cursor(0, XI1 + 68, YI1 + 50, "2つの半径で囲まれた図形");
+  set_figure_frame(60, 200, 8, 7, 60);
+  X_A(0) = 4;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  R2 = 1.5f * SIZE;
+  point_at(1, 0, R1, 150);  // A
+  point_at(2, 0, R1, 30);   // B
+  point_at(3, 0, R2, 150);  // the middle of OA
+  point_at(4, 0, R2, 30);   // the middle of OB
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  angle_mark(0, 2, 1, 0, R1, 3, 7, "弧", 3);
+  label_at(0, -14, 10, 0, "O");
+  label_at(1, -14, -50, 0, "A");
+  label_at(2, 0, -50, 0, "B");
+  label_at(3, -60, 0, 3, "半径");
+  label_at(4, 8, 0, 3, "半径");
+  wait_any_key();
+
+  // the central angle
+  text_below(5, "中心角");
+  text_after(0, "…2つの半径のつくる角");
+  angle_mark(0, 2, 1, 1, 50, 13, 13, "中心角", 13);
+  wait_any_key();
+
+  // 問6 (1), on the right of the same screen: the first radius and its length
+  XI0 = 600;
+  XI1 = XI0;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  text_cursor(7, XI1, YI1, "教科書P169 問6をやろう。");
+  set_figure_frame(XI1, YI1 + 50, 6, 4, 60);
+  X_A(0) = 3;
+  Y_A(0) = 1;
+  X_A(1) = 6;
+  Y_A(1) = 1;
+  to_screen(0, 1);
+  point_at(2, 0, 3 * SIZE, 45);  // the end of the second radius
+  point_at(3, 0, 156, 45);       // the 45° reading, just outside the scale
+  text_at(3, GX1, GY1, "(1)");
+  label_at(0, -35, -25, 0, "O");
+  line_between(0, 1, 0);
+  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
+  wait_any_key();
+
+  // the quarter circle over it, from straight above O down to the radius
+  rt_circle(X_A(0), Y_A(0), 3 * SIZE, 0, 0.75f, 0);
+  wait_any_key();
+
+  // the protractor on the radius: its base point far to the left at O's height
+  U_A(0) = X_A(0);
+  V_A(0) = Y_A(0);
+  U_A(31) = -X_A(1);
+  V_A(31) = Y_A(1);
+  R_A(1) = 150;
+  draw_protractor();
+  wait_any_key();
+
+  dot(X_A(3), Y_A(3), 6, 7);  // the 45° graduation
+  wait_any_key();
+
+  line_between(0, 2, 0);
+  wait_any_key();
+
+  // the finished 45° sector
+  rt_circle(X_A(0), Y_A(0), 3 * SIZE, 5, 0.875f, 0);
+  line_between(0, 1, 5);
+  line_between(0, 2, 5);
+  angle_mark(0, 1, 2, 0, 30, 5, 5, "45%", 5, 10);
+  // the frame of (2) and (3), below that of (1)
+  set_figure_frame(XI1 - 50, GY2, 13, 6, 50);
+  wait_any_key();
+
+  // (2): a half disc of 3 cm
+  const float grid[][2] = {{3, 2}, {0, 2}, {6, 2}, {10, 3}, {13, 3}};
+  set_points(0, grid);
+  to_screen(0, 4);
+  X_A(6) = 7;
+  Y_A(6) = 6;
+  to_screen(6, 6);
+  point_at(5, 3, 3 * SIZE, 240);
+  text_at(3, GX1, GY1, "(2)");
+  rt_circle(X_A(0), Y_A(0), 3 * SIZE, 5, 0.5f, 0, true, 15);
+  label_at(0, -14, 10, 0, "O");
+  dotted_arc_between(0, 2, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
+  angle_mark(0, 2, 1, 0, 30, 5, 5, "180%", 5);
+  wait_any_key();
+
+  // (3): a sector of 240°
+  label_at(6, -20, 0, 3, "(3)");
+  rt_circle(X_A(3), Y_A(3), 3 * SIZE, 5, 0.33333334f, 0, true, 15);
+  label_at(3, 0, 10, 0, "O");
+  dotted_arc_between(3, 4, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
+  angle_mark(3, 4, 5, 0, 30, 5, 5, "240%", 5);
+}
+
+}  // namespace circles_sectors

@@ -1,0 +1,114 @@
+// Lesson 5, items ⑤, ⑥, ⑦ and ⑨: the random drills 例題1 to 例題4. Each example's question
+// and answer must agree, whatever the draw; a typed 1 leaves, anything else draws again.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "programs/programs.h"
+#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using screen_text::line_text;
+
+struct Member {
+  const char* name;
+  const char* item;
+  int keys;         // key waits of one example, before its number entry
+  float answer_y;   // the line of "x=a 答 a°" (例題3: of "=a(度)")
+  int closing_keys; // the key wait before the closing line
+};
+
+const Member kMembers[] = {
+    {"例題1", "5", 7, 500, 0},
+    {"例題2", "6", 5, 470, 1},
+    {"例題3", "7", 6, 240, 1},
+    {"例題4", "9", 5, 470, 1},
+};
+
+std::string start(const Member& m) { return std::string("5{enter}") + m.item + "{enter}"; }
+
+int number(const std::string& s, const std::regex& re) {
+  std::smatch mt;
+  return std::regex_search(s, mt, re) ? std::stoi(mt[1]) : -1;
+}
+
+TEST(SectorAngleDrills, TheAngleAgreesWithTheGivenValuesForManyDraws) {
+  const std::regex radius("半径(\\d+)m"), arc("長さ(\\d+)π"), area("面積(\\d+)π"),
+      answer("答　(\\d+)°"), degrees("=(\\d+)\\(度\\)");
+  for (const Member& m : kMembers) {
+    for (int seed = 1; seed <= 12; ++seed) {
+      harness::run_program(programs::circles_sectors, start(m) + std::string(m.keys, 'k'), seed);
+      const auto& s = harness::screen();
+      const std::string given = line_text(s, 30, 0, 800, 3);
+      const int r = number(given, radius);
+      ASSERT_GT(r, 0) << m.name << " " << given;
+      const bool by_area = std::string(m.item) == "9";
+      const int v = number(given, by_area ? area : arc);
+      ASSERT_GT(v, 0) << m.name << " " << given;
+      const std::string line = line_text(s, m.answer_y);
+      const int a = number(line, std::string(m.item) == "7" ? degrees : answer);
+      ASSERT_GT(a, 0) << m.name << " seed " << seed << ": " << line;
+      EXPECT_EQ(a % 30, 0) << m.name;
+      EXPECT_LE(a, 300) << m.name;
+      // a/360 = arc/(2r) or area/r².
+      if (by_area)
+        EXPECT_EQ(a * r * r, 360 * v) << m.name << " seed " << seed;
+      else
+        EXPECT_EQ(a * 2 * r, 360 * v) << m.name << " seed " << seed;
+    }
+  }
+}
+
+TEST(SectorAngleDrills, OnlyAValueOfOneLeavesAndEachLeavesWithItsClosing) {
+  for (const Member& m : kMembers) {
+    const std::string one(m.keys, 'k');
+    // An empty entry, 2 and -1 draw new examples; 2/2 leaves.
+    const std::string keys = start(m) + one + "{enter}" + one + "2{enter}" + one + "-1{enter}" +
+                             one + "2/2{enter}" + std::string(m.closing_keys, 'k');
+    harness::Run r = harness::run_program(programs::circles_sectors, keys, 7);
+    EXPECT_TRUE(r.keys_ran_out) << m.name;  // the lesson menu asks for the next item
+    EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
+        << m.name;
+    const auto& s = harness::screen();
+    if (std::string(m.item) == "6")
+      EXPECT_EQ(line_text(s, 550, 0, 1400, 3), "おうぎ形では、") << m.name;
+    if (std::string(m.item) == "7")
+      EXPECT_EQ(line_text(s, 550, 0, 1400, 7), "教科書P173問4,問5をやろう。") << m.name;
+    if (std::string(m.item) == "9")
+      EXPECT_EQ(line_text(s, 550, 0, 1400, 3), "おうぎ形では、") << m.name;
+    if (std::string(m.item) == "5") {
+      EXPECT_EQ(line_text(s, 550), "") << m.name;
+    }
+  }
+}
+
+TEST(SectorAngleDrills, Example4WithA150AndK2) {
+  // Seed 7 draws a = 150 and k = 2 first: r = 24, area 240π, 10/24 reduced to 5/12.
+  harness::run_program(programs::circles_sectors, "5{enter}9{enter}kkkkk", 7);
+  const auto& s = harness::screen();
+  EXPECT_EQ(line_text(s, 30, 0, 800, 3), "半径24m,面積240πm2");
+  EXPECT_EQ(line_text(s, 390, 0, 800, 0), "5");
+  EXPECT_EQ(line_text(s, 428, 0, 800, 0), "12");
+  EXPECT_EQ(line_text(s, 470), "=150答　150°");
+  // The figure of 例題4 has no "x°" label in the sector's colour.
+  EXPECT_EQ(line_text(s, 0, 700, 1400, 13, 1e9f), "");
+}
+
+TEST(SectorAngleDrills, Example3AreaLinesStartAfterTheWordArea) {
+  harness::run_program(programs::circles_sectors, "5{enter}7{enter}kkkkkk", 7);
+  float x400 = -1, x480 = -1, area_end = -1;
+  for (const harness::Op& op : harness::screen()) {
+    if (op.kind != harness::OpKind::Text || op.measure) continue;
+    if (op.text == "=" && op.p[1] == 400 && x400 < 0) x400 = op.p[0];
+    if (op.text == "=" && op.p[1] == 480 && x480 < 0) x480 = op.p[0];
+    if (op.text == "は" && op.p[1] == 320 && op.colour == 3) area_end = op.p[0];
+  }
+  EXPECT_GT(x400, area_end);
+  EXPECT_LT(x400, area_end + 80);
+  EXPECT_EQ(x400, x480);
+}
+
+}  // namespace

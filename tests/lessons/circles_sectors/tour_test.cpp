@@ -1,0 +1,109 @@
+// The tour of circles_sectors: every built item of every lesson walked with a key script and a
+// fixed seed, and the program ended from its main menu. A walk fails on a crash, a hang, the
+// error screen, a non-zero exit, or a key count that no longer matches the screens (the program
+// asks for a key after the script has ended, or ends before it has read every key).
+//
+// Each walk starts at the main menu and comes back to it. An item that is built adds its row.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+
+#include "platform/runtime.h"
+#include "programs/programs.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct Walk {
+  const char* name;
+  const char* keys;
+};
+
+constexpr int kSeed = 7;  // the random drills draw the same examples on every run
+
+const Walk kWalks[] = {
+    {"main menu, out of range", "0{enter}" "7{enter}" "{enter}" "-1{enter}"},
+    {"lesson 1, menu only", "1{enter}" "0{enter}" "5{enter}" "4{enter}"},
+    {"lesson 2, menu only", "2{enter}" "0{enter}" "5{enter}" "4{enter}"},
+    {"lesson 3, menu only", "3{enter}" "0{enter}" "5{enter}" "4{enter}"},
+    {"lesson 4, menu only", "4{enter}" "0{enter}" "4{enter}" "3{enter}"},
+    {"lesson 5, menu only", "5{enter}" "0{enter}" "11{enter}" "10{enter}"},
+    // lesson 1
+    {"lesson 1, every item", "1{enter}" "1{enter}" "abcdef" /* six keys */ "2{enter}"
+                             "abcdefghijklm" /* thirteen */ "3{enter}"
+                             "abcdefghijklmnop" /* sixteen */ "4{enter}"},
+    {"lesson 1, 2.5 and again", "1{enter}" "2.5{enter}" "abcdefghijklm" "3{enter}"
+                                "abcdefghijklmnop" "1{enter}" "abcdef" "1{enter}" "abcdef"
+                                "4{enter}"},
+    // lesson 2
+    {"lesson 2, ① the fold, a whole cycle and more", "2{enter}" "1{enter}" "x"
+     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" "1" "xx" "4{enter}"},
+    {"lesson 2, ② the sweep, out and back", "2{enter}" "2{enter}" "x"
+     "xxxxxxxxxxxxxxxxxxxxxx" "1" "xxxxx" "4{enter}"},
+    {"lesson 2, ③ the tangent construction", "2{enter}" "3{enter}" "xxxxx" "4{enter}"},
+    // lesson 3
+    {"lesson 3, ① sector terms and 問6", "3{enter}" "1{enter}" "xxxxxxxxxx" "4{enter}"},
+    {"lesson 3, ② equal sectors, a whole turn and more", "3{enter}" "2{enter}" "x"
+     "x2{enter}xxxxxxxxxxxx" "1" "4{enter}"},
+    {"lesson 3, ③ explaining AC = BC", "3{enter}" "3{enter}" "xxxxxxxxxxxx" "4{enter}"},
+    // lesson 4
+    {"lesson 4, π導入 (two examples in each drill)",
+     "4{enter}" "1{enter}" "k2{enter}" "k1{enter}" "k" "k{enter}" "k1{enter}" "kkkkk" "kkkk"
+     "3{enter}"},
+    {"lesson 4, 例1 and 問1 (two examples)",
+     "4{enter}" "2{enter}" "kkkk2{enter}" "kkkk1{enter}" "kkk" "3{enter}"},
+    // lesson 5
+    {"lesson 5, 導入,問2", "5{enter}" "1{enter}" "kkkkkkkkkkkkkkk" "10{enter}"},
+    {"lesson 5, 例2 (two arc examples, one area example)",
+     "5{enter}" "2{enter}" "kkkk2{enter}" "kkkk1{enter}" "kkk" "kkkk1{enter}" "kkk" "10{enter}"},
+    {"lesson 5, 問3, 比例説明 and 問4,5", "5{enter}" "3{enter}" "kkkkk" "4{enter}" "kkkkkkk"
+                                       "8{enter}" "kkkkk" "10{enter}"},
+    {"lesson 5, 例題1 (two examples)", "5{enter}" "5{enter}" "kkkkkkk{enter}" "kkkkkkk1{enter}"
+                                     "10{enter}"},
+    {"lesson 5, 例題2 (two examples)", "5{enter}" "6{enter}" "kkkkk2{enter}" "kkkkk1{enter}" "k"
+                                     "10{enter}"},
+    {"lesson 5, 例題3 (two examples)", "5{enter}" "7{enter}" "kkkkkk0{enter}" "kkkkkk1{enter}" "k"
+                                     "10{enter}"},
+    {"lesson 5, 例題4 (two examples)", "5{enter}" "9{enter}" "kkkkk-1{enter}" "kkkkk2/2{enter}" "k"
+                                     "10{enter}"},
+};
+
+const char* const kEnd = "6{enter}";  // the main menu's last item
+
+// Runs the program headless; a run that does not end within a minute is a hang.
+harness::Run run_guarded(const std::string& keys) {
+  auto run = std::async(std::launch::async, [&] {
+    return harness::run_program(programs::circles_sectors, keys, kSeed);
+  });
+  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    std::fprintf(stderr, "tour: circles_sectors hangs on the keys %s\n", keys.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  return run.get();
+}
+
+void expect_walk_ends_the_program(const std::string& keys, const std::string& what) {
+  harness::Run r = run_guarded(keys);
+  EXPECT_NE(r.status, 3) << what << ": the error screen";
+  EXPECT_EQ(r.status, 0) << what;
+  EXPECT_FALSE(r.keys_ran_out) << what << ": the program wanted more keys than the walk has";
+  EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
+      << what << ": the program ended before the walk did";
+}
+
+}  // namespace
+
+TEST(CirclesSectorsTour, EachWalkOnItsOwn) {
+  for (const Walk& w : kWalks) expect_walk_ends_the_program(std::string(w.keys) + kEnd, w.name);
+}
+
+TEST(CirclesSectorsTour, EveryWalkInOneRun) {
+  std::string keys;
+  for (const Walk& w : kWalks) keys += w.keys;
+  expect_walk_ends_the_program(keys + kEnd, "the whole tour");
+}
