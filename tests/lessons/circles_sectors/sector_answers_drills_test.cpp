@@ -54,8 +54,9 @@ TEST(SectorAngleDrills, TheAngleAgreesWithTheGivenValuesForManyDraws) {
       EXPECT_EQ(a % 30, 0) << m.name;
       EXPECT_LE(a, 300) << m.name;
       // a/360 = arc/(2r) or area/r².
-      if (by_area)
+      if (by_area) {
         EXPECT_EQ(a * r * r, 360 * v) << m.name << " seed " << seed;
+      }
       else
         EXPECT_EQ(a * 2 * r, 360 * v) << m.name << " seed " << seed;
     }
@@ -73,12 +74,15 @@ TEST(SectorAngleDrills, OnlyAValueOfOneLeavesAndEachLeavesWithItsClosing) {
     EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
         << m.name;
     const auto& s = harness::screen();
-    if (std::string(m.item) == "6")
+    if (std::string(m.item) == "6") {
       EXPECT_EQ(line_text(s, 550, 0, 1400, 3), "おうぎ形では、") << m.name;
-    if (std::string(m.item) == "7")
+    }
+    if (std::string(m.item) == "7") {
       EXPECT_EQ(line_text(s, 550, 0, 1400, 7), "教科書P173問4,問5をやろう。") << m.name;
-    if (std::string(m.item) == "9")
+    }
+    if (std::string(m.item) == "9") {
       EXPECT_EQ(line_text(s, 550, 0, 1400, 3), "おうぎ形では、") << m.name;
+    }
     if (std::string(m.item) == "5") {
       EXPECT_EQ(line_text(s, 550), "") << m.name;
     }

@@ -174,8 +174,9 @@ TEST(ExplainEqualArcs, CompassArcsRunThroughZero) {
   EXPECT_EQ(curves(s, OpKind::Arc, kPx, kPy, 148.72f, 9, 0.8006f, 0.9006f, -1, 0.0005f), 1);
   EXPECT_EQ(curves(s, OpKind::Arc, kQx, kQy, 148.72f, 9, 0.9528f, 0.0128f, -1, 0.0005f), 1);
   for (const Op& op : s)
-    if (op.kind == OpKind::Arc && op.colour == 9)
+    if (op.kind == OpKind::Arc && op.colour == 9) {
       EXPECT_NEAR(op.p[2], 148.72f, 0.01f) << "|PR| = |QR|";
+    }
   // P and Q end as compass centres in 9; the bisector in 5 through R and C, 60 past the arc
   EXPECT_TRUE(has_dot(s, kPx, kPy, 6, 9, 0.01f));
   EXPECT_TRUE(has_dot(s, kQx, kQy, 6, 9, 0.01f));
