@@ -1,6 +1,10 @@
-// The lessons of chapter_review: its main menu and its lessons.
+// The lessons of chapter_review: its main menu, its two problem menus, the page head and every
+// page routine.
 #pragma once
 
+#include <string>
+
+#include "lessons/chapter_review/lesson_vars.h"
 #include "lessons/common/patterns.h"
 
 namespace chapter_review {
@@ -9,5 +13,38 @@ using namespace lessons;
 
 // The main menu; it never returns (its last item ends the program).
 void show_main_menu();
+
+// The two problem menus, entered from the main menu: each runs its pages until its last item.
+void lesson_check_problems();   // P174 学びをたしかめよう
+void lesson_master_problems();  // P176 学びを身につけよう
+extern const LessonMenu menu_check_problems;
+extern const LessonMenu menu_master_problems;
+
+// Which set of problems a page belongs to: it names the title box of the page head.
+enum class PageSet { p174, p176 };
+
+// The head of a page: the title box at (XI0, YI1), 360 by 48, and, unless `number` is empty,
+// the problem-number box 30 to its right with its top level (40 by 50, or 120 wide when the
+// number carries a part in brackets, such as "5(1)"). Leaves XI2 = the last box's right edge
+// and YI1 = its top.
+void draw_page_head(PageSet set, const std::string& number);
+
+// P174 pages
+void show_check_q1_q2();       // page 1: problems 1 and 2
+void show_check_q3_moves();    // page 2: problem 3
+void show_check_q4_q5();       // page 3: problems 4 and 5
+void show_check_q6_q7();       // page 4: problems 6 and 7
+void show_check_q8_sector();   // page 5: problem 8
+
+// P176 pages
+void show_master_q1_reflection();
+void show_master_q2_bisector_circle();
+void show_master_q3_angle_bisectors();
+void show_master_q4_sector_formulas();
+void show_master_q5_areas();
+void show_master_q6_semicircle();
+void show_master_q7_equal_angles();
+void show_master_q8_nearest_point();
+void show_master_q9_halving_line();
 
 }  // namespace chapter_review

@@ -1,0 +1,67 @@
+// P176 page ⑥, problem 6: the quarter disc OAB of radius 8 cm split by the half disc P on the
+// radius OB into P and the region Q, with the perimeter and the area of each.
+#include "lessons/chapter_review/p176_pages.h"
+
+namespace chapter_review {
+
+void show_master_q6_semicircle() {
+  clear_screen();
+  XI0 = 40;
+  XI1 = XI0 + 81;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  draw_page_head(PageSet::p176, "6");
+  ext_set_draw_width(0, 5);
+  set_figure_frame(840, 50, 5, 5, 70);
+  // O, A, B, the places of the labels P and Q, the centre of the half disc P
+  const float grid[][2] = {{0, 0}, {5, 0}, {0, 5}, {1, 3}, {3, 2.5f}, {0, 2.5f}};
+  set_points(0, grid);
+  to_screen(0, 5);
+  R1 = SIZE * 5;
+  R2 = SIZE * 2.5f;
+
+  rt_circle(X_A(0), Y_A(0), R1, 0, 0.75f, 0, true, 11);
+  rt_circle(X_A(5), Y_A(5), R2, 0, 0.75f, 0.25f, true, 13);
+  text_at(0, X_A(0) - 34, Y_A(0) - 25, "O");
+  text_at(0, X_A(1) + 10, Y_A(1) - 25, "A");
+  text_at(0, X_A(2) - 34, Y_A(2) - 25, "B");
+  text_at(0, X_A(3), Y_A(3), "P");
+  text_at(0, X_A(4), Y_A(4), "Q");
+  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "8cm"});
+  wait_any_key();
+
+  text_below_margin(3, "Pの弧の長さは ", 70);
+  text_after(0, "2π*4*ﾀ1/2ﾀ=");
+  text_after(3, "4π(cm)");
+  text_after(0, " だから");
+  rt_circle(X_A(5), Y_A(5), R2, 5, 0.75f, 0.25f);
+  wait_any_key();
+
+  text_below_margin(3, "Pの周の長さは ", 70);
+  text_after(5, "4π+8(cm)");
+  wait_any_key();
+
+  text_below_margin(3, "Pの面積は ", 70);
+  text_after(0, "π*4^2*ﾀ1/2ﾀ=");
+  text_after(5, "8π(cm^2)");
+  wait_any_key();
+
+  text_below_margin(3, "弧ABの長さは ", 90);
+  text_after(0, "2π*8*ﾀ1/4ﾀ=");
+  text_after(3, "4π(cm)");
+  text_after(0, " だから");
+  rt_circle(X_A(0), Y_A(0), R1, 7, 0.75f, 0);
+  wait_any_key();
+
+  text_below_margin(3, "Qの周の長さは ", 80);
+  text_after(0, "4π+4π+8=");
+  text_after(5, "8π+8(cm)");
+  wait_any_key();
+
+  text_below_margin(3, "Qの面積は ", 80);
+  text_after(0, "π*8^2*ﾀ1/4ﾀ-8π=");
+  text_after(0, "16π-8π=");
+  text_after(5, "8π(cm^2)");
+}
+
+}  // namespace chapter_review

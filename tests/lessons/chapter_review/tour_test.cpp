@@ -1,0 +1,101 @@
+// The tour of chapter_review: every built page of both problem menus walked with a key script,
+// each page to its last step, and the program ended from its main menu. A walk fails on a
+// crash, a hang, the error screen, a non-zero exit, or a key count that no longer matches the
+// screens (the program asks for a key after the script has ended, or ends before it has read
+// every key).
+//
+// Each walk starts at the main menu and comes back to it. A page that is built adds its rows
+// here.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+
+#include "platform/runtime.h"
+#include "programs/programs.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct Walk {
+  const char* name;
+  const char* keys;
+};
+
+// The key presses of each page, one per revealed step.
+#define CHECK1 "abcdef"           // P174 page 1: six
+#define CHECK2 "abc"              // P174 page 2: three
+#define CHECK3 "abcdefghijklmn"   // P174 page 3: fourteen
+#define CHECK4 "abcdefgh"         // P174 page 4: eight
+#define CHECK5 "ab"               // P174 page 5: two
+#define MASTER1 "abcdefghi"       // P176 page 1: nine
+#define MASTER2 "abcd"            // P176 page 2: four
+#define MASTER3 "abcdefgh"        // P176 page 3: eight
+#define MASTER4 "abcd"            // P176 page 4: four
+#define MASTER5 "abcdefg" "abc" "abcdefg"  // P176 page 5: three screens
+#define MASTER6 "abcdef"          // P176 page 6: six
+#define MASTER7 "abc"             // P176 page 7: three
+#define MASTER8 "abcdefghijk"     // P176 page 8: eleven
+#define MASTER9 "abcdefgh"        // P176 page 9: eight
+
+const Walk kWalks[] = {
+    {"main menu out of range", "0{enter}" "4{enter}"},
+    {"P174 page 1", "1{enter}" "1{enter}" CHECK1 "6{enter}"},
+    {"P174 page 2", "1{enter}" "2{enter}" CHECK2 "6{enter}"},
+    {"P174 page 3", "1{enter}" "3{enter}" CHECK3 "6{enter}"},
+    {"P174 page 4", "1{enter}" "4{enter}" CHECK4 "6{enter}"},
+    {"P174 page 5", "1{enter}" "5{enter}" CHECK5 "6{enter}"},
+    {"P174 out of range, a page twice", "1{enter}" "0{enter}" "7{enter}" "1{enter}" CHECK1
+                                        "1{enter}" CHECK1 "3{enter}" CHECK3 "6{enter}"},
+    {"P176 page 1", "2{enter}" "1{enter}" MASTER1 "10{enter}"},
+    {"P176 page 2", "2{enter}" "2{enter}" MASTER2 "10{enter}"},
+    {"P176 page 3", "2{enter}" "3{enter}" MASTER3 "10{enter}"},
+    {"P176 page 4", "2{enter}" "4{enter}" MASTER4 "10{enter}"},
+    {"P176 page 5", "2{enter}" "5{enter}" MASTER5 "10{enter}"},
+    {"P176 page 6", "2{enter}" "6{enter}" MASTER6 "10{enter}"},
+    {"P176 page 7", "2{enter}" "7{enter}" MASTER7 "10{enter}"},
+    {"P176 page 8", "2{enter}" "8{enter}" MASTER8 "10{enter}"},
+    {"P176 page 9", "2{enter}" "9{enter}" MASTER9 "10{enter}"},
+    {"P176 pages 5 to 9 in turn, page 5 again", "2{enter}" "5{enter}" MASTER5 "6{enter}" MASTER6
+                                                "7{enter}" MASTER7 "8{enter}" MASTER8 "9{enter}"
+                                                MASTER9 "5.5{enter}" MASTER5 "10{enter}"},
+    {"P176 out of range", "2{enter}" "0{enter}" "11{enter}" "10{enter}"},
+};
+
+const char* const kEnd = "3{enter}";  // the main menu's last item
+
+// Runs the program headless; a run that does not end within a minute is a hang.
+harness::Run run_guarded(const std::string& keys) {
+  auto run = std::async(std::launch::async,
+                        [&] { return harness::run_program(programs::chapter_review, keys); });
+  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    std::fprintf(stderr, "tour: chapter_review hangs on the keys %s\n", keys.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  return run.get();
+}
+
+void expect_walk_ends_the_program(const std::string& keys, const std::string& what) {
+  harness::Run r = run_guarded(keys);
+  EXPECT_NE(r.status, 3) << what << ": the error screen";
+  EXPECT_EQ(r.status, 0) << what;
+  EXPECT_FALSE(r.keys_ran_out) << what << ": the program wanted more keys than the walk has";
+  EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
+      << what << ": the program ended before the walk did";
+}
+
+}  // namespace
+
+TEST(ChapterReviewTour, EachWalkOnItsOwn) {
+  for (const Walk& w : kWalks) expect_walk_ends_the_program(std::string(w.keys) + kEnd, w.name);
+}
+
+TEST(ChapterReviewTour, EveryWalkInOneRun) {
+  std::string keys;
+  for (const Walk& w : kWalks) keys += w.keys;
+  expect_walk_ends_the_program(keys + kEnd, "the whole tour");
+}
