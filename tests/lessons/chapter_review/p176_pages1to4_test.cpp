@@ -43,7 +43,9 @@ void expect_arcs(const std::vector<Op>& got, const std::vector<ArcRow>& want, fl
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_NEAR(got[i].p[0], want[i].x, 0.1f) << i;
     EXPECT_NEAR(got[i].p[1], want[i].y, 0.1f) << i;
-    if (want[i].r > 0) EXPECT_NEAR(got[i].p[2], want[i].r, 0.1f) << i;  // 0: not checked
+    if (want[i].r > 0) {  // 0: not checked
+      EXPECT_NEAR(got[i].p[2], want[i].r, 0.1f) << i;
+    }
     EXPECT_EQ(got[i].colour, want[i].colour) << i;
     EXPECT_NEAR(got[i].p[3], want[i].start, tol) << i;
     EXPECT_NEAR(got[i].p[4], want[i].end, tol) << i;
