@@ -8,33 +8,6 @@ namespace chapter_review {
 
 namespace {
 
-void draw_main_menu() {
-  clear_screen();
-  rt_line(22, 10, 1320, 600, true, 15, 2, 10);
-  CCC1 = 15;
-  X = 264;
-  Y = 30;
-  AA_S = "＜" + TITLE_S + "　メニュー＞";
-  draw_rich_text();
-  constexpr const char* kItems[3] = {
-      "1　P174 学びをたしかめよう",
-      "2　P176 学びを身につけよう",
-      "3　終了",
-  };
-  for (int n = 1; n <= 3; ++n) {
-    CCC1 = n % 2 == 1 ? 13 : 15;
-    X = 44;
-    Y = 120 + 60 * static_cast<float>(n - 1);
-    AA_S = kItems[n - 1];
-    draw_rich_text();
-  }
-  CCC1 = 0;
-  X = KAIX - 240;
-  Y = KAIY;
-  AA_S = "番号を入力して下さい。";
-  draw_plain_text();
-}
-
 // One text cell of the head (draw_text_cell); afterwards XI2, YI1 = the cell's right edge, top.
 void head_cell(float x, float y, float width, float height, float border, float fill,
                float text_colour, const std::string& text) {
@@ -54,21 +27,15 @@ void head_cell(float x, float y, float width, float height, float border, float 
 }  // namespace
 
 void show_main_menu() {
-  for (;;) {
-    draw_main_menu();
-    AA_S = "";  // no question of its own: only the entry field
-    ask_answer_inline();
-    clear_answer_line();
-    const int item = menu_choice(AINP, 1, 3);
-    if (item == 3) rt_end();
-    if (item == 0) continue;  // out of range: the menu again
-    clear_screen();
-    if (item == 2) {
-      lesson_master_problems();
-    } else {
-      lesson_check_problems();
-    }
-  }
+  MainMenu menu;
+  menu.items = {
+      "1　P174 学びをたしかめよう",
+      "2　P176 学びを身につけよう",
+      "3　終了",
+  };
+  menu.entries = {lesson_check_problems, lesson_master_problems};
+  menu.clear_question = true;  // no question of its own: only the entry field
+  run_main_menu(menu);
 }
 
 void lesson_check_problems() { run_lesson_menu(menu_check_problems); }

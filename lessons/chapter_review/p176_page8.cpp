@@ -41,15 +41,7 @@ void show_master_q8_nearest_point() {
   text_below(3, "ABの垂直二等分線上にある", 50);
   wait_any_key();
 
-  R1 = p176::distance(1, 4);
-  p176::compass_arc(1, 5, 4, R1, 7);
-  wait_any_key();
-
-  p176::compass_arc(2, 4, 5, R1, 7);
-  wait_any_key();
-
-  line_between(6, 7, 0);
-  wait_any_key();
+  p176::bisect_1_2();
 
   text_below_margin(7, "②", 60);
   text_after(0, "売店Cからの距離が最短 ");

@@ -49,15 +49,7 @@ void show_master_q9_halving_line() {
   text_below(3, "BCの中点Mを求める", 50);
   wait_any_key();
 
-  R1 = p176::distance(1, 4);
-  p176::compass_arc(1, 5, 4, R1, 7);
-  wait_any_key();
-
-  p176::compass_arc(2, 4, 5, R1, 7);
-  wait_any_key();
-
-  line_between(6, 7, 0);
-  wait_any_key();
+  p176::bisect_1_2();
 
   dot(X_A(8), Y_A(8), 6, 3);
   text_at(3, X_A(8) - 30, Y_A(8) + 8, "M");

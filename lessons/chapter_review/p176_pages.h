@@ -1,20 +1,18 @@
-// What the P176 pages 5 to 9 share: the distances and the compass step of pages 8 and 9.
+// What the P176 pages 5 to 9 share: the distances, and the compass step and the perpendicular
+// bisector of pages 8 and 9.
 #pragma once
 
 #include <cmath>
 
 #include "lessons/chapter_review/chapter_review.h"
+#include "lessons/chapter_review/worked_pages.h"
 
 namespace chapter_review {
 
 namespace p176 {
 
-// The distance between points a and b of X_A and Y_A.
-inline float distance(int a, int b) {
-  const float dx = X_A(a) - X_A(b);
-  const float dy = Y_A(a) - Y_A(b);
-  return std::sqrt(dx * dx + dy * dy);
-}
+// The distance between points a and b of X_A and Y_A (the worked pages' own).
+using worked::distance;
 
 // Which ray directions bound a compass arc, each widened by 0.03 of a turn.
 enum class Across {
@@ -39,6 +37,21 @@ inline void compass_arc(int centre, int ray1, int ray2, float radius, int colour
   if (start < 0) start += 1;
   if (end > 1) end -= 1;
   rt_circle(X_A(centre), Y_A(centre), radius, colour, start, end);
+}
+
+// The perpendicular bisector of points 1 and 2, as pages 8 and 9 draw it: R1 = the distance
+// from 1 to 4, the arcs about 1 and 2 through the crossings 4 and 5 in colour 7, then the line
+// from 6 to 7 in colour 0, each step followed by a key.
+inline void bisect_1_2() {
+  R1 = distance(1, 4);
+  compass_arc(1, 5, 4, R1, 7);
+  wait_any_key();
+
+  compass_arc(2, 4, 5, R1, 7);
+  wait_any_key();
+
+  line_between(6, 7, 0);
+  wait_any_key();
 }
 
 }  // namespace p176

@@ -76,5 +76,17 @@ void drill_angle_from_arc_ratio();  // ⑥ 例題２
 void drill_angle_area_from_arc();   // ⑦ 例題３
 void show_answer_q4_q5();           // ⑧ 問4,5
 void drill_angle_from_area();       // ⑨ 例題４
+// The drills' random example (drills_sector_arc_area.cpp): F(1) = the angle a, a multiple of
+// 30°, F(2)/F(3) = a/360 reduced, T(1) = the factor k (1 or 2), T(2) = the radius k·F(3),
+// T(3) = the arc length ÷ π, T(4) = the area ÷ π. The texts are not made.
+void draw_random_sector_values();
+// The circle of the sector figures of lessons 3 and 5 (drills_sector_arc_area.cpp): the frame
+// at (840, 100), 6 by 6 cells of 60, the centre O = point 0 at cell (3, 3) on the screen,
+// R1 = 3 cells.
+void set_example_circle();
+// The example's sector, the same size for every radius: set_example_circle, then
+// A = point 1 at 60°, B = point 2 at 60° + a, the circle and the angle mark at O; leaves
+// R1 = the radius on the screen.
+void draw_example_sector();
 
 }  // namespace circles_sectors

@@ -80,11 +80,7 @@ void show_ratio_table() {
   XI1 = 40;
   YI1 = 30;
   ext_set_draw_width(0, 5);
-  set_figure_frame(840, 100, 6, 6, 60);
-  X_A(0) = 3;
-  Y_A(0) = 3;
-  to_screen(0, 0);
-  R1 = 3 * SIZE;
+  set_example_circle();
   second_ray(90);  // point 1, the top of the circle
   X_A(1) = X_A(2);
   Y_A(1) = Y_A(2);

@@ -8,11 +8,7 @@
 
 namespace circles_sectors {
 
-namespace {
-
-// One example's values: F(1) = the angle a, F(2)/F(3) = a/360 reduced, T(1) = the factor k,
-// T(2) = the radius k·d, T(3) = the arc length ÷ π, T(4) = the area ÷ π; then their texts.
-void draw_sector_example() {
+void draw_random_sector_values() {
   F_A(1) = rt_int(rt_rnd(1) * 10 + 1);
   F_A(1) = 30 * F_A(1);
   DB = 360;
@@ -24,17 +20,18 @@ void draw_sector_example() {
   T_A(2) = T_A(1) * F_A(3);
   T_A(3) = 2 * T_A(1) * F_A(2);
   T_A(4) = rt_pow(T_A(1), 2) * F_A(3) * F_A(2);
-  format_tables_map_key();
 }
 
-// The sector of the example, the same size for every radius: from 60° to 60° + a, its angle
-// on the bisector and the radius under a dotted arch along the first ray.
-void draw_sector_figure() {
+void set_example_circle() {
   set_figure_frame(840, 100, 6, 6, 60);
   X_A(0) = 3;
   Y_A(0) = 3;
   to_screen(0, 0);
   R1 = 3 * SIZE;
+}
+
+void draw_example_sector() {
+  set_example_circle();
   X_A(1) = X_A(0) + R1 * std::cos(60 * PI / 180);
   Y_A(1) = Y_A(0) - R1 * std::sin(60 * PI / 180);
   X_A(2) = X_A(0) + R1 * std::cos((60 + F_A(1)) * PI / 180);
@@ -50,6 +47,20 @@ void draw_sector_figure() {
   AAA_S = "";
   CCC1 = 3;
   draw_angle_mark();
+}
+
+namespace {
+
+// One example's values (draw_random_sector_values), then their texts.
+void draw_sector_example() {
+  draw_random_sector_values();
+  format_tables_map_key();
+}
+
+// The sector of the example, the same size for every radius: from 60° to 60° + a, its angle
+// on the bisector and the radius under a dotted arch along the first ray.
+void draw_sector_figure() {
+  draw_example_sector();
   ITI = 1;
   NAGASA = 50;
   CCC1 = 3;

@@ -79,19 +79,7 @@ void draw_protractor() {
   ext_set_draw_width(0, 5);
 
   // "90" just inside the scale at its mark
-  ZX0 = U_A(3);
-  ZY0 = V_A(3);
-  ZX1 = U_A(2);
-  ZY1 = V_A(2);
-  ZX2 = U_A(4);
-  ZY2 = V_A(4);
-  NAGASA = 10;
-  ITI = 1;
-  AAAX = 0;
-  AAAY = 0;
-  AAA_S = "90";
-  CCC1 = 5;
-  place_angle_label();
+  label_protractor_90(5);
 }
 
 void show_cake_cutting_tool() {

@@ -16,17 +16,7 @@ namespace {
 // T(2) = the radius k·F(3), T(3) = the arc length ÷ π, T(4) = the area ÷ π; then `extra`
 // adds the member's own values, and the texts are made.
 void draw_example_values(const std::function<void()>& extra) {
-  F_A(1) = rt_int(rt_rnd(1) * 10 + 1);
-  F_A(1) = 30 * F_A(1);
-  DB = 360;
-  DS = F_A(1);
-  reduce_fraction();
-  F_A(3) = DB;
-  F_A(2) = DS;
-  T_A(1) = rt_int(rt_rnd(1) * 2 + 1);
-  T_A(2) = T_A(1) * F_A(3);
-  T_A(3) = 2 * T_A(1) * F_A(2);
-  T_A(4) = rt_pow(T_A(1), 2) * F_A(3) * F_A(2);
+  draw_random_sector_values();
   if (extra) extra();
   format_tables_map_key();
 }
@@ -35,26 +25,7 @@ void draw_example_values(const std::function<void()>& extra) {
 // With the arc length given it is labelled with the arc length and "x%"; with the area given,
 // with the area only. The radius stands by a dotted arch along OA.
 void draw_example_figure(bool area_given) {
-  set_figure_frame(840, 100, 6, 6, 60);
-  X_A(0) = 3;
-  Y_A(0) = 3;
-  to_screen(0, 0);
-  R1 = 3 * SIZE;
-  X_A(1) = X_A(0) + R1 * std::cos(60 * PI / 180);
-  Y_A(1) = Y_A(0) - R1 * std::sin(60 * PI / 180);
-  X_A(2) = X_A(0) + R1 * std::cos((60 + F_A(1)) * PI / 180);
-  Y_A(2) = Y_A(0) - R1 * std::sin((60 + F_A(1)) * PI / 180);
-
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_from_points(0, 1, 2);
-  HONSU = 0;
-  NAGASA = R1;
-  CCC2 = 0;
-  CCC3 = 13;
-  ITI = 1;
-  AAA_S = "";
-  CCC1 = 3;
-  draw_angle_mark();
+  draw_example_sector();
   const std::string radius = T_SA(2) + "cm";
   if (!area_given) {
     ITI = 1;

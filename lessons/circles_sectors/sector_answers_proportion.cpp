@@ -82,11 +82,7 @@ void show_proportion() {
   XI1 = 40;
   YI1 = 30;
   ext_set_draw_width(0, 5);
-  set_figure_frame(840, 100, 6, 6, 60);
-  X_A(0) = 3;
-  Y_A(0) = 3;
-  to_screen(0, 0);
-  R1 = 3 * SIZE;
+  set_example_circle();
   KAKUDO1 = 90;
   for (int i = 1; i <= 7; ++i) {
     const float e = (KAKUDO1 + 30 * (i - 1)) * PI / 180;

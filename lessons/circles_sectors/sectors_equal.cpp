@@ -41,11 +41,7 @@ void show_equal_sectors() {
   YI1 = 30;
   ext_set_draw_width(0, 5);
   text_cursor(3, XI1, YI1, "<おうぎ形の中心角と弧・面積>");
-  set_figure_frame(840, 100, 6, 6, 60);
-  X_A(0) = 3;
-  Y_A(0) = 3;
-  to_screen(0, 0);
-  R1 = 3 * SIZE;
+  set_example_circle();
   KAKUDO1 = 90;
   KAKUDO2 = 330;
   point_at(1, 0, R1, KAKUDO1);

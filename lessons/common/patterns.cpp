@@ -23,6 +23,72 @@ void run_lesson_menu(const LessonMenu& menu) {
   }
 }
 
+void label_protractor_90(float colour) {
+  ZX0 = U_A(3);
+  ZY0 = V_A(3);
+  ZX1 = U_A(2);
+  ZY1 = V_A(2);
+  ZX2 = U_A(4);
+  ZY2 = V_A(4);
+  NAGASA = 10;
+  ITI = 1;
+  AAAX = 0;
+  AAAY = 0;
+  AAA_S = "90";
+  CCC1 = colour;
+  place_angle_label();
+}
+
+namespace {
+void draw_main_menu(const MainMenu& menu) {
+  if (menu.clear_work_area_first) clear_work_area();
+  clear_screen();
+  rt_line(22, 10, 1320, 600, true, 15, 2, 10);
+  CCC1 = 15;
+  X = 264;
+  Y = 30;
+  if (menu.title_in_parts) {
+    for (const std::string& part : {std::string("＜"), TITLE_S, std::string("　メニュー＞")}) {
+      AA_S = part;
+      draw_rich_text();
+    }
+  } else {
+    AA_S = "＜" + TITLE_S + "　メニュー＞";
+    draw_rich_text();
+  }
+  for (int n = 1; n <= menu.count(); ++n) {
+    CCC1 = n % 2 == 1 ? 13 : 15;
+    X = 44;
+    Y = 120 + 60 * static_cast<float>(n - 1);
+    AA_S = menu.items[n - 1];
+    draw_rich_text();
+  }
+  CCC1 = 0;
+  X = KAIX - 240;
+  Y = KAIY;
+  AA_S = "番号を入力して下さい。";
+  draw_plain_text();
+}
+}  // namespace
+
+void run_main_menu(const MainMenu& menu) {
+  const int n = menu.count();
+  const int built = static_cast<int>(menu.entries.size());
+  for (;;) {
+    draw_main_menu(menu);
+    if (menu.clear_question) AA_S = "";
+    ask_answer_inline();
+    clear_answer_line();
+    if (menu.end_on_exact_value && AINP == n) rt_end();
+    const int item = menu_choice(AINP, 1, n);
+    if (!menu.end_on_exact_value && item == n) rt_end();
+    if (item == 0) continue;  // out of range: the menu again
+    if (item == n && !menu.clear_on_inexact_last) continue;  // n, not exactly: the menu again
+    clear_screen();
+    if (item <= built && menu.entries[item - 1]) menu.entries[item - 1]();
+  }
+}
+
 void clear_screen(float w, float h) { rt_line(0, 0, w, h, true, 15, 2, 15); }
 
 void erase_box(float x1, float y1, float x2, float y2) { rt_line(x1, y1, x2, y2, false, 15, 2, 15); }

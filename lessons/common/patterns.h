@@ -38,6 +38,33 @@ struct LessonMenu {
 // tell its items apart), AINP = that value or the menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
 
+// A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" and its items, the number
+// asked at the answer place, and the way into each lesson. Item n, the last, ends the program.
+struct MainMenu {
+  std::vector<const char*> items;  // the items' texts, 1 .. n; odd items in colour 13, even in 15
+  std::vector<Routine> entries;    // the lessons of items 1 .. entries.size(); null: not built yet
+  bool clear_work_area_first = false;  // clear_work_area before the panel is drawn
+  bool title_in_parts = false;     // the title drawn as three texts, not one
+  bool clear_question = false;     // AA_S = "" before the number is asked
+  // true: the program ends only when AINP is n itself (the menu stays on screen); a value whose
+  // whole part is n only redraws the menu. false: it ends on any value menu_choice takes for n.
+  bool end_on_exact_value = false;
+  bool clear_on_inexact_last = false;  // such a value clears the screen before the redraw
+  int count() const { return static_cast<int>(items.size()); }  // n
+};
+
+// Draws the main menu, asks for an item and runs its lesson, over and over; a number out of
+// range, an item past the entries and a lesson not built yet only redraw the menu. Returns
+// never: the last item ends the program (rt_end).
+void run_main_menu(const MainMenu& menu);
+
+// ---- the protractor ------------------------------------------------------------------------
+
+// "90" in `colour` just inside a protractor's scale at its 90° mark U(3), V(3): the rays from
+// the mark to the base ends U(2), V(2) and U(4), V(4) make a right angle whose bisector points
+// at the centre; place_angle_label with NAGASA = 10, ITI = 1, AAAX = AAAY = 0 (CCC1 = colour).
+void label_protractor_90(float colour);
+
 // ---- screens -------------------------------------------------------------------------------
 
 // A filled box in colour 15 from (0, 0), w wide and h high.

@@ -57,19 +57,7 @@ void draw_protractor() {
 
   // "90" just inside the scale at its mark: the rays from the mark to the two base ends make
   // a right angle whose bisector points at the centre
-  ZX0 = U_A(3);
-  ZY0 = V_A(3);
-  ZX1 = U_A(2);
-  ZY1 = V_A(2);
-  ZX2 = U_A(4);
-  ZY2 = V_A(4);
-  NAGASA = 10;
-  ITI = 1;
-  AAAX = 0;
-  AAAY = 0;
-  AAA_S = "90";
-  CCC1 = 3;
-  place_angle_label();
+  label_protractor_90(3);
 }
 
 void lay_protractor(float x, float y, float toward_x, float toward_y) {

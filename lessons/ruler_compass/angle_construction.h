@@ -38,4 +38,9 @@ struct AngleMark {
 };
 void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark);
 
+// The right angle at O of set_points_90_45's points: the half circle about O of 3 cells through
+// 1, 5 and 2 (HH2 = 0.5, HH1 = 0), then the arcs from 1 and 2 crossing at 3, each followed by a
+// key, and the ruler line from O through 4.
+void construct_right_angle_at_o();
+
 }  // namespace ruler_compass::angles

@@ -21,16 +21,7 @@ void show_angle_75_by_45_30() {
   wait_any_key();
 
   // 90°, then 45°, as in item ①; the half circle also cuts the later rays at 14 and 15
-  HH2 = 0.5f;
-  HH1 = 0;
-  compass_step_at(0, 3 * SIZE, HH2 - 0.02f, HH1 + 0.02f, 9);
-  wait_any_key();
-  const float r90 = point_distance(1, 3);
-  compass_through(1, 3, 3, r90, 9);
-  wait_any_key();
-  compass_through(2, 3, 3, r90, 9);
-  wait_any_key();
-  ruler_line(0, 4, 0);
+  construct_right_angle_at_o();
   wait_any_key();
   const float r45 = point_distance(5, 6);
   compass_through(5, 6, 6, r45, 9);

@@ -63,6 +63,19 @@ void set_points_90_45() {
   for (int i = 0; i < 7; ++i) point_from(11 + i, 0, kPolar[i][0], kPolar[i][1]);
 }
 
+void angles::construct_right_angle_at_o() {
+  HH2 = 0.5f;
+  HH1 = 0;
+  compass_step_at(0, 3 * SIZE, HH2 - 0.02f, HH1 + 0.02f, 9);
+  wait_any_key();
+  const float r90 = point_distance(1, 3);
+  compass_through(1, 3, 3, r90, 9);
+  wait_any_key();
+  compass_through(2, 3, 3, r90, 9);
+  wait_any_key();
+  ruler_line(0, 4, 0);
+}
+
 void show_angles_90_45() {
   start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "Q 90%と45%の角を作図しよう。",
                 .title_colour = 3});
@@ -75,16 +88,7 @@ void show_angles_90_45() {
   wait_any_key();
 
   // 90°: the half circle about O through 1, 5 and 2, then the arcs from 1 and 2 crossing at 3
-  HH2 = 0.5f;
-  HH1 = 0;
-  compass_step_at(0, 3 * SIZE, HH2 - 0.02f, HH1 + 0.02f, 9);
-  wait_any_key();
-  const float r90 = point_distance(1, 3);
-  compass_through(1, 3, 3, r90, 9);
-  wait_any_key();
-  compass_through(2, 3, 3, r90, 9);
-  wait_any_key();
-  ruler_line(0, 4, 0);
+  construct_right_angle_at_o();
   angle_from_points(0, 4, 2);
   CCC2 = 5;
   NAGASA = 30;

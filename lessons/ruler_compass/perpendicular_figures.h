@@ -16,6 +16,11 @@ void draw_marked_rhombus();
 // cells on, the top and bottom corners 3 cells on and 4 up or down, the centre between them.
 void set_rhombus_points(float x, float y);
 
+// The start of both "点Pを通る垂線" rhombus screens: the screen and its question "どこにひし形を
+// かく？", then the marked rhombus alone at the left (frame at (280, 300), 6 by 8 cells of 40,
+// its left corner at (0, 4)).
+void start_rhombus_screen();
+
 // The line XY from point 11 to point 12 in colour 0, "X" above its left end and "Y" above its
 // right end.
 void draw_perpendicular_line_xy();

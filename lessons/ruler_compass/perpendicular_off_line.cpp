@@ -44,14 +44,7 @@ void draw_line_point_off() {
 }
 
 void show_rhombus_perpendicular_off() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "点Pを通る垂線"});
-  text_below(0, "どこにひし形をかく？");
-
-  // the rhombus alone, at the left
-  set_figure_frame(280, 300, 6, 8, 40);
-  set_rhombus_points(0, 4);
-  to_screen(1, 5);
-  draw_marked_rhombus();
+  start_rhombus_screen();
   draw_line_point_off();
   wait_any_key();
 

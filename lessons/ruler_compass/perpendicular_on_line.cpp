@@ -83,7 +83,7 @@ void draw_line_point_on() {
   point_p(5);
 }
 
-void show_rhombus_perpendicular_on() {
+void start_rhombus_screen() {
   start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "点Pを通る垂線"});
   text_below(0, "どこにひし形をかく？");
 
@@ -92,6 +92,10 @@ void show_rhombus_perpendicular_on() {
   set_rhombus_points(0, 4);
   to_screen(1, 5);
   draw_marked_rhombus();
+}
+
+void show_rhombus_perpendicular_on() {
+  start_rhombus_screen();
   draw_line_point_on();
   wait_any_key();
 
