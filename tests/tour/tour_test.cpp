@@ -7,22 +7,16 @@
 // its rows in place of its "not built yet" row.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <string>
 
 #include "platform/runtime.h"
 #include "programs/programs.h"
 #include "tests/support/harness.h"
+#include "tests/support/tour.h"
 
 namespace {
 
-struct Walk {
-  const char* name;
-  const char* keys;
-};
+using tour::Walk;
 
 const cw::Program* const kPrograms[] = {&programs::lines_moves, &programs::figures_sampler};
 
@@ -88,38 +82,12 @@ const Walk kWalks[] = {
 
 const char* const kEnd = "8{enter}";  // the main menu's last item
 
-// Runs a program headless; a run that does not end within a minute is a hang.
-harness::Run run_guarded(const cw::Program& p, const std::string& keys) {
-  auto run = std::async(std::launch::async, [&] { return harness::run_program(p, keys); });
-  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
-    std::fprintf(stderr, "tour: %s hangs on the keys %s\n", p.name, keys.c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
-  return run.get();
-}
-
-void expect_walk_ends_the_program(const cw::Program& p, const std::string& keys, const std::string& what) {
-  harness::Run r = run_guarded(p, keys);
-  EXPECT_NE(r.status, 3) << what << ": the error screen";
-  EXPECT_EQ(r.status, 0) << what;
-  EXPECT_FALSE(r.keys_ran_out) << what << ": the program wanted more keys than the walk has";
-  EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
-      << what << ": the program ended before the walk did";
-}
-
 }  // namespace
 
 TEST(Tour, EachWalkOnItsOwn) {
-  for (const cw::Program* p : kPrograms)
-    for (const Walk& w : kWalks)
-      expect_walk_ends_the_program(*p, std::string(w.keys) + kEnd, std::string(p->name) + ", " + w.name);
+  for (const cw::Program* p : kPrograms) tour::expect_each_walk(*p, kWalks, kEnd);
 }
 
 TEST(Tour, EveryWalkOfAProgramInOneRun) {
-  for (const cw::Program* p : kPrograms) {
-    std::string keys;
-    for (const Walk& w : kWalks) keys += w.keys;
-    expect_walk_ends_the_program(*p, keys + kEnd, std::string(p->name) + ", the whole tour");
-  }
+  for (const cw::Program* p : kPrograms) tour::expect_all_walks_in_one_run(*p, kWalks, kEnd);
 }

@@ -6,22 +6,16 @@
 // Each walk starts at the main menu and comes back to it. An item that is built adds its row.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <string>
 
 #include "platform/runtime.h"
 #include "programs/programs.h"
 #include "tests/support/harness.h"
+#include "tests/support/tour.h"
 
 namespace {
 
-struct Walk {
-  const char* name;
-  const char* keys;
-};
+using tour::Walk;
 
 constexpr int kSeed = 7;  // the random drills draw the same examples on every run
 
@@ -74,36 +68,12 @@ const Walk kWalks[] = {
 
 const char* const kEnd = "6{enter}";  // the main menu's last item
 
-// Runs the program headless; a run that does not end within a minute is a hang.
-harness::Run run_guarded(const std::string& keys) {
-  auto run = std::async(std::launch::async, [&] {
-    return harness::run_program(programs::circles_sectors, keys, kSeed);
-  });
-  if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
-    std::fprintf(stderr, "tour: circles_sectors hangs on the keys %s\n", keys.c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
-  return run.get();
-}
-
-void expect_walk_ends_the_program(const std::string& keys, const std::string& what) {
-  harness::Run r = run_guarded(keys);
-  EXPECT_NE(r.status, 3) << what << ": the error screen";
-  EXPECT_EQ(r.status, 0) << what;
-  EXPECT_FALSE(r.keys_ran_out) << what << ": the program wanted more keys than the walk has";
-  EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
-      << what << ": the program ended before the walk did";
-}
-
 }  // namespace
 
 TEST(CirclesSectorsTour, EachWalkOnItsOwn) {
-  for (const Walk& w : kWalks) expect_walk_ends_the_program(std::string(w.keys) + kEnd, w.name);
+  tour::expect_each_walk(programs::circles_sectors, kWalks, kEnd, kSeed);
 }
 
 TEST(CirclesSectorsTour, EveryWalkInOneRun) {
-  std::string keys;
-  for (const Walk& w : kWalks) keys += w.keys;
-  expect_walk_ends_the_program(keys + kEnd, "the whole tour");
+  tour::expect_all_walks_in_one_run(programs::circles_sectors, kWalks, kEnd, kSeed);
 }
