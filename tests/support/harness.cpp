@@ -66,9 +66,10 @@ std::vector<Op> drawn(const std::vector<Op>& ops, OpKind kind) {
   return out;
 }
 
-Run run_program(const cw::Program& p, const std::string& keys, int seed) {
+Run run_program(const cw::Program& p, const std::string& keys, int seed, const std::string& trace) {
   platform::LaunchOptions o;
   o.headless = true;
+  o.trace = trace;
   o.keys = keys;
   o.seed = seed;
   o.keep_log = true;

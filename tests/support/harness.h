@@ -35,8 +35,10 @@ std::vector<Op> of_kind(const std::vector<Op>& ops, OpKind kind);
 // The ops of one kind that are drawn to be seen (not measuring), in order.
 std::vector<Op> drawn(const std::vector<Op>& ops, OpKind kind);
 
-// Runs a whole program with a key script (see parse_key_script) and a fixed seed.
-Run run_program(const cw::Program& p, const std::string& keys, int seed = 1);
+// Runs a whole program with a key script (see parse_key_script) and a fixed seed; with a
+// `trace` path, the run's trace is written there too.
+Run run_program(const cw::Program& p, const std::string& keys, int seed = 1,
+                const std::string& trace = "");
 // Runs `body` right after the start-up of lines_moves (shared state fresh, arrays created),
 // in place of the main menu; the keys feed its waits. Run-time errors reach the error screen.
 Run run_routine(const std::function<void()>& body, const std::string& keys = "", int seed = 1);

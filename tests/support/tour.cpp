@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,22 @@
 
 namespace tour {
 
+namespace {
+// With COURSEWARE_TOUR_TRACES set to a folder, each walk writes its trace there, named after
+// the walk, so that two builds' drawings can be compared file by file.
+std::string trace_path(const std::string& what) {
+  const char* dir = std::getenv("COURSEWARE_TOUR_TRACES");
+  if (!dir || !*dir) return {};
+  std::string name;
+  for (unsigned char c : what) name += std::isalnum(c) ? static_cast<char>(c) : c >= 0x80 ? static_cast<char>(c) : '_';
+  return std::string(dir) + "/" + name + ".jsonl";
+}
+}  // namespace
+
 void expect_walk_ends_the_program(const cw::Program& p, const std::string& keys, const std::string& what,
                                   int seed) {
-  auto run = std::async(std::launch::async, [&] { return harness::run_program(p, keys, seed); });
+  const std::string trace = trace_path(what);
+  auto run = std::async(std::launch::async, [&] { return harness::run_program(p, keys, seed, trace); });
   if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
     std::fprintf(stderr, "tour: %s hangs on the keys %s\n", p.name, keys.c_str());
     std::fflush(stderr);
