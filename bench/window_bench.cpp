@@ -1,24 +1,35 @@
-// Figures of the real window on the X server named by DISPLAY (scripts/bench starts one of
-// 1920 x 1080): start to first frame, a full screen drawn and presented, a key to its
-// presented frame, and peak memory.
+// Figures of the real window, each on a private X server (Xvfb) of 1920 x 1080 and of 3840 x
+// 2160: start to first frame and peak memory, beside a bare SDL window of the same size; a key's
+// frame on real screens of the programs; the CPU of a program and of the X server while the
+// program waits at its main menu. Prints each figure as it comes, then the table in Markdown.
 //
-// Frames are timed from outside the drawing: a second X connection watches a pixel until
-// the X server shows the new frame there.
+// The programs run as they are built (bin/), each in its own process. Key events sent to the
+// window take a program to a screen, as a user would type them; then digits are typed one at a
+// time into the menu's answer field. A key's frame is timed from outside the program: from
+// sending the key until the X server shows the answer field changed.
+//
+//   window_bench [--sizes 1920x1080,3840x2160] [--samples N] [--starts N]
+//   window_bench --bare-window   (the bare SDL window that the figures are set beside)
+#include <SDL.h>
 #include <X11/keysym.h>
-#include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
 #include <thread>
+#include <vector>
 
-#include "platform/palette.h"
+#include "core/program.h"
+#include "core/vars.h"
 #include "platform/render.h"
-#include "platform/rt.h"
 #include "platform/runtime.h"
+#include "programs/programs.h"
 #include "tests/window/x_session.h"
 
 using namespace std::chrono_literals;
@@ -33,303 +44,490 @@ std::string self_dir() {
   return s.substr(0, s.rfind('/') + 1);
 }
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms_since(Clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
-int pixel(Display* d, Window w, int x, int y) {
-  XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
-  if (!img) return -1;
-  int v = static_cast<int>(XGetPixel(img, 0, 0) & 0xFFFFFF);
+// CPU time of every thread of a process, in nanoseconds (finer than /proc/PID/stat's ticks).
+long long cpu_ns(pid_t pid) {
+  std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  DIR* d = opendir(dir.c_str());
+  if (!d) return -1;
+  long long sum = 0;
+  while (dirent* e = readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    FILE* f = std::fopen((dir + "/" + e->d_name + "/schedstat").c_str(), "r");
+    if (!f) continue;
+    long long run = 0;
+    if (std::fscanf(f, "%lld", &run) == 1) sum += run;
+    std::fclose(f);
+  }
+  closedir(d);
+  return sum;
+}
+
+struct Stats {
+  double median = 0, p95 = 0, max = 0;
+  size_t n = 0;
+};
+
+Stats stats(std::vector<double> v) {
+  Stats s;
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  s.n = v.size();
+  s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  s.p95 = v[std::min(v.size() - 1, (v.size() * 95 + 99) / 100 - 1)];
+  s.max = v.back();
+  return s;
+}
+
+// A part of a window's pixels, as the X server shows them.
+struct Area {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+std::vector<uint32_t> grab(Display* d, Window win, const Area& a) {
+  std::vector<uint32_t> px;
+  XImage* img = XGetImage(d, win, a.x, a.y, a.w, a.h, AllPlanes, ZPixmap);
+  if (!img) return px;
+  px.resize(static_cast<size_t>(a.w) * a.h);
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) px[static_cast<size_t>(y) * a.w + x] = XGetPixel(img, x, y) & 0xFFFFFF;
   XDestroyImage(img);
-  return v;
+  return px;
 }
 
-// Where logical (x, y) lands in a window of w x h.
-std::pair<int, int> device(int w, int h, float x, float y) {
+// The device pixels of the logical box (x0, y0)-(x1, y1) in a window of w x h.
+Area device_area(int w, int h, float x0, float y0, float x1, float y1) {
   platform::View v = platform::View::fit(w, h);
-  return {static_cast<int>(v.ox + x * v.scale), static_cast<int>(v.oy + y * v.scale)};
+  Area a;
+  a.x = std::max(0, static_cast<int>(v.ox + x0 * v.scale));
+  a.y = std::max(0, static_cast<int>(v.oy + y0 * v.scale));
+  a.w = std::min(w, static_cast<int>(v.ox + x1 * v.scale) + 1) - a.x;
+  a.h = std::min(h, static_cast<int>(v.oy + y1 * v.scale) + 1) - a.y;
+  return a;
 }
 
-const char* const kLines[] = {
-    "三角形ＡＢＣで、辺ＡＢと辺ＡＣの長さが等しいとき、∠Ｂ＝∠Ｃです。",
-    "点Ｐを通り、直線ℓに平行な直線を、三角定規を使ってひきましょう。",
-    "半径６cmの円の周の長さは１２π cm、面積は３６π cm²です。",
-    "線分ＡＢの垂直二等分線は、２点Ａ、Ｂから等しい距離にある点の集まりです。",
-    "図形を、一定の方向に一定の距離だけ動かす移動を平行移動といいます。",
-};
+// ---- the bare window ------------------------------------------------------------------------
 
-// A full lesson screen: the clear, a filled panel, 40 lines of text at size 16 and a figure.
-// `panel` is the panel's fill colour (the mark that the watcher looks for).
-void draw_lesson_screen(int panel) {
-  ext_set_draw_width(0, 3);
-  rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
-  rt_line(20, 10, 1420, 60, false, 13, 2, panel);
-  ext_set_font_name(0, "ゴシック");
-  ext_set_font_size(0, 16);
-  for (int i = 0; i < 40; ++i)
-    rt_symbol(30, 72 + 20.5f * i, kLines[i % 5], 1, 1, i % 7 == 0 ? 4 : 0);
-  ext_set_draw_width(0, 5);
-  for (int i = 0; i < 10; ++i) rt_line(900 + 20 * i, 120, 1000 + 30 * i, 500, false, i % 3 ? 0 : 13);
-  for (int i = 0; i < 5; ++i) rt_circle(1150, 650, 40 + 30 * i, 4, 0.1f * i, 0.6f + 0.08f * i);
-  rt_circle(1150, 650, 30, 5, 0, 0, true, 9);
-  rt_connect({900, 800, 1100, 560, 1350, 820, 900, 800}, 12, true, 14);
-  rt_connect({950, 540, 1050, 520, 1080, 600, 980, 640, 950, 540}, 0);
-  rt_connect({1200, 120, 1400, 120, 1300, 300, 1200, 120}, 3, true, 11);
-  ext_set_draw_width(0, 3);
-}
-
-// The answer to a key: what a number entry does when a digit is typed (the old text erased,
-// the new one drawn, the cursor dot moved); `fill` marks the frame.
-void draw_key_answer(int fill) {
-  rt_line(1000, 640, 1400, 700, false, 4, 2, fill);
-  ext_set_font_size(0, 16);
-  rt_symbol(1056, 648, "１２３", 2, 2, 9);
-  rt_circle(1250, 680, 4, 5, 0, 0, true, 5);
-}
-
-// The window of this process, opened once for the benchmarks that draw in it.
-struct OwnWindow {
-  Display* watch = nullptr;  // the watcher's connection (used by one thread at a time)
-  Window win = 0;
-  int w = 0, h = 0;
-  static OwnWindow& get() {
-    static OwnWindow o;
-    return o;
+// An SDL window opened as the programs open theirs (maximised, resizable, drawn through the
+// window surface), painted white and shown; it waits for events until it is closed.
+int bare_window() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Rect area{0, 0, 1440, 900};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 1440, 900};
+  SDL_Window* w = SDL_CreateWindow("bare_window", area.x, area.y, area.w, area.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
+  if (!w) return 1;
+  SDL_StartTextInput();
+  auto paint = [&] {
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    if (!s) return;
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 255, 255, 255));
+    SDL_UpdateWindowSurface(w);
+  };
+  paint();
+  for (SDL_Event e; SDL_WaitEvent(&e);) {
+    if (e.type == SDL_QUIT) break;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) break;
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED))
+      paint();
   }
-  bool open(benchmark::State& state) {
-    if (win) return true;
-    std::string error;
-    auto backend = platform::make_window_backend(error);
-    if (!backend) {
-      state.SkipWithError(error.c_str());
-      return false;
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return 0;
+}
+
+// ---- a program in its window ----------------------------------------------------------------
+
+KeySym keysym_of(const std::string& k) {
+  if (k == "\r") return XK_Return;
+  if (k == "\b") return XK_BackSpace;
+  if (k == "\x1c") return XK_Right;
+  if (k == "\x1d") return XK_Left;
+  if (k == "\x1e") return XK_Up;
+  if (k == "\x1f") return XK_Down;
+  switch (k[0]) {
+    case '.': return XK_period;
+    case '/': return XK_slash;
+    case '-': return XK_minus;
+    default: return static_cast<KeySym>(static_cast<unsigned char>(k[0]));  // 0-9, a-z
+  }
+}
+
+class Running {
+ public:
+  // Starts bin/`name` with `args` on the display and waits for its window (named `title`, or
+  // after the program).
+  Running(Display* d, const std::string& name, const std::vector<std::string>& args,
+          const std::string& display, const std::string& title = "")
+      : d_(d), t0_(Clock::now()) {
+    std::vector<std::string> argv{self_dir() + name};
+    argv.insert(argv.end(), args.begin(), args.end());
+    child_ = xsession::Child(argv, {{"DISPLAY", display}});
+    win_ = xsession::find_window(d, title.empty() ? name : title, 20);
+    if (win_) {
+      XWindowAttributes at;
+      XGetWindowAttributes(d, win_, &at);
+      w_ = at.width;
+      h_ = at.height;
     }
-    platform::reset_runtime(std::move(backend));
-    watch = XOpenDisplay(nullptr);
-    win = watch ? xsession::find_window(watch, program_invocation_short_name) : 0;
-    XWindowAttributes at;
-    if (!win || !XGetWindowAttributes(watch, win, &at)) {
-      state.SkipWithError("the window did not appear");
-      return false;
-    }
-    w = at.width;
-    h = at.height;
-    return true;
   }
-  // Waits in the program's key wait until `until` holds.
-  static void idle(const std::atomic<bool>& until) {
-    while (!until) rt_inkey();
+  ~Running() {
+    if (win_) xsession::request_close(d_, win_);
+    if (!child_.wait_for(3)) child_.kill_now();
   }
-};
+  bool ok() const { return win_ != 0; }
+  pid_t pid() const { return child_.pid(); }
+  Window window() const { return win_; }
+  int w() const { return w_; }
+  int h() const { return h_; }
 
-void report(benchmark::State& state, std::vector<double>& samples) {
-  if (samples.empty()) return;
-  std::sort(samples.begin(), samples.end());
-  state.counters["median_ms"] = samples[samples.size() / 2];
-  state.counters["p95_ms"] = samples[std::min(samples.size() - 1, samples.size() * 95 / 100)];
-  state.counters["max_ms"] = samples.back();
-}
-
-// From starting the program to its first frame on screen; and its memory at that point.
-void BM_StartToFirstFrame(benchmark::State& state) {
-  Display* d = XOpenDisplay(nullptr);
-  if (!d) return state.SkipWithError("no X display");
-  std::string program = self_dir() + "lines_moves";
-  std::vector<double> samples;
-  long hwm = 0, rss = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    xsession::Child child({program}, {});
-    Window win = 0;
-    // Before its first frame the new window shows the black of the empty screen; the first
-    // frame paints the area.
-    std::pair<int, int> probes[5];
-    bool framed = false;
-    while (!framed && xsession::seconds_since(t0) < 10) {
-      if (!win) {
-        win = xsession::find_window(d, "lines_moves", 0);
-        XWindowAttributes at;
-        if (win && XGetWindowAttributes(d, win, &at)) {
-          probes[0] = device(at.width, at.height, 720, 450);
-          probes[1] = device(at.width, at.height, 5, 5);
-          probes[2] = device(at.width, at.height, 1435, 5);
-          probes[3] = device(at.width, at.height, 5, 895);
-          probes[4] = device(at.width, at.height, 1435, 895);
-        }
+  // Milliseconds from the start to the first frame: the window shows the black of an empty
+  // window until the first frame paints the area white.
+  double first_frame() {
+    const std::pair<float, float> probes[] = {{720, 450}, {5, 5}, {1435, 5}, {5, 895}, {1435, 895}};
+    while (ms_since(t0_) < 20000) {
+      for (auto [x, y] : probes) {
+        Area a = device_area(w_, h_, x, y, x, y);
+        a.w = a.h = 1;
+        auto px = grab(d_, win_, a);
+        if (!px.empty() && px[0] != 0) return ms_since(t0_);
       }
-      if (win)
-        for (auto [x, y] : probes) framed = framed || pixel(d, win, x, y) > 0;
-      if (!framed) std::this_thread::sleep_for(200us);
+      std::this_thread::sleep_for(100us);
     }
-    double t = ms(Clock::now() - t0);
-    if (!framed) {
-      state.SkipWithError("no first frame within 10 s");
-      break;
-    }
-    state.SetIterationTime(t / 1000);
-    samples.push_back(t);
-    std::this_thread::sleep_for(300ms);
-    hwm = std::max(hwm, xsession::status_kb(child.pid(), "VmHWM"));
-    rss = std::max(rss, xsession::status_kb(child.pid(), "VmRSS"));
-    xsession::request_close(d, win);
-    child.wait_for(2);
+    return -1;
   }
-  report(state, samples);
-  state.counters["program_peak_MB"] = hwm / 1024.0;
-  state.counters["program_rss_MB"] = rss / 1024.0;
-  XCloseDisplay(d);
-}
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// One full lesson screen drawn (each op as it comes) and presented; the time ends when the X
-// server shows it.
-void BM_FullScreenDrawAndPresent(benchmark::State& state) {
-  OwnWindow& o = OwnWindow::get();
-  if (!o.open(state)) return;
-  auto [mx, my] = device(o.w, o.h, 30, 20);  // inside the panel, clear of its border
-  std::vector<double> samples, draws, presents;
-  int round = 0;
-  for (auto _ : state) {
-    int fill = ++round % 2 ? 10 : 12;
-    int want = platform::palette_value(fill);
-    std::atomic<bool> seen = false;
-    std::atomic<Clock::time_point> shown{};
-    std::thread watcher([&] {
-      while (pixel(o.watch, o.win, mx, my) != want) {}
-      shown = Clock::now();
-      seen = true;
-    });
+  void type(const std::string& script) {
+    XSetInputFocus(d_, win_, RevertToParent, CurrentTime);
+    for (const std::string& k : platform::parse_key_script(script)) send(keysym_of(k));
+    XFlush(d_);
+  }
+  void send(KeySym sym) {
+    XEvent ev{};
+    ev.xkey.display = d_;
+    ev.xkey.window = win_;
+    ev.xkey.root = DefaultRootWindow(d_);
+    ev.xkey.time = time_ += 20;
+    ev.xkey.same_screen = True;
+    ev.xkey.keycode = XKeysymToKeycode(d_, sym);
+    ev.xkey.type = KeyPress;
+    XSendEvent(d_, win_, True, KeyPressMask, &ev);
+    ev.xkey.type = KeyRelease;
+    XSendEvent(d_, win_, True, KeyReleaseMask, &ev);
+  }
+
+  // Waits until the program has used under 2 ms of CPU over 300 ms: it is waiting for a key.
+  bool settle() {
     auto t0 = Clock::now();
-    draw_lesson_screen(fill);
-    auto drawn = Clock::now();
-    OwnWindow::idle(seen);
-    watcher.join();
-    double t = ms(shown.load() - t0);
-    state.SetIterationTime(t / 1000);
-    samples.push_back(t);
-    draws.push_back(ms(drawn - t0));
-    presents.push_back(ms(shown.load() - drawn));
-  }
-  report(state, samples);
-  std::sort(draws.begin(), draws.end());
-  std::sort(presents.begin(), presents.end());
-  state.counters["draw_median_ms"] = draws[draws.size() / 2];
-  state.counters["present_median_ms"] = presents[presents.size() / 2];
-}
-BENCHMARK(BM_FullScreenDrawAndPresent)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
-
-// A key typed while the program waits, to the frame with its answer on screen.
-void BM_KeyToPresentedFrame(benchmark::State& state) {
-  OwnWindow& o = OwnWindow::get();
-  if (!o.open(state)) return;
-  draw_lesson_screen(10);
-  auto [mx, my] = device(o.w, o.h, 1010, 650);
-  KeyCode one = XKeysymToKeycode(o.watch, XK_1);
-  std::vector<double> samples;
-  int round = 0;
-  for (auto _ : state) {
-    int fill = ++round % 2 ? 4 : 12;
-    int want = platform::palette_value(fill);
-    std::atomic<bool> seen = false, typed = false;
-    std::atomic<Clock::time_point> t0{}, shown{};
-    std::thread typist([&] {
-      std::this_thread::sleep_for(15ms);  // the program is deep in its wait by now
-      XEvent ev{};
-      ev.xkey.type = KeyPress;
-      ev.xkey.display = o.watch;
-      ev.xkey.window = o.win;
-      ev.xkey.root = DefaultRootWindow(o.watch);
-      ev.xkey.time = CurrentTime;
-      ev.xkey.same_screen = True;
-      ev.xkey.keycode = one;
-      t0 = Clock::now();
-      XSendEvent(o.watch, o.win, True, KeyPressMask, &ev);
-      ev.xkey.type = KeyRelease;
-      XSendEvent(o.watch, o.win, True, KeyReleaseMask, &ev);
-      XFlush(o.watch);
-      typed = true;
-      while (pixel(o.watch, o.win, mx, my) != want) {}
-      shown = Clock::now();
-      seen = true;
-    });
-    for (;;) {
-      std::string k = rt_inkey();
-      if (k == "1") break;
-      if (typed && xsession::seconds_since(t0.load()) > 5) break;
+    long long c = cpu_ns(pid());
+    while (ms_since(t0) < 30000) {
+      std::this_thread::sleep_for(300ms);
+      long long now = cpu_ns(pid());
+      if (now - c < 2'000'000) return true;
+      c = now;
     }
-    draw_key_answer(fill);
-    OwnWindow::idle(seen);
-    typist.join();
-    double t = ms(shown.load() - t0.load());
-    state.SetIterationTime(t / 1000);
-    samples.push_back(t);
+    return false;
   }
-  report(state, samples);
-}
-BENCHMARK(BM_KeyToPresentedFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory of a program showing the full lesson screen (this benchmark run
-// as a program that only does that), and of this process after the runs above.
-void BM_PeakMemory(benchmark::State& state) {
-  Display* d = XOpenDisplay(nullptr);
-  if (!d) return state.SkipWithError("no X display");
-  long hwm = 0;
-  for (auto _ : state) {
-    xsession::Child child({self_dir() + program_invocation_short_name, "--lesson-screen"}, {});
-    Window win = xsession::find_window(d, program_invocation_short_name, 10);
-    if (!win) {
-      state.SkipWithError("the window did not appear");
-      break;
+ private:
+  Display* d_;
+  Clock::time_point t0_;
+  xsession::Child child_;
+  Window win_ = 0;
+  int w_ = 0, h_ = 0;
+  Time time_ = 1000;
+};
+
+// ---- the screens ----------------------------------------------------------------------------
+
+struct TourScreen {
+  const char* label;
+  const char* program;
+  const cw::Program* settings;
+  const char* keys;  // from the program's start to the screen
+  int seed;
+};
+
+const TourScreen kScreens[] = {
+    {"chapter_review, main menu", "chapter_review", &programs::chapter_review, "", 1},
+    {"circles_sectors, lesson 3 ③ under its menu", "circles_sectors", &programs::circles_sectors,
+     "3{enter}3{enter}xxxxxxxxxxxx", 7},
+    {"chapter_review, P176 ⑤ (the lens) under its menu", "chapter_review", &programs::chapter_review,
+     "2{enter}5{enter}abcdefgabcabcdefg", 1},
+};
+
+// What the program shows at the screen, worked out headless in this process: the display list
+// and the place of the answer field.
+struct Expected {
+  platform::DisplayList list;
+  float kaix = 0, kaiy = 0;
+};
+
+Expected expected(const TourScreen& s) {
+  platform::LaunchOptions o;
+  o.headless = true;
+  o.keys = s.keys;
+  o.seed = s.seed;
+  // The headless run says on standard error that its keys ran out: that is where it stops.
+  fflush(stderr);
+  int saved = dup(2), null = open("/dev/null", O_WRONLY);
+  dup2(null, 2);
+  cw::run_program(*s.settings, o);
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(null);
+  return {platform::rt().list, cw::KAIX, cw::KAIY};
+}
+
+// Pixels whose colour differs clearly between the window and the list drawn at its size. When
+// more than the blinking dot differs, both are written as PNG under `name`.
+long differing(Display* d, Window win, int w, int h, const platform::DisplayList& list,
+               const std::string& name) {
+  cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  platform::render_list(want, platform::View::fit(w, h), list);
+  cairo_surface_t* got = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  xsession::Shot shot = xsession::screenshot(d, win);
+  if (shot.w != w || shot.h != h) return static_cast<long>(w) * h;
+  const int stride = cairo_image_surface_get_stride(want);
+  const unsigned char* a = cairo_image_surface_get_data(want);
+  unsigned char* b = cairo_image_surface_get_data(got);
+  long n = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t pa = reinterpret_cast<const uint32_t*>(a + y * stride)[x] & 0xFFFFFF;
+      uint32_t pb = static_cast<uint32_t>(shot.at(x, y));
+      reinterpret_cast<uint32_t*>(b + y * stride)[x] = pb;
+      int diff = 0;
+      for (int sh = 0; sh < 24; sh += 8)
+        diff = std::max(diff, std::abs(static_cast<int>((pa >> sh) & 255) - static_cast<int>((pb >> sh) & 255)));
+      n += diff > 64;
     }
-    XWindowAttributes at;
-    XGetWindowAttributes(d, win, &at);
-    auto [mx, my] = device(at.width, at.height, 30, 20);
+  cairo_surface_mark_dirty(got);
+  if (n > 1000) {
+    cairo_surface_write_to_png(got, (name + "_window.png").c_str());
+    cairo_surface_write_to_png(want, (name + "_headless.png").c_str());
+  }
+  cairo_surface_destroy(want);
+  cairo_surface_destroy(got);
+  return n;
+}
+
+struct KeyFigures {
+  Stats key;
+  double peak_mb = 0;
+  size_t ops = 0;
+  long off = 0;  // pixels that differ from the headless screen
+  bool ok = false;
+};
+
+// Types `samples` digits at the screen, one at a time, each when the blinking dot has just
+// changed (so that the next change in the answer field is the key's frame).
+KeyFigures key_frames(Display* d, const std::string& display, const TourScreen& s, int samples) {
+  KeyFigures f;
+  Expected want = expected(s);
+  f.ops = want.list.size();
+  Running p(d, s.program, {"--seed", std::to_string(s.seed)}, display);
+  if (!p.ok() || p.first_frame() < 0) return f;
+  p.settle();
+  p.type(s.keys);
+  if (!p.settle()) return f;
+  f.off = differing(d, p.window(), p.w(), p.h(), want.list,
+                    "window_bench_" + std::string(s.program) + "_" + std::to_string(p.w()));
+  Area field = device_area(p.w(), p.h(), want.kaix - 2, want.kaiy - 10, want.kaix + 194, want.kaiy + 24);
+  std::vector<double> t;
+  for (int i = 0; i < samples; ++i) {
+    auto before = grab(d, p.window(), field);
     auto t0 = Clock::now();
-    while (pixel(d, win, mx, my) != platform::palette_value(10) && xsession::seconds_since(t0) < 10)
-      std::this_thread::sleep_for(1ms);
-    std::this_thread::sleep_for(300ms);
-    hwm = xsession::status_kb(child.pid(), "VmHWM");
-    xsession::request_close(d, win);
-    child.wait_for(2);
+    std::vector<uint32_t> now;
+    do now = grab(d, p.window(), field);
+    while (now == before && ms_since(t0) < 700);
+    p.send(XK_1);
+    XFlush(d);
+    auto sent = Clock::now();
+    std::vector<uint32_t> after;
+    do after = grab(d, p.window(), field);
+    while (after == now && ms_since(sent) < 2000);
+    if (after == now) return f;
+    t.push_back(ms_since(sent));
   }
-  state.counters["lesson_screen_peak_MB"] = hwm / 1024.0;
-  state.counters["bench_process_peak_MB"] = xsession::status_kb(getpid(), "VmHWM") / 1024.0;
-  XCloseDisplay(d);
+  f.key = stats(t);
+  f.peak_mb = xsession::status_kb(p.pid(), "VmHWM") / 1024.0;
+  f.ok = true;
+  return f;
 }
-BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// --lesson-screen: the window with the full lesson screen, until it is closed.
-int lesson_screen() {
-  std::string error;
-  auto backend = platform::make_window_backend(error);
-  if (!backend) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
+struct StartFigures {
+  Stats start;
+  double peak_mb = 0;
+};
+
+// Starts bin/`name` `runs` times: start to first frame, and the peak memory 300 ms after it.
+StartFigures starts(Display* d, const std::string& display, const std::string& name,
+                    const std::vector<std::string>& args, const std::string& title, int runs) {
+  StartFigures f;
+  std::vector<double> t, peak;
+  for (int i = 0; i < runs; ++i) {
+    Running p(d, name, args, display, title);
+    double ms = p.ok() ? p.first_frame() : -1;
+    if (ms < 0) break;
+    t.push_back(ms);
+    std::this_thread::sleep_for(300ms);
+    peak.push_back(xsession::status_kb(p.pid(), "VmHWM") / 1024.0);
   }
-  platform::reset_runtime(std::move(backend));
-  try {
-    draw_lesson_screen(10);
-    for (;;) rt_inkey();
-  } catch (const ProgramEnd& e) {
-    return e.status;
+  f.start = stats(t);
+  f.peak_mb = stats(peak).median;
+  return f;
+}
+
+struct IdleFigures {
+  double program = -1, server = -1;  // % of one core
+};
+
+IdleFigures idle_cpu(Display* d, const std::string& display, pid_t server, double seconds) {
+  IdleFigures f;
+  Running p(d, "chapter_review", {}, display);
+  if (!p.ok() || p.first_frame() < 0) return f;
+  p.settle();
+  std::this_thread::sleep_for(1s);
+  long long c0 = cpu_ns(p.pid()), s0 = cpu_ns(server);
+  auto t0 = Clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  long long c1 = cpu_ns(p.pid()), s1 = cpu_ns(server);
+  double wall_ns = ms_since(t0) * 1e6;
+  f.program = 100.0 * static_cast<double>(c1 - c0) / wall_ns;
+  f.server = 100.0 * static_cast<double>(s1 - s0) / wall_ns;
+  return f;
+}
+
+struct SizeFigures {
+  std::string size;
+  StartFigures bare, program;
+  std::vector<KeyFigures> keys;
+  IdleFigures idle;
+};
+
+std::string fixed(double v, int digits = 1) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+void print_table(const std::vector<SizeFigures>& all) {
+  std::printf("\n| | ");
+  for (const auto& s : all) std::printf("%s | ", s.size.c_str());
+  std::printf("goal |\n|---|");
+  for (size_t i = 0; i < all.size(); ++i) std::printf("---|");
+  std::printf("---|\n");
+  auto row = [&](const std::string& label, auto cell, const std::string& goal) {
+    std::printf("| %s | ", label.c_str());
+    for (const auto& s : all) std::printf("%s | ", cell(s).c_str());
+    std::printf("%s |\n", goal.c_str());
+  };
+  row("start to first frame, bare SDL window", [](const SizeFigures& s) {
+    return fixed(s.bare.start.median) + " ms (" + fixed(s.bare.start.p95) + ")";
+  }, "");
+  row("start to first frame, chapter_review", [](const SizeFigures& s) {
+    return fixed(s.program.start.median) + " ms (" + fixed(s.program.start.p95) + "), " +
+           fixed(s.program.start.median / s.bare.start.median, 2) + " × bare";
+  }, "≤ 1.2 × bare");
+  for (size_t i = 0; i < std::size(kScreens); ++i) {
+    row("a key's frame: " + std::string(kScreens[i].label) +
+            (i ? ", " + std::to_string(all[0].keys[i].ops) + " ops" : ""),
+        [i](const SizeFigures& s) {
+          const KeyFigures& k = s.keys[i];
+          if (!k.ok) return std::string("failed");
+          std::string c = fixed(k.key.median, 2) + " ms (" + fixed(k.key.p95, 2) + ")";
+          if (i) c += ", " + fixed(k.key.median / s.keys[0].key.median, 2) + " × main menu";
+          return c;
+        },
+        i == 2 ? "p95 < 3 ms (1080p), < 5 ms (4K); ≤ 1.5 × main menu" : "p95 < 3 ms (1080p), < 5 ms (4K)");
   }
+  row("peak memory, bare SDL window", [](const SizeFigures& s) { return fixed(s.bare.peak_mb) + " MB"; }, "");
+  row("peak memory, chapter_review at its main menu", [](const SizeFigures& s) {
+    return fixed(s.program.peak_mb) + " MB, " + fixed(s.program.peak_mb / s.bare.peak_mb, 2) + " × bare";
+  }, "≤ 1.3 × bare");
+  for (size_t i = 1; i < std::size(kScreens); ++i)
+    row("peak memory, " + std::string(kScreens[i].label), [i](const SizeFigures& s) {
+      return fixed(s.keys[i].peak_mb) + " MB, " + fixed(s.keys[i].peak_mb / s.bare.peak_mb, 2) + " × bare";
+    }, "≤ 1.3 × bare");
+  row("CPU while waiting at the main menu: program + X server", [](const SizeFigures& s) {
+    return fixed(s.idle.program, 2) + "% + " + fixed(s.idle.server, 2) + "% = " +
+           fixed(s.idle.program + s.idle.server, 2) + "% of a core";
+  }, "< 0.5%");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--lesson-screen") == 0) return lesson_screen();
-  XInitThreads();
-  if (!std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "%s: needs an X display (scripts/bench starts one)\n", argv[0]);
+  if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return bare_window();
+  std::vector<std::string> sizes{"1920x1080", "3840x2160"};
+  int samples = 60, runs = 20;
+  double idle_seconds = 10;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i], v = argv[i + 1];
+    if (a == "--sizes") {
+      sizes.clear();
+      for (size_t p = 0; p <= v.size();) {
+        size_t q = std::min(v.find(',', p), v.size());
+        sizes.push_back(v.substr(p, q - p));
+        p = q + 1;
+      }
+    } else if (a == "--samples") {
+      samples = std::atoi(v.c_str());
+    } else if (a == "--starts") {
+      runs = std::atoi(v.c_str());
+    } else {
+      std::fprintf(stderr, "usage: %s [--sizes WxH,...] [--samples N] [--starts N]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (!xsession::Xvfb::installed()) {
+    std::fprintf(stderr, "window_bench: Xvfb is not installed (scripts/setup --tests)\n");
     return 2;
   }
-  if (Display* d = XOpenDisplay(nullptr)) {
-    benchmark::AddCustomContext("screen", std::to_string(DisplayWidth(d, DefaultScreen(d))) + "x" +
-                                              std::to_string(DisplayHeight(d, DefaultScreen(d))));
+  XInitThreads();
+  std::vector<SizeFigures> all;
+  for (const std::string& size : sizes) {
+    xsession::Xvfb server(size + "x24");
+    Display* d = server.display().empty() ? nullptr : XOpenDisplay(server.display().c_str());
+    if (!d) {
+      std::fprintf(stderr, "window_bench: Xvfb %s did not start\n", size.c_str());
+      return 1;
+    }
+    SizeFigures f;
+    f.size = size;
+    std::printf("== %s\n", size.c_str());
+    std::fflush(stdout);
+    f.bare = starts(d, server.display(), "window_bench", {"--bare-window"}, "bare_window", runs);
+    std::printf("bare SDL window: start %.1f ms (p95 %.1f), peak %.1f MB\n", f.bare.start.median,
+                f.bare.start.p95, f.bare.peak_mb);
+    f.program = starts(d, server.display(), "chapter_review", {}, "", runs);
+    std::printf("chapter_review: start %.1f ms (p95 %.1f), peak %.1f MB\n", f.program.start.median,
+                f.program.start.p95, f.program.peak_mb);
+    std::fflush(stdout);
+    for (const TourScreen& s : kScreens) {
+      KeyFigures k = key_frames(d, server.display(), s, samples);
+      std::printf("%s (%zu ops): key %.2f ms (p95 %.2f, max %.2f, %zu keys), peak %.1f MB%s\n", s.label,
+                  k.ops, k.key.median, k.key.p95, k.key.max, k.key.n, k.peak_mb, k.ok ? "" : " FAILED");
+      if (k.off > 1000)
+        std::printf("  the window differs from the headless screen in %ld pixels (window_bench_*.png)\n",
+                    k.off);
+      std::fflush(stdout);
+      f.keys.push_back(k);
+    }
+    f.idle = idle_cpu(d, server.display(), server.pid(), idle_seconds);
+    std::printf("waiting at the main menu: program %.2f%%, X server %.2f%% of a core\n", f.idle.program,
+                f.idle.server);
+    std::fflush(stdout);
     XCloseDisplay(d);
+    all.push_back(f);
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  print_table(all);
   return 0;
 }

@@ -158,6 +158,7 @@ class Xvfb {
   static bool installed() { return on_path("Xvfb"); }
   // ":N", or empty when the server did not start.
   const std::string& display() const { return display_; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
