@@ -44,13 +44,18 @@ void BM_RichTextLinePainted(benchmark::State& state) {
   platform::reset_runtime(nullptr);
   ext_set_draw_width(0, 3);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1440, 900);
-  const platform::View view = platform::View::fit(1440, 900);
-  platform::paint_background(surface);
-  for (auto _ : state) {
-    rt_cls();
-    draw_line();
-    const auto& list = platform::rt().list;
-    for (const auto& op : list.ops()) platform::render_op(surface, view, op, list);
+  platform::DisplayList line;
+  {
+    platform::Canvas canvas(surface);
+    for (auto _ : state) {
+      rt_cls();
+      draw_line();
+      line.clear();
+      for (const auto& op : platform::rt().list.ops()) {
+        line.add(op);
+        canvas.draw_added(line);
+      }
+    }
   }
   cairo_surface_destroy(surface);
 }

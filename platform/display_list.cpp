@@ -1,6 +1,7 @@
 #include "platform/display_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace platform {
@@ -123,6 +124,7 @@ void DisplayList::drop_covered_by(const Op& cover) {
 
 bool DisplayList::add(Op op) {
   if (op.kind != OpKind::Flood && off_screen(op)) return false;
+  const size_t before = ops_.size();
   if (op.kind == OpKind::FilledBox) {
     // A box over the whole visible area starts the list afresh.
     float x0, y0, x1, y1;
@@ -130,6 +132,9 @@ bool DisplayList::add(Op op) {
     if (x0 <= 0 && y0 <= 0 && x1 >= kLogicalW && y1 >= kLogicalH) clear();
   }
   drop_covered_by(op);
+  last_dropped_ = ops_.size() < before;
+  static std::atomic<uint64_t> serials{0};
+  op.serial = ++serials;
   ops_.push_back(std::move(op));
   if (ops_.back().kind == OpKind::Flood) barrier_ = ops_.size();
   return true;
@@ -138,6 +143,7 @@ bool DisplayList::add(Op op) {
 void DisplayList::clear() {
   ops_.clear();
   barrier_ = 0;
+  last_dropped_ = false;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // later opaque shape covers whole is dropped, so the list stays small.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Op {
   // Logical bounding box (conservative) and whether the op is drawn off screen to measure.
   float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
   bool measure = false;
+  // Set when the op is kept in a list, unique in the run: what a drawing keeps of it (a flood
+  // fill's paint) is found again by it.
+  uint64_t serial = 0;
 
   const char* kind_name() const;
 };
@@ -41,11 +45,14 @@ class DisplayList {
   void clear();
   const std::vector<Op>& ops() const { return ops_; }
   size_t size() const { return ops_.size(); }
+  // Whether the last op kept dropped ops that it covers (or cleared the list).
+  bool last_dropped() const { return last_dropped_; }
 
  private:
   void drop_covered_by(const Op& cover);
   std::vector<Op> ops_;
   size_t barrier_ = 0;  // ops before it are never dropped (a flood fill depends on them)
+  bool last_dropped_ = false;
 };
 
 // Fills in the op's bounding box.

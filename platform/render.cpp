@@ -3,12 +3,14 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/palette.h"
@@ -123,16 +125,23 @@ void next_char(const std::string& s, size_t i, size_t& len, int& cp932) {
 
 using Source = std::function<void(cairo_t*, int palette)>;
 
+// Every context that draws text starts with these options (grey antialiasing, no hinting): set
+// once, they stay through each op's save and restore.
+void set_text_options(cairo_t* cr) {
+  static cairo_font_options_t* const options = [] {
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    return fo;
+  }();
+  cairo_set_font_options(cr, options);
+}
+
 void draw_text(cairo_t* cr, const Op& op, const Source& source) {
   FaceChoice fc = face_for_name(op.font);
   const FaceEntry& fe = lookup_face(fc.family, op.bold, op.italic);
   cairo_set_font_face(cr, fe.face);
-  cairo_font_options_t* fo = cairo_font_options_create();
-  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, fo);
-  cairo_font_options_destroy(fo);
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, op.size, op.size);
   if (fe.shear) m.xy = -0.2 * op.size;
@@ -189,6 +198,7 @@ void fill_and_stroke(cairo_t* cr, const Op& op, const Source& source) {
 }
 
 void draw_shape(cairo_t* cr, const Op& op, const Source& source) {
+  cairo_new_path(cr);
   cairo_set_line_width(cr, op.pen);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -216,7 +226,6 @@ void draw_shape(cairo_t* cr, const Op& op, const Source& source) {
       bool whole = op.full;
       if (whole && p[2] <= op.pen / 2) {
         // A dot smaller than its outline: the outline covers a disc of radius r + pen/2.
-        cairo_new_path(cr);
         cairo_arc(cr, p[0], p[1], p[2] + op.pen / 2, 0, 2 * M_PI);
         source(cr, op.colour);
         cairo_fill(cr);
@@ -224,7 +233,6 @@ void draw_shape(cairo_t* cr, const Op& op, const Source& source) {
       }
       double a0 = 2 * M_PI * p[3];
       double a1 = a0 + 2 * M_PI * (whole ? 1.0 : arc_sweep(p[3], p[4], whole));
-      cairo_new_path(cr);
       if (op.kind == OpKind::Sector && !whole) cairo_move_to(cr, p[0], p[1]);
       cairo_arc(cr, p[0], p[1], p[2], a0, a1);
       if (op.kind == OpKind::Sector) {
@@ -253,8 +261,10 @@ void draw_shape(cairo_t* cr, const Op& op, const Source& source) {
   }
 }
 
+// A context on `target` in logical units, clipped to the logical area.
 cairo_t* logical_context(cairo_surface_t* target, const View& view) {
   cairo_t* cr = cairo_create(target);
+  set_text_options(cr);
   cairo_translate(cr, view.ox, view.oy);
   cairo_scale(cr, view.scale, view.scale);
   cairo_rectangle(cr, 0, 0, kLogicalW, kLogicalH);
@@ -267,15 +277,39 @@ void paint_source(cairo_t* cr, int palette) {
   cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// A set of pixels, one bit each.
+class PixelSet {
+ public:
+  PixelSet(int w, int h) : w_(w), bits_((static_cast<size_t>(w) * h + 63) / 64) {}
+  bool has(int x, int y) const {
+    size_t i = static_cast<size_t>(y) * w_ + x;
+    return bits_[i / 64] >> (i % 64) & 1;
+  }
+  void put(int x, int y) {
+    size_t i = static_cast<size_t>(y) * w_ + x;
+    bits_[i / 64] |= uint64_t{1} << (i % 64);
+  }
+
+ private:
+  int w_;
+  std::vector<uint64_t> bits_;
+};
+
 // Flood fill: the region that holds the start point and is bounded by pixels of the border
 // colour. The border is worked out from the ops themselves (a mask of where border-coloured
 // drawing is visible, with its anti-aliased coverage), so the soft edge of a smoothed line
 // neither lets the paint through nor leaves an unpainted fringe: fringe pixels get the border
-// colour blended over the fill colour.
-void flood_fill(cairo_surface_t* target, const View& view, const Op& op,
-                const std::vector<Op>& before) {
-  const int w = cairo_image_surface_get_width(target);
-  const int h = cairo_image_surface_get_height(target);
+// colour blended over the fill colour. `before` are the `count` ops before the fill.
+FloodPaint work_out_flood(int w, int h, const View& view, const Op& op, const Op* before, size_t count) {
+  FloodPaint paint;
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* cr = logical_context(mask, view);
   Source mark = [&](cairo_t* c, int palette) {
@@ -287,20 +321,18 @@ void flood_fill(cairo_surface_t* target, const View& view, const Op& op,
       cairo_set_source_rgba(c, 0, 0, 0, 1);
     }
   };
-  for (const Op& o : before) {
-    if (o.kind == OpKind::Flood) continue;
+  for (size_t i = 0; i < count; ++i) {
+    if (before[i].kind == OpKind::Flood) continue;
     cairo_save(cr);
-    draw_shape(cr, o, mark);
+    draw_shape(cr, before[i], mark);
     cairo_restore(cr);
   }
   cairo_destroy(cr);
   cairo_surface_flush(mask);
-  cairo_surface_flush(target);
 
   const unsigned char* m = cairo_image_surface_get_data(mask);
   const int ms = cairo_image_surface_get_stride(mask);
-  unsigned char* t = cairo_image_surface_get_data(target);
-  const int ts = cairo_image_surface_get_stride(target);
+  auto alpha = [&](int x, int y) { return m[y * ms + x]; };
   // The visible area in pixels: the fill never runs into the letterbox.
   const int x0 = std::max(0, static_cast<int>(std::ceil(view.ox)));
   const int y0 = std::max(0, static_cast<int>(std::ceil(view.oy)));
@@ -308,52 +340,69 @@ void flood_fill(cairo_surface_t* target, const View& view, const Op& op,
   const int y1 = std::min(h, static_cast<int>(std::floor(view.oy + kLogicalH * view.scale)));
   const int sx = static_cast<int>(std::floor(view.ox + op.p[0] * view.scale));
   const int sy = static_cast<int>(std::floor(view.oy + op.p[1] * view.scale));
-  auto alpha = [&](int x, int y) { return m[y * ms + x]; };
-  if (sx >= x0 && sx < x1 && sy >= y0 && sy < y1 && alpha(sx, sy) == 0) {
-    std::vector<unsigned char> in(static_cast<size_t>(w) * h, 0);
-    std::vector<std::pair<int, int>> stack{{sx, sy}};
-    in[static_cast<size_t>(sy) * w + sx] = 1;
-    while (!stack.empty()) {
-      auto [x, y] = stack.back();
-      stack.pop_back();
-      const int nx[4] = {x + 1, x - 1, x, x};
-      const int ny[4] = {y, y, y + 1, y - 1};
-      for (int k = 0; k < 4; ++k) {
-        int a = nx[k], b = ny[k];
-        if (a < x0 || a >= x1 || b < y0 || b >= y1) continue;
-        size_t idx = static_cast<size_t>(b) * w + a;
-        if (in[idx] || alpha(a, b) != 0) continue;
-        in[idx] = 1;
-        stack.push_back({a, b});
-      }
+  if (sx < x0 || sx >= x1 || sy < y0 || sy >= y1 || alpha(sx, sy) != 0) {
+    cairo_surface_destroy(mask);
+    return paint;
+  }
+
+  // The region, a row run at a time; `in` holds its pixels.
+  PixelSet in(w, h);
+  PixelRect box{sx, sy, sx + 1, sy + 1};
+  auto open = [&](int x, int y) { return alpha(x, y) == 0 && !in.has(x, y); };
+  std::vector<std::pair<int, int>> seeds{{sx, sy}};
+  while (!seeds.empty()) {
+    auto [x, y] = seeds.back();
+    seeds.pop_back();
+    if (!open(x, y)) continue;
+    int l = x, r = x + 1;
+    while (l > x0 && open(l - 1, y)) --l;
+    while (r < x1 && open(r, y)) ++r;
+    for (int i = l; i < r; ++i) in.put(i, y);
+    box = unite(box, {l, y, r, y + 1});
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < y0 || ny >= y1) continue;
+      for (int i = l; i < r; ++i)
+        if (open(i, ny) && (i == l || !open(i - 1, ny))) seeds.push_back({i, ny});
     }
-    Rgb f = value_rgb(op.fill_value), br = value_rgb(op.border_value);
-    auto put = [&](int x, int y, double cov) {
-      auto px = reinterpret_cast<uint32_t*>(t + y * ts) + x;
-      auto ch = [&](double a, double b) { return static_cast<uint32_t>(std::lround(255 * (a * (1 - cov) + b * cov))); };
-      *px = 0xFF000000u | ch(f.r, br.r) << 16 | ch(f.g, br.g) << 8 | ch(f.b, br.b);
-    };
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        size_t idx = static_cast<size_t>(y) * w + x;
-        if (in[idx]) {
-          put(x, y, 0);
-          continue;
-        }
+  }
+
+  // The colour of a pixel whose border coverage is a / 255: the border over the fill.
+  Rgb f = value_rgb(op.fill_value), br = value_rgb(op.border_value);
+  uint32_t colour_at[256];
+  for (int a = 0; a < 256; ++a) {
+    const double cov = a / 255.0;
+    auto ch = [&](double p, double q) { return static_cast<uint32_t>(std::lround(255 * (p * (1 - cov) + q * cov))); };
+    colour_at[a] = 0xFF000000u | ch(f.r, br.r) << 16 | ch(f.g, br.g) << 8 | ch(f.b, br.b);
+  }
+  // The region in the fill colour, and the soft edge of the border around it.
+  auto touches = [&](int x, int y) {
+    for (int v = std::max(y0, y - 1); v <= std::min(y1 - 1, y + 1); ++v)
+      for (int u = std::max(x0, x - 1); u <= std::min(x1 - 1, x + 1); ++u)
+        if (in.has(u, v)) return true;
+    return false;
+  };
+  const PixelRect edge = intersect({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, {x0, y0, x1, y1});
+  for (int y = edge.y0; y < edge.y1; ++y) {
+    for (int x = edge.x0; x < edge.x1; ++x) {
+      uint32_t c;
+      if (in.has(x, y)) {
+        c = colour_at[0];
+      } else {
         unsigned char a = alpha(x, y);
-        if (a == 0 || a == 255) continue;
-        bool touches = false;
-        for (int dy = -1; dy <= 1 && !touches; ++dy)
-          for (int dx = -1; dx <= 1 && !touches; ++dx) {
-            int u = x + dx, v = y + dy;
-            if (u >= x0 && u < x1 && v >= y0 && v < y1 && in[static_cast<size_t>(v) * w + u]) touches = true;
-          }
-        if (touches) put(x, y, a / 255.0);
+        if (a == 0 || a == 255 || !touches(x, y)) continue;
+        c = colour_at[a];
       }
+      auto& runs = paint.runs;
+      if (!runs.empty() && runs.back().y == y && runs.back().x1 == x && runs.back().colour == c) {
+        runs.back().x1 = x + 1;
+      } else {
+        runs.push_back({y, x, x + 1, c});
+      }
+      paint.box = paint.box.empty() ? PixelRect{x, y, x + 1, y + 1} : unite(paint.box, {x, y, x + 1, y + 1});
     }
-    cairo_surface_mark_dirty(target);
   }
   cairo_surface_destroy(mask);
+  return paint;
 }
 
 }  // namespace
@@ -362,82 +411,242 @@ cairo_font_face_t* font_face(const std::string& family, bool bold, bool italic) 
   return lookup_face(family, bold, italic).face;
 }
 
-void paint_background(cairo_surface_t* target) {
-  cairo_t* cr = cairo_create(target);
-  paint_source(cr, 15);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+// ---- the canvas ---------------------------------------------------------------------------
+
+Canvas::Canvas(cairo_surface_t* target)
+    : Canvas(target, View::fit(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target))) {}
+
+Canvas::Canvas(cairo_surface_t* target, const View& view)
+    : target_(target),
+      w_(cairo_image_surface_get_width(target)),
+      h_(cairo_image_surface_get_height(target)),
+      view_(view),
+      cr_(logical_context(target, view)) {
+  area_ = intersect({static_cast<int>(std::floor(view.ox)), static_cast<int>(std::floor(view.oy)),
+                     static_cast<int>(std::ceil(view.ox + kLogicalW * view.scale)),
+                     static_cast<int>(std::ceil(view.oy + kLogicalH * view.scale))},
+                    {0, 0, w_, h_});
 }
 
-void render_op(cairo_surface_t* target, const View& view, const Op& op, const DisplayList& list) {
-  if (op.kind == OpKind::Flood) {
-    std::vector<Op> before;
-    for (const Op& o : list.ops()) {
-      if (&o == &op) break;
-      before.push_back(o);
-    }
-    flood_fill(target, view, op, before);
-    return;
-  }
-  cairo_t* cr = logical_context(target, view);
-  draw_shape(cr, op, paint_source);
-  cairo_destroy(cr);
+Canvas::~Canvas() { cairo_destroy(cr_); }
+
+void Canvas::fill_background() {
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  paint_source(cr_, 15);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  changes_ = {{0, 0, w_, h_}};
 }
 
-void render_list(cairo_surface_t* target, const View& view, const DisplayList& list) {
-  paint_background(target);
-  cairo_t* cr = logical_context(target, view);
+void Canvas::paint_background() {
+  fill_background();
+  floods_.clear();
+}
+
+void Canvas::draw_op(const Op& op) {
+  cairo_save(cr_);
+  draw_shape(cr_, op, paint_source);
+  cairo_restore(cr_);
+}
+
+void Canvas::draw_list(const DisplayList& list) {
+  fill_background();
+  forget_floods_not_in(list);
   const auto& ops = list.ops();
   for (size_t i = 0; i < ops.size(); ++i) {
     if (ops[i].kind == OpKind::Flood) {
-      cairo_surface_flush(target);
-      flood_fill(target, view, ops[i], std::vector<Op>(ops.begin(), ops.begin() + static_cast<long>(i)));
-      continue;
+      paint_flood(list, i, {0, 0, w_, h_});
+    } else {
+      draw_op(ops[i]);
     }
-    cairo_save(cr);
-    draw_shape(cr, ops[i], paint_source);
-    cairo_restore(cr);
   }
-  cairo_destroy(cr);
+  cairo_surface_flush(target_);
+}
+
+void Canvas::draw_added(const DisplayList& list) {
+  const auto& ops = list.ops();
+  if (ops.empty()) return;
+  const Op& op = ops.back();
+  if (list.last_dropped()) {
+    draw_region(list, op.bx0, op.by0, op.bx1, op.by1);
+  } else if (op.kind == OpKind::Flood) {
+    paint_flood(list, ops.size() - 1, {0, 0, w_, h_});
+  } else {
+    draw_op(op);
+    changed(ink_rect(op));
+  }
+}
+
+void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, float y1) {
+  forget_floods_not_in(list);
+  // Whole device pixels around the box, so no pixel is left half painted.
+  PixelRect px = device_rect(x0, y0, x1, y1, 1);
+  if (px.empty()) return;
+  // The ops are drawn whole, never clipped: cairo lays a shape out differently where a clip
+  // cuts it, and a redraw must match the full drawing pixel for pixel. So the region grows
+  // until it holds every op that reaches into it, from the last filled box that covers it
+  // whole on: inside that box is its fill colour alone, whatever came before it.
+  const auto& ops = list.ops();
+  std::vector<PixelRect> ink(ops.size()), inner(ops.size());
+  for (size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind == OpKind::Flood) continue;
+    ink[i] = ink_rect(ops[i]);
+    if (ops[i].kind == OpKind::FilledBox) inner[i] = fill_inside(ops[i]);
+  }
+  size_t from = 0;  // the first op drawn; the one before it, if any, covers the region
+  for (;;) {
+    from = 0;
+    for (size_t i = ops.size(); i-- > 0 && !from;)
+      if (intersect(inner[i], px) == px) from = i + 1;
+    PixelRect grown = px;
+    for (size_t i = from; i < ops.size(); ++i)
+      if (!intersect(ink[i], px).empty()) grown = unite(grown, ink[i]);
+    if (grown == px) break;
+    px = grown;
+  }
+  if (px.area() * 2 > area_.area()) return draw_list(list);
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
+  cairo_clip(cr_);
+  paint_source(cr_, from ? ops[from - 1].fill : 15);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  for (size_t i = from; i < ops.size(); ++i) {
+    if (ops[i].kind == OpKind::Flood) {
+      paint_flood(list, i, px);
+    } else if (!intersect(ink[i], px).empty()) {
+      draw_op(ops[i]);
+    }
+  }
+  cairo_surface_flush(target_);
+  changed(px);
+}
+
+// The device pixels that a filled box paints in its fill colour alone, clear of its outline
+// and of the soft edge between them.
+PixelRect Canvas::fill_inside(const Op& op) const {
+  const float m = op.pen / 2;
+  const double x0 = view_.ox + (std::min(op.p[0], op.p[2]) + m) * view_.scale;
+  const double y0 = view_.oy + (std::min(op.p[1], op.p[3]) + m) * view_.scale;
+  const double x1 = view_.ox + (std::max(op.p[0], op.p[2]) - m) * view_.scale;
+  const double y1 = view_.oy + (std::max(op.p[1], op.p[3]) - m) * view_.scale;
+  auto at = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+  return intersect({at(std::ceil(x0)) + 1, at(std::ceil(y0)) + 1, at(std::floor(x1)) - 1, at(std::floor(y1)) - 1}, area_);
+}
+
+// The device pixels that an op can touch: its bounds, and for an arc or sector that is not
+// whole, the box of its sweep (and of its centre, for a sector) and half the pen round it. Two
+// pixels more take in the antialiasing.
+PixelRect Canvas::ink_rect(const Op& op) const {
+  const auto& p = op.p;
+  const bool curve = op.kind == OpKind::Arc || op.kind == OpKind::Sector;
+  if (!curve || op.full) return device_rect(op.bx0, op.by0, op.bx1, op.by1, 2);
+  bool whole = false;
+  const double a0 = 2 * M_PI * p[3], a1 = a0 + 2 * M_PI * arc_sweep(p[3], p[4], whole);
+  double x0 = std::min(std::cos(a0), std::cos(a1)), x1 = std::max(std::cos(a0), std::cos(a1));
+  double y0 = std::min(std::sin(a0), std::sin(a1)), y1 = std::max(std::sin(a0), std::sin(a1));
+  // The axis directions that the sweep passes: there the circle reaches its extremes.
+  for (int k = static_cast<int>(std::ceil(a0 / (M_PI / 2))); k * (M_PI / 2) <= a1; ++k) {
+    const double c = std::cos(k * M_PI / 2), sn = std::sin(k * M_PI / 2);
+    x0 = std::min(x0, c);
+    x1 = std::max(x1, c);
+    y0 = std::min(y0, sn);
+    y1 = std::max(y1, sn);
+  }
+  if (op.kind == OpKind::Sector) {
+    x0 = std::min(x0, 0.0);
+    x1 = std::max(x1, 0.0);
+    y0 = std::min(y0, 0.0);
+    y1 = std::max(y1, 0.0);
+  }
+  const double r = p[2], m = op.pen / 2;
+  return device_rect(static_cast<float>(p[0] + r * x0 - m), static_cast<float>(p[1] + r * y0 - m),
+                     static_cast<float>(p[0] + r * x1 + m), static_cast<float>(p[1] + r * y1 + m), 2);
+}
+
+// The paint of the fill at `index`, inside `clip` only.
+void Canvas::paint_flood(const DisplayList& list, size_t index, const PixelRect& clip) {
+  const FloodPaint& paint = flood_paint(list, index);
+  const PixelRect box = intersect(paint.box, clip);
+  if (box.empty()) return;
+  cairo_surface_flush(target_);
+  unsigned char* data = cairo_image_surface_get_data(target_);
+  const int stride = cairo_image_surface_get_stride(target_);
+  auto run = std::lower_bound(paint.runs.begin(), paint.runs.end(), box.y0,
+                              [](const FloodPaint::Run& r, int y) { return r.y < y; });
+  for (; run != paint.runs.end() && run->y < box.y1; ++run) {
+    const int a = std::max(run->x0, box.x0), b = std::min(run->x1, box.x1);
+    auto row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(run->y) * stride);
+    for (int x = a; x < b; ++x) row[x] = run->colour;
+  }
+  cairo_surface_mark_dirty_rectangle(target_, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  changed(box);
+}
+
+const FloodPaint& Canvas::flood_paint(const DisplayList& list, size_t index) {
+  const Op& op = list.ops()[index];
+  auto it = floods_.find(op.serial);
+  if (it == floods_.end()) {
+    it = floods_.emplace(op.serial, work_out_flood(w_, h_, view_, op, list.ops().data(), index)).first;
+    ++floods_worked_out_;
+  }
+  return it->second;
+}
+
+void Canvas::forget_floods_not_in(const DisplayList& list) {
+  for (auto it = floods_.begin(); it != floods_.end();) {
+    bool kept = false;
+    for (const Op& op : list.ops()) kept = kept || (op.kind == OpKind::Flood && op.serial == it->first);
+    it = kept ? std::next(it) : floods_.erase(it);
+  }
+}
+
+PixelRect Canvas::device_rect(float x0, float y0, float x1, float y1, int margin) const {
+  return intersect({static_cast<int>(std::max(-1e9, std::floor(view_.ox + x0 * view_.scale))) - margin,
+                    static_cast<int>(std::max(-1e9, std::floor(view_.oy + y0 * view_.scale))) - margin,
+                    static_cast<int>(std::min(1e9, std::ceil(view_.ox + x1 * view_.scale))) + margin,
+                    static_cast<int>(std::min(1e9, std::ceil(view_.oy + y1 * view_.scale))) + margin},
+                   area_);
+}
+
+// Changes close to each other are shown as one rectangle: a few rectangles are cheaper to
+// present than many, and a little more area costs almost nothing.
+void Canvas::changed(PixelRect r) {
+  if (r.empty()) return;
+  constexpr long kSlack = 64 * 64;
+  for (size_t i = 0; i < changes_.size();) {
+    PixelRect u = unite(changes_[i], r);
+    if (u.area() <= changes_[i].area() + r.area() + kSlack) {
+      r = u;
+      changes_.erase(changes_.begin() + static_cast<long>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  changes_.push_back(r);
+  constexpr size_t kMaxRects = 16;
+  if (changes_.size() > kMaxRects) {
+    PixelRect all = changes_[0];
+    for (const PixelRect& c : changes_) all = unite(all, c);
+    changes_ = {all};
+  }
+}
+
+std::vector<PixelRect> Canvas::take_changes() { return std::exchange(changes_, {}); }
+
+// ---- one-off drawing ----------------------------------------------------------------------
+
+void paint_background(cairo_surface_t* target) {
+  Canvas(target).paint_background();
   cairo_surface_flush(target);
 }
 
-void render_region(cairo_surface_t* target, const View& view, const DisplayList& list, float x0,
-                   float y0, float x1, float y1) {
-  // Whole device pixels around the box, so no pixel is left half painted.
-  double px0 = std::floor(view.ox + x0 * view.scale) - 1, py0 = std::floor(view.oy + y0 * view.scale) - 1;
-  double px1 = std::ceil(view.ox + x1 * view.scale) + 1, py1 = std::ceil(view.oy + y1 * view.scale) + 1;
-  cairo_t* bg = cairo_create(target);
-  cairo_rectangle(bg, px0, py0, px1 - px0, py1 - py0);
-  cairo_clip(bg);
-  paint_source(bg, 15);
-  cairo_paint(bg);
-  cairo_destroy(bg);
-  const float lx0 = static_cast<float>((px0 - view.ox) / view.scale), ly0 = static_cast<float>((py0 - view.oy) / view.scale);
-  const float lx1 = static_cast<float>((px1 - view.ox) / view.scale), ly1 = static_cast<float>((py1 - view.oy) / view.scale);
-  const auto& ops = list.ops();
-  for (size_t i = 0; i < ops.size(); ++i) {
-    const Op& op = ops[i];
-    if (op.kind == OpKind::Flood) {
-      // A fill reaches anywhere: it is drawn again whole, from the ops before it.
-      cairo_surface_flush(target);
-      flood_fill(target, view, op, std::vector<Op>(ops.begin(), ops.begin() + static_cast<long>(i)));
-      continue;
-    }
-    if (op.bx1 < lx0 || op.by1 < ly0 || op.bx0 > lx1 || op.by0 > ly1) continue;
-    cairo_t* cr = logical_context(target, view);
-    cairo_reset_clip(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, px0, py0, px1 - px0, py1 - py0);
-    cairo_clip(cr);
-    cairo_translate(cr, view.ox, view.oy);
-    cairo_scale(cr, view.scale, view.scale);
-    cairo_rectangle(cr, 0, 0, kLogicalW, kLogicalH);
-    cairo_clip(cr);
-    draw_shape(cr, op, paint_source);
-    cairo_destroy(cr);
-  }
-  cairo_surface_flush(target);
+void render_list(cairo_surface_t* target, const View& view, const DisplayList& list) {
+  Canvas(target, view).draw_list(list);
 }
 
 bool write_png(const std::string& path, const DisplayList& list, int w, int h) {

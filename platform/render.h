@@ -3,7 +3,11 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display_list.h"
 
@@ -30,16 +34,82 @@ FaceChoice face_for_name(const std::string& name);
 // fontconfig does not have is reported once on standard error and replaced by its fallback.
 cairo_font_face_t* font_face(const std::string& family, bool bold, bool italic);
 
+// A rectangle of device pixels, x0 and y0 inside, x1 and y1 just past it.
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// What a flood fill paints at one scale: runs of pixels in one colour, row by row.
+struct FloodPaint {
+  struct Run {
+    int y, x0, x1;
+    uint32_t colour;  // 0xFFRRGGBB
+  };
+  std::vector<Run> runs;  // by row, top to bottom
+  PixelRect box;          // around every run
+};
+
+// One image surface that the display list is drawn on, at the scale that fits its size. It
+// keeps one cairo context for every op, the paint of each flood fill worked out once (a fill
+// depends only on the ops before it, which the list never drops), and the pixels it has
+// changed since they were last taken, for a window to show only those.
+class Canvas {
+ public:
+  // `target` is an RGB24 image surface; the canvas draws on it (at `view`, or at the scale
+  // that fits its size) and does not own it.
+  explicit Canvas(cairo_surface_t* target);
+  Canvas(cairo_surface_t* target, const View& view);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  const View& view() const { return view_; }
+  cairo_surface_t* target() const { return target_; }
+
+  // The background, then every op of the list.
+  void draw_list(const DisplayList& list);
+  // The last op of `list`, just appended, on top of what the surface shows. When the list has
+  // dropped what the op covers, the list is drawn again inside the op's box instead, so that no
+  // soft edge of what was dropped stays on the surface.
+  void draw_added(const DisplayList& list);
+  // The list again inside the logical box (x0, y0)-(x1, y1), and around it as far as the ops
+  // drawn there reach: what the surface shows is then exactly what a full redraw shows.
+  void draw_region(const DisplayList& list, float x0, float y0, float x1, float y1);
+  // The whole surface in the background colour (the list has been cleared).
+  void paint_background();
+
+  // The pixels changed since the last call, as a few rectangles (each change merged with
+  // those near it); the whole surface after draw_list or paint_background.
+  std::vector<PixelRect> take_changes();
+  // How many times a flood fill's paint has been worked out (for the tests).
+  int floods_worked_out() const { return floods_worked_out_; }
+
+ private:
+  void fill_background();
+  void draw_op(const Op& op);
+  void paint_flood(const DisplayList& list, size_t index, const PixelRect& clip);
+  PixelRect ink_rect(const Op& op) const;
+  PixelRect fill_inside(const Op& op) const;
+  const FloodPaint& flood_paint(const DisplayList& list, size_t index);
+  void forget_floods_not_in(const DisplayList& list);
+  void changed(PixelRect r);
+  PixelRect device_rect(float x0, float y0, float x1, float y1, int margin) const;
+
+  cairo_surface_t* target_;
+  int w_, h_;
+  View view_;
+  PixelRect area_;     // the device pixels that the logical area touches
+  cairo_t* cr_;        // in logical units, clipped to the logical area
+  std::map<uint64_t, FloodPaint> floods_;  // by the fill's serial
+  int floods_worked_out_ = 0;
+  std::vector<PixelRect> changes_;
+};
+
 // Paints the background and every op of the list onto `target` (an image surface).
 void render_list(cairo_surface_t* target, const View& view, const DisplayList& list);
-// Draws one op on top of what `target` shows; `list` holds the ops before it (a flood fill
-// reads their borders).
-void render_op(cairo_surface_t* target, const View& view, const Op& op, const DisplayList& list);
-// Draws the list again inside the logical box (x0, y0)-(x1, y1) only: what a window shows
-// there is then exactly what a full redraw would show (an opaque box leaves no soft edge of
-// what it covered).
-void render_region(cairo_surface_t* target, const View& view, const DisplayList& list, float x0,
-                   float y0, float x1, float y1);
 // Paints the whole surface in the background colour.
 void paint_background(cairo_surface_t* target);
 

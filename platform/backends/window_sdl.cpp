@@ -65,23 +65,12 @@ class Window : public Backend {
 
   void drawn(const DisplayList& list, const Op& op) override {
     // A new surface (after a size change) is drawn whole from the list, this op included.
-    bool had_surface = cairo_ != nullptr;
-    if (!surface_ready()) return;
-    if (had_surface) {
-      // An opaque box redraws its region from the list: it leaves no soft edge of what it
-      // covered, as a full redraw would not.
-      if (op.kind == OpKind::FilledBox)
-        render_region(cairo_, view_, list, op.bx0, op.by0, op.bx1, op.by1);
-      else
-        render_op(cairo_, view_, op, list);
-    }
-    dirty_ = true;
+    bool had_surface = canvas_ != nullptr;
+    if (surface_ready() && had_surface) canvas_->draw_added(list);
   }
 
   void cleared() override {
-    if (!surface_ready()) return;
-    paint_background(cairo_);
-    dirty_ = true;
+    if (surface_ready()) canvas_->paint_background();
   }
 
   std::string next_key() override {
@@ -134,7 +123,7 @@ class Window : public Backend {
   // Wraps the window surface for cairo; after a size change, the new surface is wrapped and
   // the whole list drawn onto it. False when there is no surface to draw on.
   bool surface_ready() {
-    if (cairo_) return true;
+    if (canvas_) return true;
     if (!win_) return false;
     SDL_Surface* s = SDL_GetWindowSurface(win_);
     if (!s) return false;
@@ -153,13 +142,14 @@ class Window : public Backend {
       drop_surface();
       return false;
     }
-    view_ = View::fit(target->w, target->h);
-    render_list(cairo_, view_, rt().list);
-    dirty_ = true;
+    canvas_ = std::make_unique<Canvas>(cairo_);
+    canvas_->draw_list(rt().list);
+    whole_ = true;
     return true;
   }
 
   void drop_surface() {
+    canvas_.reset();
     if (cairo_) cairo_surface_destroy(cairo_);
     cairo_ = nullptr;
     if (own_) SDL_FreeSurface(own_);
@@ -168,11 +158,12 @@ class Window : public Backend {
   }
 
   void present() {
-    if (!surface_ready() || !dirty_) return;
+    if (!surface_ready()) return;
+    if (canvas_->take_changes().empty() && !whole_) return;
     cairo_surface_flush(cairo_);
     if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
     SDL_UpdateWindowSurface(win_);
-    dirty_ = false;
+    whole_ = false;
   }
 
   void pump() {
@@ -188,7 +179,7 @@ class Window : public Backend {
           case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
           case SDL_WINDOWEVENT_SIZE_CHANGED: drop_surface(); break;
           // The surface keeps its pixels; showing them again is enough.
-          case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+          case SDL_WINDOWEVENT_EXPOSED: whole_ = true; break;
           default: break;
         }
         break;
@@ -216,9 +207,9 @@ class Window : public Backend {
   SDL_Window* win_;
   SDL_Surface* surface_ = nullptr;  // the window surface
   SDL_Surface* own_ = nullptr;      // ours, when the window surface is not XRGB
-  cairo_surface_t* cairo_ = nullptr;
-  View view_;
-  bool dirty_ = false;  // drawn since the last present
+  cairo_surface_t* cairo_ = nullptr;  // the surface that cairo draws on
+  std::unique_ptr<Canvas> canvas_;
+  bool whole_ = false;  // the next present shows the whole window
   std::deque<std::string> keys_;
 };
 
@@ -275,8 +266,11 @@ std::unique_ptr<Backend> make_window_backend(std::string& error) {
     text.p = {0, 0};
     text.text = "0123456789";
     text.font = "ｺﾞｼｯｸ";
+    compute_bounds(text);
+    DisplayList list;
+    list.add(text);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
-    render_op(s, View{}, text, DisplayList{});
+    render_list(s, View{}, list);
     cairo_surface_destroy(s);
   });
   // The accelerated framebuffer costs a whole frame and much memory per present; cairo draws

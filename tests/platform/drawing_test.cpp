@@ -212,14 +212,15 @@ TEST_F(Drawing, AnEraseRedrawnInItsRegionLeavesNoSoftEdge) {
   const int w = 1000, h = 625;  // a scale that puts the box edges between pixels
   auto view = platform::View::fit(w, h);
   auto incremental = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  platform::paint_background(incremental);
-  auto step = [&] { platform::render_op(incremental, view, ops().back(), platform::rt().list); };
+  platform::Canvas canvas(incremental);
+  canvas.paint_background();
+  auto step = [&] { canvas.draw_added(platform::rt().list); };
   rt_symbol(40, 40, "直線", 2, 3, 0);
   step();
   rt_line(96, 657, 400, 693, false, 13, 2, 4);
   step();
   rt_line(0, 657, 400, 693, false, 15, 2, 15);
-  platform::render_region(incremental, view, platform::rt().list, 0, 657, 400, 693);
+  step();
   auto full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   platform::render_list(full, view, platform::rt().list);
   cairo_surface_flush(incremental);

@@ -1,0 +1,265 @@
+// The window's way of drawing, without the window: each op drawn on the canvas as it comes, the
+// list drawn again inside each erase, flood fills kept, and a present that shows only the
+// rectangles that changed. What is shown must equal the whole list drawn afresh, pixel for
+// pixel, at every size.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/palette.h"
+#include "platform/render.h"
+#include "platform/rt.h"
+#include "platform/runtime.h"
+#include "programs/programs.h"
+#include "tests/support/harness.h"
+
+using platform::Canvas;
+using platform::DisplayList;
+using platform::PixelRect;
+
+namespace {
+
+// A screen: the canvas draws on its surface as the window's does; present() copies only the
+// rectangles that changed to what is shown.
+class Shown {
+ public:
+  Shown(const DisplayList& list, int w, int h) : list_(list) { resize(w, h); }
+  ~Shown() { drop(); }
+
+  void drawn() { canvas_->draw_added(list_); }
+  void cleared() { canvas_->paint_background(); }
+  // A new surface at the new size, drawn whole and shown whole, as after a window's resize.
+  void resize(int w, int h) {
+    drop();
+    w_ = w;
+    h_ = h;
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    canvas_ = std::make_unique<Canvas>(surface_);
+    canvas_->draw_list(list_);
+    shown_.assign(static_cast<size_t>(w) * h, 0x123456);  // not a colour of the palette
+    present();
+  }
+  void present() {
+    cairo_surface_flush(surface_);
+    for (const PixelRect& r : canvas_->take_changes())
+      for (int y = r.y0; y < r.y1; ++y) {
+        const uint32_t* from = row(surface_, y);
+        for (int x = r.x0; x < r.x1; ++x) shown_[static_cast<size_t>(y) * w_ + x] = from[x] & 0xFFFFFF;
+      }
+  }
+  // Pixels of what is shown that differ from the list drawn whole at this size.
+  long off() const {
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w_, h_);
+    platform::render_list(full, platform::View::fit(w_, h_), list_);
+    long n = 0;
+    for (int y = 0; y < h_; ++y) {
+      const uint32_t* want = row(full, y);
+      for (int x = 0; x < w_; ++x) n += shown_[static_cast<size_t>(y) * w_ + x] != (want[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(full);
+    return n;
+  }
+  Canvas& canvas() { return *canvas_; }
+
+ private:
+  static const uint32_t* row(cairo_surface_t* s, int y) {
+    auto data = cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(data);
+  }
+  void drop() {
+    canvas_.reset();
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+  }
+
+  const DisplayList& list_;
+  int w_ = 0, h_ = 0;
+  cairo_surface_t* surface_ = nullptr;
+  std::unique_ptr<Canvas> canvas_;
+  std::vector<uint32_t> shown_;
+};
+
+// The run-time layer drawing onto a Shown, as it draws onto the window.
+class OnShown : public platform::Backend {
+ public:
+  explicit OnShown(Shown& s) : s_(s) {}
+  void drawn(const DisplayList&, const platform::Op&) override { s_.drawn(); }
+  void cleared() override { s_.cleared(); }
+  std::string next_key() override { return {}; }
+  [[noreturn]] void halt(const std::string&) override { throw ProgramEnd{3}; }
+
+ private:
+  Shown& s_;
+};
+
+// The lens of chapter_review's P176 ⑤: two quarter circles, the fill from the square's centre,
+// then the diagonal and the square drawn over it.
+void draw_lens() {
+  ext_set_draw_width(0, 5);
+  rt_symbol(40, 40, "求める面積は", 2, 3, 5);
+  rt_circle(840, 400, 350, 0, 0.75f, 0);
+  rt_circle(1190, 50, 350, 0, 0.25f, 0.5f);
+  ext_set_fill_color(0, ext_palette_color(13));
+  ext_flood_fill(0, 1050, 150, ext_palette_color(0), 0);
+  rt_line(840, 50, 1190, 400, false, 0);
+  rt_line(840, 50, 1190, 400, false, 0, 1);
+}
+
+}  // namespace
+
+TEST(Canvas, WhatIsShownEqualsAFullRedrawThroughFillsErasesBlinksAndResizes) {
+  const int sizes[][2] = {{1920, 1080}, {1366, 768}, {1000, 625}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    Shown shown(platform::rt().list, w, h);
+    platform::reset_runtime(std::make_unique<OnShown>(shown));
+    auto shows_the_list = [&](const char* what) {
+      shown.present();
+      EXPECT_EQ(shown.off(), 0) << what;
+    };
+    draw_lens();
+    shows_the_list("the lens");
+    EXPECT_EQ(shown.canvas().floods_worked_out(), 1);
+
+    // Erases across the fill, over its border and its start, and one far from it.
+    rt_line(900, 150, 1100, 260, false, 15, 2, 15);
+    shows_the_list("an erase across the fill");
+    rt_line(1000, 20, 1200, 120, false, 15, 2, 15);
+    shows_the_list("an erase over the border");
+    rt_symbol(1030, 140, "Ａ", 2, 2, 0);
+    rt_line(0, 657, 400, 693, false, 15, 2, 15);
+    shows_the_list("an erase away from the fill");
+    // The blinking dot, on and off, on the fill and beside the answer field.
+    for (int i = 0; i < 3; ++i) {
+      rt_circle(1100, 300, 4, 5, 0, 0, true, 5);
+      rt_circle(1064, 656, 4, 5, 0, 0, true, 5);
+      shows_the_list("the dots on");
+      rt_circle(1100, 300, 4, 15, 0, 0, true, 15);
+      rt_circle(1064, 656, 4, 15, 0, 0, true, 15);
+      shows_the_list("the dots off");
+    }
+    EXPECT_EQ(shown.canvas().floods_worked_out(), 1) << "an erase or a blink worked the fill out again";
+
+    // A new size works the fill out once, at its scale.
+    shown.resize(h, w);
+    shows_the_list("the resized screen");
+    rt_line(700, 200, 1000, 300, false, 15, 2, 15);
+    shows_the_list("an erase across the fill after the resize");
+    EXPECT_EQ(shown.canvas().floods_worked_out(), 1);
+    shown.resize(w, h);
+
+    // A second fill, bounded by a circle of another colour; then a clear.
+    ext_set_draw_width(0, 3);
+    rt_circle(300, 450, 120, 13);
+    ext_set_fill_color(0, ext_palette_color(10));
+    ext_flood_fill(0, 300, 450, ext_palette_color(13), 0);
+    rt_line(250, 400, 350, 480, false, 15, 2, 15);
+    shows_the_list("a second fill and an erase over it");
+    EXPECT_EQ(shown.canvas().floods_worked_out(), 2);
+    rt_cls(0);
+    draw_lens();
+    shows_the_list("the lens after a clear");
+    rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
+    shows_the_list("the whole area erased");
+    platform::reset_runtime(nullptr);
+  }
+}
+
+TEST(Canvas, RealScreensShownKeyByKeyEqualFullRedraws) {
+  // Each walk replayed op by op on a canvas; at every key the program waited for, what is shown
+  // is compared with the list drawn whole.
+  struct Walk {
+    const cw::Program& program;
+    const char* keys;
+    int seed;
+  } walks[] = {
+      // P176 ⑤ to the lens, then digits at the menu over it, past a full answer field
+      {programs::chapter_review, "2{enter}5{enter}abcdefgabcabcdefg" "123456789012345", 1},
+      // circles_sectors lesson 3 ③, the heaviest screen of the tours, then digits at its menu
+      {programs::circles_sectors, "3{enter}3{enter}xxxxxxxxxxxx" "1234", 7},
+      // ruler_compass lesson 1: constructions with many erases
+      {programs::ruler_compass, "1{enter}1{enter}abcdefghijklmnop", 1},
+  };
+  const int sizes[][2] = {{1920, 1080}, {1366, 768}, {3840, 2160}};
+  for (const Walk& walk : walks) {
+    harness::Run run = harness::run_program(walk.program, walk.keys, walk.seed);
+    for (auto [w, h] : sizes) {
+      SCOPED_TRACE(std::string(walk.program.name) + " " + walk.keys + " at " + std::to_string(w) + " x " +
+                   std::to_string(h));
+      DisplayList list;
+      Shown shown(list, w, h);
+      int keys = 0;
+      for (const platform::Event& e : run.log) {
+        if (e.type == platform::Event::Clear) {
+          list.clear();
+          shown.cleared();
+        } else if (e.type == platform::Event::Draw) {
+          if (list.add(e.op)) shown.drawn();
+        } else {
+          ++keys;
+          shown.present();
+          long off = shown.off();
+          EXPECT_EQ(off, 0) << "before key " << keys;
+          if (off) break;
+        }
+      }
+      EXPECT_GT(keys, 10);
+    }
+  }
+}
+
+TEST(Canvas, APresentTakesOnlyTheRectanglesThatChanged) {
+  const int w = 1920, h = 1080;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  platform::reset_runtime(nullptr);
+  Canvas canvas(s);
+  auto draw = [&] { canvas.draw_added(platform::rt().list); };
+  draw_lens();
+  canvas.draw_list(platform::rt().list);
+  EXPECT_EQ(canvas.take_changes(), (std::vector<PixelRect>{{0, 0, w, h}}));
+  EXPECT_TRUE(canvas.take_changes().empty()) << "nothing drawn, nothing to show";
+
+  // The dot: a disc of radius 4 and pen 3 at (1064, 656), 1.2 pixels a unit, 96 from the left.
+  const platform::View v = canvas.view();
+  auto device = [&](float x, float y) {
+    return std::pair{static_cast<int>(v.ox + x * v.scale), static_cast<int>(v.oy + y * v.scale)};
+  };
+  auto [dx0, dy0] = device(1064 - 5.5f, 656 - 5.5f);
+  auto [dx1, dy1] = device(1064 + 5.5f, 656 + 5.5f);
+  ext_set_draw_width(0, 3);
+  rt_circle(1064, 656, 4, 5, 0, 0, true, 5);
+  draw();
+  std::vector<PixelRect> dot = canvas.take_changes();
+  ASSERT_EQ(dot.size(), 1u);
+  EXPECT_LE(dot[0].x0, dx0);
+  EXPECT_LE(dot[0].y0, dy0);
+  EXPECT_GE(dot[0].x1, dx1 + 1);
+  EXPECT_GE(dot[0].y1, dy1 + 1);
+  EXPECT_LT(dot[0].area(), 24 * 24);
+
+  // A key's answer: the dot off, the digit, the dot one cell on: side by side, one rectangle.
+  rt_circle(1064, 656, 4, 15, 0, 0, true, 15);
+  draw();
+  rt_symbol(1056, 648, "1", 1, 1, 5);
+  draw();
+  rt_circle(1072, 656, 4, 5, 0, 0, true, 5);
+  draw();
+  std::vector<PixelRect> key = canvas.take_changes();
+  ASSERT_EQ(key.size(), 1u);
+  EXPECT_LT(key[0].area(), 40 * 40);
+
+  // An erase far from it and a dot: two rectangles; the erase's is its box and a pixel round.
+  rt_line(96, 657, 400, 693, false, 15, 2, 15);
+  draw();
+  rt_circle(1064, 656, 4, 5, 0, 0, true, 5);
+  draw();
+  std::vector<PixelRect> two = canvas.take_changes();
+  ASSERT_EQ(two.size(), 2u);
+  auto [bx0, by0] = device(96 - 1.5f, 657 - 1.5f);
+  EXPECT_NEAR(two[0].x0, bx0, 2);
+  EXPECT_NEAR(two[0].y0, by0, 2);
+  EXPECT_LT(two[0].area(), (308 * 1.2 + 6) * (40 * 1.2 + 6));
+  cairo_surface_destroy(s);
+}
