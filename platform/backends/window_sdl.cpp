@@ -1,7 +1,8 @@
 // The window: one resizable, maximised SDL window. cairo draws straight into SDL's window
 // surface (no SDL renderer, no accelerated framebuffer); each op is drawn the moment it is
-// kept, the whole list again when the window changes size, and a frame is presented only
-// when the program waits for a key and something has changed.
+// kept, the whole list again when the window changes size. A frame is presented only when the
+// program waits for a key and something has changed, and then only the rectangles that
+// changed; the whole window after a size change or an expose.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -12,6 +13,7 @@
 #include <deque>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/render.h"
 #include "platform/rt.h"
@@ -157,12 +159,27 @@ class Window : public Backend {
     surface_ = nullptr;
   }
 
+  // Shows what changed since the last present: the rectangles drawn on, or the whole window.
   void present() {
     if (!surface_ready()) return;
-    if (canvas_->take_changes().empty() && !whole_) return;
+    std::vector<PixelRect> changes = canvas_->take_changes();
+    if (!whole_ && changes.empty()) return;
+    long area = 0;
+    for (const PixelRect& r : changes) area += r.area();
+    const long all = static_cast<long>(surface_->w) * surface_->h;
     cairo_surface_flush(cairo_);
-    if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
-    SDL_UpdateWindowSurface(win_);
+    if (whole_ || area * 2 > all) {
+      if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
+      SDL_UpdateWindowSurface(win_);
+    } else {
+      std::vector<SDL_Rect> rects;
+      for (const PixelRect& r : changes) {
+        rects.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        SDL_Rect to = rects.back();
+        if (own_) SDL_BlitSurface(own_, &rects.back(), surface_, &to);
+      }
+      SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size()));
+    }
     whole_ = false;
   }
 

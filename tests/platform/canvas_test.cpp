@@ -13,6 +13,7 @@
 #include "platform/rt.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
+#include "tests/support/figures.h"
 #include "tests/support/harness.h"
 
 using platform::Canvas;
@@ -94,17 +95,11 @@ class OnShown : public platform::Backend {
   Shown& s_;
 };
 
-// The lens of chapter_review's P176 ⑤: two quarter circles, the fill from the square's centre,
-// then the diagonal and the square drawn over it.
+// The lens with a text beside it.
 void draw_lens() {
   ext_set_draw_width(0, 5);
   rt_symbol(40, 40, "求める面積は", 2, 3, 5);
-  rt_circle(840, 400, 350, 0, 0.75f, 0);
-  rt_circle(1190, 50, 350, 0, 0.25f, 0.5f);
-  ext_set_fill_color(0, ext_palette_color(13));
-  ext_flood_fill(0, 1050, 150, ext_palette_color(0), 0);
-  rt_line(840, 50, 1190, 400, false, 0);
-  rt_line(840, 50, 1190, 400, false, 0, 1);
+  figures::draw_lens();
 }
 
 }  // namespace

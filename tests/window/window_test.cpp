@@ -19,6 +19,7 @@
 #include "platform/rt.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
+#include "tests/support/figures.h"
 #include "tests/support/harness.h"
 #include "tests/window/x_session.h"
 
@@ -71,6 +72,14 @@ long differing(const Shot& a, const Shot& b) {
     for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(((a.px[i] >> sh) & 255) - ((b.px[i] >> sh) & 255)));
     if (d > 64) ++n;
   }
+  return n;
+}
+
+// Pixels of any other colour.
+long any_differing(const Shot& a, const Shot& b) {
+  if (a.w != b.w || a.h != b.h) return static_cast<long>(a.px.size()) + 1;
+  long n = 0;
+  for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
   return n;
 }
 
@@ -225,6 +234,26 @@ class OwnWindow : public RealWindow {
     platform::reset_runtime(nullptr);
     RealWindow::TearDown();
   }
+  // Presents until the window shows, pixel for pixel, the list drawn whole at the window's
+  // size (for five seconds at most); what the window shows.
+  Shot shows_the_list(const std::string& what) {
+    XWindowAttributes at;
+    XGetWindowAttributes(dpy_, win_, &at);
+    Shot want = expected_screen(platform::rt().list, at.width, at.height), got;
+    long diff = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    do {
+      platform::rt().backend->next_key();
+      got = xsession::screenshot(dpy_, win_);
+      diff = any_differing(got, want);
+    } while (diff && xsession::seconds_since(t0) < 5);
+    if (diff) {
+      write_png(got, "window_shown.png");
+      write_png(want, "window_expected.png");
+    }
+    EXPECT_EQ(diff, 0) << what << ": pixels differ from the list drawn whole (window_shown.png)";
+    return got;
+  }
   Window win_ = 0;
 };
 
@@ -255,35 +284,77 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
 }
 
 TEST_F(OwnWindow, AResizedWindowShowsTheWholeScreenAgainAtItsNewSize) {
-  auto shows = [&](int w, int h) {
-    Shot want = expected_screen(platform::rt().list, w, h), got;
-    long diff = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    do {
-      platform::rt().backend->next_key();
-      got = xsession::screenshot(dpy_, win_);
-      diff = differing(got, want);
-    } while (diff > 100 && xsession::seconds_since(t0) < 5);
-    if (diff > 100) write_png(got, "window_resized.png");
-    EXPECT_LE(diff, 100) << w << " x " << h;
-    return got;
-  };
   rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
   rt_line(40, 40, 1400, 860, false, 13, 1);
   ext_set_draw_width(0, 5);
   rt_circle(720, 450, 300, 4, 0, 0, true, 9);
   rt_symbol(100, 80, "画面の大きさが変わっても", 2, 2, 0);
   rt_connect({200, 700, 600, 820, 300, 600, 200, 700}, 12, true, 10);
-  shows(1280, 1024);
+  shows_the_list("1280 x 1024");
   // Narrower than 16:10 now: bands at the sides.
   ASSERT_TRUE(xdotool("windowsize --sync " + std::to_string(win_) + " 1000 500"));
-  Shot got = shows(1000, 500);
+  Shot got = shows_the_list("1000 x 500");
   ASSERT_EQ(got.w, 1000);
   EXPECT_EQ(non_white(got, 0, 0, 99, 500), 0);
   EXPECT_EQ(non_white(got, 901, 0, 1000, 500), 0);
   // Drawing goes on at the new size.
   rt_line(600, 300, 900, 500, false, 5, 2, 5);
-  shows(1000, 500);
+  shows_the_list("1000 x 500, drawn on");
+}
+
+TEST_F(OwnWindow, TheWindowShowsExactlyTheWholeListThroughErasesOverAFillABlinkAndAResize) {
+  rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
+  figures::draw_lens();
+  shows_the_list("the lens");
+  rt_line(900, 150, 1100, 260, false, 15, 2, 15);
+  rt_line(0, 657, 400, 693, false, 15, 2, 15);
+  shows_the_list("erases across the fill and away from it");
+  for (int colour : {5, 15, 5, 15}) {
+    rt_circle(1100, 300, 4, colour, 0, 0, true, colour);
+    shows_the_list("the blinking dot on the fill");
+  }
+  ASSERT_TRUE(xdotool("windowsize --sync " + std::to_string(win_) + " 1000 500"));
+  shows_the_list("the resized window");
+  rt_line(950, 100, 1150, 200, false, 15, 2, 15);
+  shows_the_list("an erase across the fill at the new size");
+}
+
+// The SDL window of this process.
+SDL_Window* own_sdl_window() {
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
+  rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
+  rt_symbol(100, 80, "入力", 2, 2, 0);
+  platform::rt().backend->next_key();
+  std::this_thread::sleep_for(100ms);
+  // A mark painted into the window's surface behind the drawing's back: no present shows it
+  // but one of the whole window.
+  SDL_Window* w = own_sdl_window();
+  ASSERT_NE(w, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(w);
+  ASSERT_NE(surface, nullptr);
+  SDL_Rect mark{200, 400, 40, 40};
+  SDL_FillRect(surface, &mark, SDL_MapRGB(surface->format, 255, 0, 255));
+  auto shown = [&](int x, int y) { return xsession::screenshot(dpy_, win_, x, y, 1, 1).px.at(0); };
+  // The blinking dot, far from the mark: the dot is shown, the mark is not.
+  rt_circle(1064, 656, 4, 5, 0, 0, true, 5);
+  platform::View v = platform::View::fit(1280, 1024);
+  const int dx = static_cast<int>(v.ox + 1064 * v.scale), dy = static_cast<int>(v.oy + 656 * v.scale);
+  auto t0 = std::chrono::steady_clock::now();
+  while (shown(dx, dy) != platform::palette_value(5) && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key();
+  EXPECT_EQ(shown(dx, dy), platform::palette_value(5));
+  EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present showed more than what changed";
+  // An expose shows the whole window again, the mark with it.
+  XClearArea(dpy_, win_, 0, 0, 0, 0, True);
+  XFlush(dpy_);
+  t0 = std::chrono::steady_clock::now();
+  while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5) platform::rt().backend->next_key();
+  EXPECT_EQ(shown(220, 420), 0xFF00FF) << "an expose did not show the whole window";
 }
 
 TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
