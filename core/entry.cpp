@@ -67,22 +67,24 @@ void read_answer() {
   rt_line(KAIX - 48, KAIY - 8, 240, 30, true, 15, 2, 15);
 }
 
-// Polls the keyboard; rt_inkey waits a few milliseconds when no key is waiting, so the loop
-// costs no CPU. The dot is on whenever a key has just come and, while no key comes, blinks by
-// the clock; it is drawn only when it changes, so an idle entry adds nothing else to the screen.
+// Polls the keyboard. The dot is on whenever a key has just come and, while no key comes,
+// blinks by the clock; it is drawn only when it changes, so an idle entry adds nothing else to
+// the screen. Until the dot's next change only a key can come, and rt_inkey waits for one
+// until then: an idle entry wakes four times a second.
 void read_answer_keys() {
   bool shown = false;  // the dot stands on the screen at (XX, YY)
   bool idle = false;   // the last poll found no key
   long long idle_since = 0;
   for (;;) {
-    bool on = !idle || ((rt_clock_ms() - idle_since) / kBlinkMs) % 2 == 0;
+    const long long now = rt_clock_ms();
+    if (!idle) idle_since = now;
+    bool on = ((now - idle_since) / kBlinkMs) % 2 == 0;
     if (on != shown) {
       draw_dot(on ? kEntryColour : 15);
       shown = on;
     }
-    I_S = rt_inkey();
+    I_S = rt_inkey(static_cast<int>(kBlinkMs - (now - idle_since) % kBlinkMs));
     if (I_S.empty()) {
-      if (!idle) idle_since = rt_clock_ms();
       idle = true;
       continue;
     }

@@ -6,10 +6,11 @@ namespace cw {
 
 namespace {
 
-// Polls until a key comes (rt_inkey waits a few milliseconds between empty polls).
+// Polls until a key comes; nothing else happens meanwhile, so each poll waits long for one.
 void poll_key() {
+  constexpr int kWaitMs = 1000;
   do {
-    I_S = rt_inkey();
+    I_S = rt_inkey(kWaitMs);
   } while (I_S.empty());
 }
 

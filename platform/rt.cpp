@@ -251,9 +251,11 @@ void rt_cls(int) {
 
 void rt_end() { throw ProgramEnd{0}; }
 
-std::string rt_inkey() {
+std::string rt_inkey() { return rt_inkey(platform::kKeyWaitMs); }
+
+std::string rt_inkey(int wait_ms) {
   auto& r = rt();
-  std::string k = r.backend ? r.backend->next_key() : std::string();
+  std::string k = r.backend ? r.backend->next_key(wait_ms) : std::string();
   if (!k.empty()) {
     std::string line = "{\"key\":";
     platform::put_str(line, k);

@@ -55,8 +55,10 @@ void rt_cls(int mode = 0);
 // ---- keys, clock, random numbers ------------------------------------------------------------
 // The next key as a one-character text (Enter "\r", Backspace "\b", arrows right, left, up,
 // down as codes 28 to 31), or empty. Never blocks the program's logic: when no key is waiting
-// it presents the frame and waits a few milliseconds for an event.
+// it presents the frame and waits a few milliseconds for an event, or up to `wait_ms` when the
+// program has nothing to do before then.
 std::string rt_inkey();
+std::string rt_inkey(int wait_ms);
 // Milliseconds on a monotonic clock, for effects that follow time (a blinking cursor).
 long long rt_clock_ms();
 std::string rt_time();  // "HH:MM:SS"

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// How long a key wait waits when the program has not said: short enough that a program that
+// polls answers at once, long enough that its polling costs almost nothing.
+constexpr int kKeyWaitMs = 10;
+
 // A window, or a script of keys with no window, behind one small interface.
 class Backend {
  public:
@@ -18,10 +22,10 @@ class Backend {
   virtual void drawn(const DisplayList& list, const Op& op) {}
   // The display list was cleared.
   virtual void cleared() {}
-  // The next key, or empty. The window presents the frame and waits a few milliseconds for an
+  // The next key, or empty. The window presents the frame and waits up to `wait_ms` for an
   // event when none is waiting; closing it throws ProgramEnd. Headless, a script that has run
   // out ends the program.
-  virtual std::string next_key() = 0;
+  virtual std::string next_key(int wait_ms) = 0;
   // The error screen's idle; never returns.
   [[noreturn]] virtual void halt(const std::string& report) = 0;
   virtual void maximize() {}

@@ -17,7 +17,7 @@ class Headless : public Backend {
     if (!dir_.empty()) std::filesystem::create_directories(dir_);
   }
 
-  std::string next_key() override {
+  std::string next_key(int) override {
     if (!dir_.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "/%04d.png", ++waits_);

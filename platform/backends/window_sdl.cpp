@@ -23,10 +23,6 @@ namespace platform {
 
 namespace {
 
-// How long a key wait sleeps when nothing is waiting: short enough that the program answers
-// at once, long enough that a polling loop costs almost nothing.
-constexpr int kWaitMs = 10;
-
 // A character typed as text: the full-width forms of ASCII (U+FF01..U+FF5E) that a Japanese
 // input method types are taken as their one-byte forms; any other character stands as it is.
 std::string typed_char(const std::string& utf8) {
@@ -75,12 +71,12 @@ class Window : public Backend {
     if (surface_ready()) canvas_->paint_background();
   }
 
-  std::string next_key() override {
+  std::string next_key(int wait_ms) override {
     pump();
     if (keys_.empty()) {
       present();
       SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, kWaitMs)) {
+      if (SDL_WaitEventTimeout(&e, wait_ms)) {
         handle(e);
         pump();
       }
@@ -101,7 +97,7 @@ class Window : public Backend {
         handle(e);
         pump();
       } else {
-        SDL_Delay(kWaitMs);
+        SDL_Delay(kKeyWaitMs);
       }
     }
   }

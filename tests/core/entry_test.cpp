@@ -64,7 +64,7 @@ class PollBackend : public platform::Backend {
  public:
   explicit PollBackend(std::deque<std::string> polls, long long idle_ms = 0)
       : polls_(std::move(polls)), idle_ms_(idle_ms), start_(rt_clock_ms()) {}
-  std::string next_key() override {
+  std::string next_key(int) override {
     ++count;
     if (idle_ms_ > 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -216,6 +216,31 @@ TEST(Entry, TheDotBlinksByTheClockAndAnIdleEntryDrawsOnlyIt) {
   EXPECT_GT(b->count, 50);
   for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(dots[i], i % 2 ? 15 : 5) << i;
   EXPECT_EQ(dots.size() % 2, 0u);  // it ends erased
+}
+
+TEST(Entry, AnIdleEntryWaitsForAKeyUntilTheDotNextChanges) {
+  // A keyboard that waits as long as it is asked, and gives Enter after 600 ms.
+  class Waiting : public PollBackend {
+   public:
+    Waiting() : PollBackend({}), start_(rt_clock_ms()) {}
+    std::string next_key(int wait_ms) override {
+      ++count;
+      const long long left = 600 - (rt_clock_ms() - start_);
+      if (left <= 0) return "\r";
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(wait_ms, left)));
+      return "";
+    }
+
+   private:
+    long long start_;
+  };
+  auto* b = use_backend(std::make_unique<Waiting>());
+  read_answer();
+  std::vector<int> dots;
+  for (const Op& op : harness::Run{0, false, platform::rt().log}.ops())
+    if (is_dot(op, 1064, 656, op.colour)) dots.push_back(op.colour);
+  EXPECT_EQ(dots, (std::vector<int>{5, 15, 5, 15}));  // on, off at 250 ms, on at 500 ms; Enter
+  EXPECT_LE(b->count, 5) << "it woke more often than the dot changed";
 }
 
 TEST(Entry, FlushKeysReadsUntilNoneIsWaiting) {

@@ -88,7 +88,7 @@ class OnShown : public platform::Backend {
   explicit OnShown(Shown& s) : s_(s) {}
   void drawn(const DisplayList&, const platform::Op&) override { s_.drawn(); }
   void cleared() override { s_.cleared(); }
-  std::string next_key() override { return {}; }
+  std::string next_key(int) override { return {}; }
   [[noreturn]] void halt(const std::string&) override { throw ProgramEnd{3}; }
 
  private:

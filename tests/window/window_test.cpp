@@ -243,7 +243,7 @@ class OwnWindow : public RealWindow {
     long diff = 0;
     auto t0 = std::chrono::steady_clock::now();
     do {
-      platform::rt().backend->next_key();
+      platform::rt().backend->next_key(platform::kKeyWaitMs);
       got = xsession::screenshot(dpy_, win_);
       diff = any_differing(got, want);
     } while (diff && xsession::seconds_since(t0) < 5);
@@ -262,7 +262,7 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
     std::vector<std::string> got;
     auto t0 = std::chrono::steady_clock::now();
     while (got.size() < n && xsession::seconds_since(t0) < 5) {
-      std::string k = platform::rt().backend->next_key();
+      std::string k = platform::rt().backend->next_key(platform::kKeyWaitMs);
       if (!k.empty()) got.push_back(k);
     }
     return got;
@@ -280,7 +280,7 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
   std::strcpy(e.text.text, "０１９／－．Ａｚ駅");
   ASSERT_EQ(SDL_PushEvent(&e), 1);
   EXPECT_EQ(take(9), (std::vector<std::string>{"0", "1", "9", "/", "-", ".", "A", "z", "駅"}));
-  EXPECT_EQ(platform::rt().backend->next_key(), "");
+  EXPECT_EQ(platform::rt().backend->next_key(platform::kKeyWaitMs), "");
 }
 
 TEST_F(OwnWindow, AResizedWindowShowsTheWholeScreenAgainAtItsNewSize) {
@@ -329,7 +329,7 @@ SDL_Window* own_sdl_window() {
 TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
   rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
   rt_symbol(100, 80, "入力", 2, 2, 0);
-  platform::rt().backend->next_key();
+  platform::rt().backend->next_key(platform::kKeyWaitMs);
   std::this_thread::sleep_for(100ms);
   // A mark painted into the window's surface behind the drawing's back: no present shows it
   // but one of the whole window.
@@ -346,20 +346,20 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
   const int dx = static_cast<int>(v.ox + 1064 * v.scale), dy = static_cast<int>(v.oy + 656 * v.scale);
   auto t0 = std::chrono::steady_clock::now();
   while (shown(dx, dy) != platform::palette_value(5) && xsession::seconds_since(t0) < 5)
-    platform::rt().backend->next_key();
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(dx, dy), platform::palette_value(5));
   EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present showed more than what changed";
   // An expose shows the whole window again, the mark with it.
   XClearArea(dpy_, win_, 0, 0, 0, 0, True);
   XFlush(dpy_);
   t0 = std::chrono::steady_clock::now();
-  while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5) platform::rt().backend->next_key();
+  while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5) platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(220, 420), 0xFF00FF) << "an expose did not show the whole window";
 }
 
 TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
   auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(platform::rt().backend->next_key(), "");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(platform::rt().backend->next_key(platform::kKeyWaitMs), "");
   double each = xsession::seconds_since(t0) / 20;
   EXPECT_GT(each, 0.002);  // it waits rather than spins...
   EXPECT_LT(each, 0.05);   // ...but only a few milliseconds
