@@ -285,10 +285,19 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// A set of pixels, one bit each.
+// A box in the background colour over the whole visible area (the clear of a screen): where it
+// stands, the screen is the background alone.
+bool clears_the_screen(const Op& op) {
+  return op.kind == OpKind::FilledBox && op.colour == 15 && op.fill == 15 &&
+         std::min(op.p[0], op.p[2]) <= 0 && std::min(op.p[1], op.p[3]) <= 0 &&
+         std::max(op.p[0], op.p[2]) >= kLogicalW && std::max(op.p[1], op.p[3]) >= kLogicalH;
+}
+
+// A set of pixels, one bit each, in zeroed memory of bytes(w, h).
 class PixelSet {
  public:
-  PixelSet(int w, int h) : w_(w), bits_((static_cast<size_t>(w) * h + 63) / 64) {}
+  PixelSet(uint64_t* bits, int w) : w_(w), bits_(bits) {}
+  static size_t bytes(int w, int h) { return (static_cast<size_t>(w) * h + 63) / 64 * 8; }
   bool has(int x, int y) const {
     size_t i = static_cast<size_t>(y) * w_ + x;
     return bits_[i / 64] >> (i % 64) & 1;
@@ -300,17 +309,24 @@ class PixelSet {
 
  private:
   int w_;
-  std::vector<uint64_t> bits_;
+  uint64_t* bits_;
 };
 
 // Flood fill: the region that holds the start point and is bounded by pixels of the border
 // colour. The border is worked out from the ops themselves (a mask of where border-coloured
 // drawing is visible, with its anti-aliased coverage), so the soft edge of a smoothed line
 // neither lets the paint through nor leaves an unpainted fringe: fringe pixels get the border
-// colour blended over the fill colour. `before` are the `count` ops before the fill.
-FloodPaint work_out_flood(int w, int h, const View& view, const Op& op, const Op* before, size_t count) {
+// colour blended over the fill colour. `before` are the `count` ops before the fill. The
+// mask and the set of the region's pixels are kept in `scratch`, `size` bytes that the fill
+// may overwrite (a surface of w x h in RGB24 is large enough).
+FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, const View& view, const Op& op,
+                          const Op* before, size_t count) {
   FloodPaint paint;
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  const int ms = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  const size_t mask_bytes = (static_cast<size_t>(ms) * h + 7) / 8 * 8;
+  if (mask_bytes + PixelSet::bytes(w, h) > size) return paint;
+  std::memset(scratch, 0, mask_bytes + PixelSet::bytes(w, h));
+  cairo_surface_t* mask = cairo_image_surface_create_for_data(scratch, CAIRO_FORMAT_A8, w, h, ms);
   cairo_t* cr = logical_context(mask, view);
   Source mark = [&](cairo_t* c, int palette) {
     if (palette_value(palette) == op.border_value) {
@@ -330,8 +346,7 @@ FloodPaint work_out_flood(int w, int h, const View& view, const Op& op, const Op
   cairo_destroy(cr);
   cairo_surface_flush(mask);
 
-  const unsigned char* m = cairo_image_surface_get_data(mask);
-  const int ms = cairo_image_surface_get_stride(mask);
+  const unsigned char* m = scratch;
   auto alpha = [&](int x, int y) { return m[y * ms + x]; };
   // The visible area in pixels: the fill never runs into the letterbox.
   const int x0 = std::max(0, static_cast<int>(std::ceil(view.ox)));
@@ -346,7 +361,7 @@ FloodPaint work_out_flood(int w, int h, const View& view, const Op& op, const Op
   }
 
   // The region, a row run at a time; `in` holds its pixels.
-  PixelSet in(w, h);
+  PixelSet in(reinterpret_cast<uint64_t*>(scratch + mask_bytes), w);
   PixelRect box{sx, sy, sx + 1, sy + 1};
   auto open = [&](int x, int y) { return alpha(x, y) == 0 && !in.has(x, y); };
   std::vector<std::pair<int, int>> seeds{{sx, sy}};
@@ -451,10 +466,14 @@ void Canvas::draw_op(const Op& op) {
 }
 
 void Canvas::draw_list(const DisplayList& list) {
-  fill_background();
   forget_floods_not_in(list);
+  work_out_floods(list);
+  fill_background();
   const auto& ops = list.ops();
-  for (size_t i = 0; i < ops.size(); ++i) {
+  size_t from = 0;
+  for (size_t i = 0; i < ops.size(); ++i)
+    if (clears_the_screen(ops[i])) from = i + 1;
+  for (size_t i = from; i < ops.size(); ++i) {
     if (ops[i].kind == OpKind::Flood) {
       paint_flood(list, i, {0, 0, w_, h_});
     } else {
@@ -468,10 +487,12 @@ void Canvas::draw_added(const DisplayList& list) {
   const auto& ops = list.ops();
   if (ops.empty()) return;
   const Op& op = ops.back();
-  if (list.last_dropped()) {
+  if (clears_the_screen(op)) {
+    draw_list(list);
+  } else if (list.last_dropped()) {
     draw_region(list, op.bx0, op.by0, op.bx1, op.by1);
   } else if (op.kind == OpKind::Flood) {
-    paint_flood(list, ops.size() - 1, {0, 0, w_, h_});
+    draw_list(list);
   } else {
     draw_op(op);
     changed(ink_rect(op));
@@ -480,6 +501,7 @@ void Canvas::draw_added(const DisplayList& list) {
 
 void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, float y1) {
   forget_floods_not_in(list);
+  if (work_out_floods(list)) return draw_list(list);
   // Whole device pixels around the box, so no pixel is left half painted.
   PixelRect px = device_rect(x0, y0, x1, y1, 1);
   if (px.empty()) return;
@@ -587,13 +609,25 @@ void Canvas::paint_flood(const DisplayList& list, size_t index, const PixelRect&
 }
 
 const FloodPaint& Canvas::flood_paint(const DisplayList& list, size_t index) {
-  const Op& op = list.ops()[index];
-  auto it = floods_.find(op.serial);
-  if (it == floods_.end()) {
-    it = floods_.emplace(op.serial, work_out_flood(w_, h_, view_, op, list.ops().data(), index)).first;
+  return floods_.at(list.ops()[index].serial);
+}
+
+// A fill is worked out in the surface's own memory: no second buffer of the screen's size is
+// needed, and the list is drawn anew afterwards.
+bool Canvas::work_out_floods(const DisplayList& list) {
+  const auto& ops = list.ops();
+  bool any = false;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind != OpKind::Flood || floods_.count(ops[i].serial)) continue;
+    if (!any) cairo_surface_flush(target_);
+    any = true;
+    const size_t size = static_cast<size_t>(cairo_image_surface_get_stride(target_)) * h_;
+    floods_.emplace(ops[i].serial, work_out_flood(cairo_image_surface_get_data(target_), size, w_, h_, view_,
+                                                  ops[i], ops.data(), i));
     ++floods_worked_out_;
   }
-  return it->second;
+  if (any) cairo_surface_mark_dirty(target_);
+  return any;
 }
 
 void Canvas::forget_floods_not_in(const DisplayList& list) {

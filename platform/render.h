@@ -55,7 +55,9 @@ struct FloodPaint {
 // One image surface that the display list is drawn on, at the scale that fits its size. It
 // keeps one cairo context for every op, the paint of each flood fill worked out once (a fill
 // depends only on the ops before it, which the list never drops), and the pixels it has
-// changed since they were last taken, for a window to show only those.
+// changed since they were last taken, for a window to show only those. A fill is worked out
+// in the surface's own memory, which the whole list is then drawn over again: no second
+// buffer of the screen's size is ever needed.
 class Canvas {
  public:
   // `target` is an RGB24 image surface; the canvas draws on it (at `view`, or at the scale
@@ -94,6 +96,9 @@ class Canvas {
   PixelRect ink_rect(const Op& op) const;
   PixelRect fill_inside(const Op& op) const;
   const FloodPaint& flood_paint(const DisplayList& list, size_t index);
+  // Works out the fills of the list that are not kept yet; true when there were any (the
+  // surface has then lost what it showed).
+  bool work_out_floods(const DisplayList& list);
   void forget_floods_not_in(const DisplayList& list);
   void changed(PixelRect r);
   PixelRect device_rect(float x0, float y0, float x1, float y1, int margin) const;
