@@ -285,6 +285,14 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
+// A filled box's outline as a box of its own (it is drawn the same); any other op as it is.
+Op outline_of(const Op& op) {
+  if (op.kind != OpKind::FilledBox) return op;
+  Op box = op;
+  box.kind = OpKind::Box;
+  return box;
+}
+
 // A box in the background colour over the whole visible area (the clear of a screen): where it
 // stands, the screen is the background alone.
 bool clears_the_screen(const Op& op) {
@@ -502,28 +510,37 @@ void Canvas::draw_added(const DisplayList& list) {
 void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, float y1) {
   forget_floods_not_in(list);
   if (work_out_floods(list)) return draw_list(list);
-  // Whole device pixels around the box, so no pixel is left half painted.
-  PixelRect px = device_rect(x0, y0, x1, y1, 1);
+  // Whole device pixels around the box and its soft edge, so no pixel is left half painted.
+  PixelRect px = device_rect(x0, y0, x1, y1, 2);
   if (px.empty()) return;
   // The ops are drawn whole, never clipped: cairo lays a shape out differently where a clip
-  // cuts it, and a redraw must match the full drawing pixel for pixel. So the region grows
-  // until it holds every op that reaches into it, from the last filled box that covers it
-  // whole on: inside that box is its fill colour alone, whatever came before it.
+  // cuts it (all but the fill of a box), and a redraw must match the full drawing pixel for
+  // pixel. An op that reaches out of the region is drawn whole, and what it drew outside put
+  // back; only a large filled shape (too many pixels to keep aside) draws the region out to
+  // hold it. Drawing starts from the last filled box or disc that covers the region whole:
+  // inside that is its fill colour alone, whatever came before it.
+  const long kept_aside = static_cast<long>(w_) * h_ / 32;  // pixels: a little memory
   const auto& ops = list.ops();
-  std::vector<PixelRect> ink(ops.size()), inner(ops.size());
-  for (size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind == OpKind::Flood) continue;
-    ink[i] = ink_rect(ops[i]);
-    if (ops[i].kind == OpKind::FilledBox) inner[i] = fill_inside(ops[i]);
-  }
+  std::vector<PixelRect> ink(ops.size());
+  for (size_t i = 0; i < ops.size(); ++i)
+    if (ops[i].kind != OpKind::Flood) ink[i] = ink_rect(ops[i]);
+  std::vector<long> reach(ops.size(), -1);  // pixels that an op can touch, when counted
+  auto pixels = [&](size_t i) {
+    if (reach[i] < 0) {
+      reach[i] = 0;
+      for (const RowRun& r : footprint(outline_of(ops[i]), ink[i])) reach[i] += r.x1 - r.x0;
+    }
+    return reach[i];
+  };
   size_t from = 0;  // the first op drawn; the one before it, if any, covers the region
   for (;;) {
     from = 0;
     for (size_t i = ops.size(); i-- > 0 && !from;)
-      if (intersect(inner[i], px) == px) from = i + 1;
+      if (fills_whole(ops[i], px)) from = i + 1;
     PixelRect grown = px;
     for (size_t i = from; i < ops.size(); ++i)
-      if (!intersect(ink[i], px).empty()) grown = unite(grown, ink[i]);
+      if (intersect(ink[i], px) != ink[i] && touches(ops[i], ink[i], px) && pixels(i) > kept_aside)
+        grown = unite(grown, ink[i]);
     if (grown == px) break;
     px = grown;
   }
@@ -539,24 +556,195 @@ void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, 
   for (size_t i = from; i < ops.size(); ++i) {
     if (ops[i].kind == OpKind::Flood) {
       paint_flood(list, i, px);
-    } else if (!intersect(ink[i], px).empty()) {
-      draw_op(ops[i]);
+      continue;
     }
+    if (intersect(ink[i], px) == ink[i]) {
+      draw_op(ops[i]);
+      continue;
+    }
+    if (!touches(ops[i], ink[i], px)) continue;
+    if (ops[i].kind == OpKind::FilledBox) {
+      // The fill inside the region (a box's fill comes out the same clipped), then the outline
+      // as a box of its own.
+      cairo_save(cr_);
+      cairo_reset_clip(cr_);
+      cairo_identity_matrix(cr_);
+      cairo_rectangle(cr_, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
+      cairo_clip(cr_);
+      cairo_translate(cr_, view_.ox, view_.oy);
+      cairo_scale(cr_, view_.scale, view_.scale);
+      cairo_rectangle(cr_, 0, 0, kLogicalW, kLogicalH);
+      cairo_clip(cr_);
+      const auto& p = ops[i].p;
+      cairo_rectangle(cr_, std::min(p[0], p[2]), std::min(p[1], p[3]), std::fabs(p[2] - p[0]), std::fabs(p[3] - p[1]));
+      paint_source(cr_, ops[i].fill);
+      cairo_fill(cr_);
+      cairo_restore(cr_);
+    }
+    const Op outline = outline_of(ops[i]);
+    draw_keeping_outside(outline, footprint(outline, ink[i]), px);
   }
   cairo_surface_flush(target_);
   changed(px);
 }
 
-// The device pixels that a filled box paints in its fill colour alone, clear of its outline
-// and of the soft edge between them.
-PixelRect Canvas::fill_inside(const Op& op) const {
+// Whether an op whose pixels lie in `ink` can touch a pixel of `r`: a line or the outline of a
+// circle or box only near its stroke, a disc only inside its edge.
+bool Canvas::touches(const Op& op, const PixelRect& ink, const PixelRect& r) const {
+  if (intersect(ink, r).empty()) return false;
+  const double s = view_.scale, m = op.pen / 2 * s + 2;  // half the pen, and the antialiasing
+  const double hx = (r.x1 - r.x0) / 2.0, hy = (r.y1 - r.y0) / 2.0;
+  const double rx = r.x0 + hx, ry = r.y0 + hy;  // the middle of `r`
+  auto device = [&](float x, float y) { return std::pair{view_.ox + x * s, view_.oy + y * s}; };
+  const auto& p = op.p;
+  switch (op.kind) {
+    case OpKind::Line: {
+      auto [ax, ay] = device(p[0], p[1]);
+      auto [bx, by] = device(p[2], p[3]);
+      const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+      const double t = len2 > 0 ? std::clamp(((rx - ax) * dx + (ry - ay) * dy) / len2, 0.0, 1.0) : 0;
+      return std::hypot(ax + t * dx - rx, ay + t * dy - ry) <= std::hypot(hx, hy) + m;
+    }
+    case OpKind::Arc:
+    case OpKind::Sector: {
+      auto [cx, cy] = device(p[0], p[1]);
+      const double radius = p[2] * s;
+      const double near = std::hypot(std::max(std::fabs(cx - rx) - hx, 0.0), std::max(std::fabs(cy - ry) - hy, 0.0));
+      const double far = std::hypot(std::fabs(cx - rx) + hx, std::fabs(cy - ry) + hy);
+      if (near > radius + m) return false;
+      return op.kind == OpKind::Sector || far >= radius - m;
+    }
+    case OpKind::Box: {
+      auto [x0, y0] = device(std::min(p[0], p[2]), std::min(p[1], p[3]));
+      auto [x1, y1] = device(std::max(p[0], p[2]), std::max(p[1], p[3]));
+      return !(x0 + m <= r.x0 && y0 + m <= r.y0 && r.x1 <= x1 - m && r.y1 <= y1 - m);
+    }
+    default:
+      return true;
+  }
+}
+
+// Draws `op` whole, then puts back what it drew outside `inside`: `runs` hold every pixel
+// that it can touch.
+void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs, const PixelRect& inside) {
+  cairo_surface_flush(target_);
+  unsigned char* data = cairo_image_surface_get_data(target_);
+  const int stride = cairo_image_surface_get_stride(target_);
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride); };
+  // The parts of the runs outside `inside`.
+  std::vector<RowRun> outside;
+  for (const RowRun& r : runs) {
+    if (r.y < inside.y0 || r.y >= inside.y1 || r.x1 <= inside.x0 || r.x0 >= inside.x1) {
+      outside.push_back(r);
+      continue;
+    }
+    if (r.x0 < inside.x0) outside.push_back({r.y, r.x0, inside.x0});
+    if (r.x1 > inside.x1) outside.push_back({r.y, inside.x1, r.x1});
+  }
+  std::vector<uint32_t> kept;
+  for (const RowRun& r : outside) kept.insert(kept.end(), row(r.y) + r.x0, row(r.y) + r.x1);
+  draw_op(op);
+  cairo_surface_flush(target_);
+  auto from = kept.begin();
+  for (const RowRun& r : outside) {
+    std::copy(from, from + (r.x1 - r.x0), row(r.y) + r.x0);
+    from += r.x1 - r.x0;
+  }
+  cairo_surface_mark_dirty(target_);
+}
+
+// The pixels that an op can touch, row by row, inside `ink`: near the stroke of a line, of a
+// circle's outline or of a box's, within the disc of a sector; all of `ink` for anything else.
+std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink) const {
+  std::vector<RowRun> runs;
+  auto add = [&](int y, double x0, double x1) {
+    const int a = std::max(ink.x0, static_cast<int>(std::floor(x0))), b = std::min(ink.x1, static_cast<int>(std::ceil(x1)));
+    if (a >= b) return;
+    if (!runs.empty() && runs.back().y == y && runs.back().x1 >= a) {
+      runs.back().x1 = std::max(runs.back().x1, b);
+    } else {
+      runs.push_back({y, a, b});
+    }
+  };
+  const double s = view_.scale, w = op.pen / 2 * s + 2;  // half the pen, and the antialiasing
+  const auto& p = op.p;
+  for (int y = ink.y0; y < ink.y1; ++y) {
+    switch (op.kind) {
+      case OpKind::Line: {
+        // The part of the line within w of the row, widened by w.
+        const double ax = view_.ox + p[0] * s, ay = view_.oy + p[1] * s;
+        const double dx = (p[2] - p[0]) * s, dy = (p[3] - p[1]) * s;
+        double t0 = 0, t1 = 1;
+        if (dy != 0) {
+          t0 = (y - w - ay) / dy;
+          t1 = (y + 1 + w - ay) / dy;
+          if (t0 > t1) std::swap(t0, t1);
+          t0 = std::max(t0, 0.0);
+          t1 = std::min(t1, 1.0);
+        } else if (ay < y - w || ay > y + 1 + w) {
+          t0 = 1, t1 = 0;
+        }
+        if (t0 <= t1) add(y, ax + std::min(t0 * dx, t1 * dx) - w, ax + std::max(t0 * dx, t1 * dx) + w);
+        break;
+      }
+      case OpKind::Arc:
+      case OpKind::Sector: {
+        // The disc within w of the circle, or for an arc the ring, whatever part of it the op
+        // takes.
+        const double cx = view_.ox + p[0] * s, cy = view_.oy + p[1] * s, radius = p[2] * s;
+        const double near = cy < y ? y - cy : cy > y + 1 ? cy - (y + 1) : 0;
+        const double far = std::max(std::fabs(y - cy), std::fabs(y + 1 - cy));
+        const double out = radius + w, in = op.kind == OpKind::Arc ? radius - w : 0;
+        if (near > out) break;
+        const double xo = std::sqrt(out * out - near * near) + 1;
+        const double xi = in > far ? std::sqrt(in * in - far * far) - 1 : 0;
+        add(y, cx - xo, cx - xi);
+        add(y, cx + xi, cx + xo);
+        break;
+      }
+      case OpKind::Box: {
+        const double x0 = view_.ox + std::min(p[0], p[2]) * s, x1 = view_.ox + std::max(p[0], p[2]) * s;
+        const double y0 = view_.oy + std::min(p[1], p[3]) * s, y1 = view_.oy + std::max(p[1], p[3]) * s;
+        if (y + 1 + w >= y0 && y - w <= y0) {
+          add(y, x0 - w, x1 + w);
+        } else if (y + 1 + w >= y1 && y - w <= y1) {
+          add(y, x0 - w, x1 + w);
+        } else {
+          add(y, x0 - w, x0 + w);
+          add(y, x1 - w, x1 + w);
+        }
+        break;
+      }
+      default:
+        add(y, ink.x0, ink.x1);
+    }
+  }
+  return runs;
+}
+
+// Whether a filled box or disc paints every pixel of `r` in its fill colour alone, clear of
+// its outline and of the soft edge between them.
+bool Canvas::fills_whole(const Op& op, const PixelRect& r) const {
+  if (clears_the_screen(op)) return true;
   const float m = op.pen / 2;
-  const double x0 = view_.ox + (std::min(op.p[0], op.p[2]) + m) * view_.scale;
-  const double y0 = view_.oy + (std::min(op.p[1], op.p[3]) + m) * view_.scale;
-  const double x1 = view_.ox + (std::max(op.p[0], op.p[2]) - m) * view_.scale;
-  const double y1 = view_.oy + (std::max(op.p[1], op.p[3]) - m) * view_.scale;
-  auto at = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-  return intersect({at(std::ceil(x0)) + 1, at(std::ceil(y0)) + 1, at(std::floor(x1)) - 1, at(std::floor(y1)) - 1}, area_);
+  if (op.kind == OpKind::FilledBox) {
+    const double x0 = view_.ox + (std::min(op.p[0], op.p[2]) + m) * view_.scale;
+    const double y0 = view_.oy + (std::min(op.p[1], op.p[3]) + m) * view_.scale;
+    const double x1 = view_.ox + (std::max(op.p[0], op.p[2]) - m) * view_.scale;
+    const double y1 = view_.oy + (std::max(op.p[1], op.p[3]) - m) * view_.scale;
+    return x0 + 1 <= r.x0 && y0 + 1 <= r.y0 && r.x1 <= x1 - 1 && r.y1 <= y1 - 1;
+  }
+  if (op.kind == OpKind::Sector && op.full && op.p[2] > m) {
+    const double cx = view_.ox + op.p[0] * view_.scale, cy = view_.oy + op.p[1] * view_.scale;
+    const double inside = (op.p[2] - m) * view_.scale - 1.5;
+    if (inside <= 0) return false;
+    // The disc is convex: the rectangle is inside when its corners are.
+    for (double x : {r.x0, r.x1})
+      for (double y : {r.y0, r.y1})
+        if (std::hypot(x - cx, y - cy) > inside) return false;
+    return true;
+  }
+  return false;
 }
 
 // The device pixels that an op can touch: its bounds, and for an arc or sector that is not

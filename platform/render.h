@@ -77,8 +77,9 @@ class Canvas {
   // dropped what the op covers, the list is drawn again inside the op's box instead, so that no
   // soft edge of what was dropped stays on the surface.
   void draw_added(const DisplayList& list);
-  // The list again inside the logical box (x0, y0)-(x1, y1), and around it as far as the ops
-  // drawn there reach: what the surface shows is then exactly what a full redraw shows.
+  // The list again inside the logical box (x0, y0)-(x1, y1) (and around it as far as a large
+  // filled shape drawn there reaches): what the surface shows is then exactly what a full
+  // redraw shows.
   void draw_region(const DisplayList& list, float x0, float y0, float x1, float y1);
   // The whole surface in the background colour (the list has been cleared).
   void paint_background();
@@ -94,7 +95,13 @@ class Canvas {
   void draw_op(const Op& op);
   void paint_flood(const DisplayList& list, size_t index, const PixelRect& clip);
   PixelRect ink_rect(const Op& op) const;
-  PixelRect fill_inside(const Op& op) const;
+  bool fills_whole(const Op& op, const PixelRect& r) const;
+  bool touches(const Op& op, const PixelRect& ink, const PixelRect& r) const;
+  struct RowRun {
+    int y, x0, x1;
+  };
+  std::vector<RowRun> footprint(const Op& op, const PixelRect& ink) const;
+  void draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs, const PixelRect& inside);
   const FloodPaint& flood_paint(const DisplayList& list, size_t index);
   // Works out the fills of the list that are not kept yet; true when there were any (the
   // surface has then lost what it showed).

@@ -126,6 +126,11 @@ TEST(Canvas, WhatIsShownEqualsAFullRedrawThroughFillsErasesBlinksAndResizes) {
     rt_symbol(1030, 140, "Ａ", 2, 2, 0);
     rt_line(0, 657, 400, 693, false, 15, 2, 15);
     shows_the_list("an erase away from the fill");
+    // A panel, and an erase of a letter on it that reaches out over the panel's edge.
+    rt_line(200, 500, 600, 640, false, 13, 2, 10);
+    rt_symbol(550, 560, "Ａ", 1, 1, 0);
+    rt_line(540, 550, 700, 600, false, 15, 2, 15);
+    shows_the_list("an erase across the edge of a panel");
     // The blinking dot, on and off, on the fill and beside the answer field.
     for (int i = 0; i < 3; ++i) {
       rt_circle(1100, 300, 4, 5, 0, 0, true, 5);
