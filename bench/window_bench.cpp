@@ -367,22 +367,23 @@ struct StartFigures {
   double peak_mb = 0;
 };
 
-// Starts bin/`name` `runs` times: start to first frame, and the peak memory 300 ms after it.
-StartFigures starts(Display* d, const std::string& display, const std::string& name,
-                    const std::vector<std::string>& args, const std::string& title, int runs) {
-  StartFigures f;
-  std::vector<double> t, peak;
-  for (int i = 0; i < runs; ++i) {
-    Running p(d, name, args, display, title);
+// Starts the bare window and chapter_review `runs` times each, in turn (so that both meet the
+// same load of the machine): start to first frame, and the peak memory 300 ms after it.
+void starts(Display* d, const std::string& display, int runs, StartFigures& bare, StartFigures& program) {
+  std::vector<double> t[2], peak[2];
+  for (int i = 0; i < 2 * runs; ++i) {
+    const bool b = i % 2 == 0;
+    Running p(d, b ? "window_bench" : "chapter_review", b ? std::vector<std::string>{"--bare-window"}
+                                                          : std::vector<std::string>{},
+              display, b ? "bare_window" : "");
     double ms = p.ok() ? p.first_frame() : -1;
     if (ms < 0) break;
-    t.push_back(ms);
+    t[b].push_back(ms);
     std::this_thread::sleep_for(300ms);
-    peak.push_back(xsession::status_kb(p.pid(), "VmHWM") / 1024.0);
+    peak[b].push_back(xsession::status_kb(p.pid(), "VmHWM") / 1024.0);
   }
-  f.start = stats(t);
-  f.peak_mb = stats(peak).median;
-  return f;
+  bare = {stats(t[1]), stats(peak[1]).median};
+  program = {stats(t[0]), stats(peak[0]).median};
 }
 
 struct IdleFigures {
@@ -419,6 +420,8 @@ std::string fixed(double v, int digits = 1) {
 }
 
 void print_table(const std::vector<SizeFigures>& all) {
+  std::printf("\nMedians, with the 95th percentile in brackets; ratios to the bare SDL window, or to a key on\n"
+              "the main menu, at the same size.\n");
   std::printf("\n| | ");
   for (const auto& s : all) std::printf("%s | ", s.size.c_str());
   std::printf("goal |\n|---|");
@@ -443,7 +446,10 @@ void print_table(const std::vector<SizeFigures>& all) {
           const KeyFigures& k = s.keys[i];
           if (!k.ok) return std::string("failed");
           std::string c = fixed(k.key.median, 2) + " ms (" + fixed(k.key.p95, 2) + ")";
-          if (i) c += ", " + fixed(k.key.median / s.keys[0].key.median, 2) + " × main menu";
+          const Stats& menu = s.keys[0].key;
+          if (i)
+            c += ", " + fixed(k.key.median / menu.median, 2) + " (" + fixed(k.key.p95 / menu.p95, 2) +
+                 ") × main menu";
           return c;
         },
         i == 2 ? "p95 < 3 ms (1080p), < 5 ms (4K); ≤ 1.5 × main menu" : "p95 < 3 ms (1080p), < 5 ms (4K)");
@@ -504,10 +510,9 @@ int main(int argc, char** argv) {
     f.size = size;
     std::printf("== %s\n", size.c_str());
     std::fflush(stdout);
-    f.bare = starts(d, server.display(), "window_bench", {"--bare-window"}, "bare_window", runs);
+    starts(d, server.display(), runs, f.bare, f.program);
     std::printf("bare SDL window: start %.1f ms (p95 %.1f), peak %.1f MB\n", f.bare.start.median,
                 f.bare.start.p95, f.bare.peak_mb);
-    f.program = starts(d, server.display(), "chapter_review", {}, "", runs);
     std::printf("chapter_review: start %.1f ms (p95 %.1f), peak %.1f MB\n", f.program.start.median,
                 f.program.start.p95, f.program.peak_mb);
     std::fflush(stdout);
