@@ -123,6 +123,7 @@ void DisplayList::drop_covered_by(const Op& cover) {
 }
 
 bool DisplayList::add(Op op) {
+  last_dropped_ = false;
   if (op.kind != OpKind::Flood && off_screen(op)) return false;
   const size_t before = ops_.size();
   if (op.kind == OpKind::FilledBox) {
