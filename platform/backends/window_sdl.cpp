@@ -23,6 +23,9 @@ namespace platform {
 
 namespace {
 
+// How long the error screen sleeps when no event can be waited for.
+constexpr int kWaitMs = kKeyWaitMs;
+
 // A character typed as text: the full-width forms of ASCII (U+FF01..U+FF5E) that a Japanese
 // input method types are taken as their one-byte forms; any other character stands as it is.
 std::string typed_char(const std::string& utf8) {
@@ -97,7 +100,7 @@ class Window : public Backend {
         handle(e);
         pump();
       } else {
-        SDL_Delay(kKeyWaitMs);
+        SDL_Delay(kWaitMs);
       }
     }
   }
