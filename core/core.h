@@ -28,8 +28,11 @@ void clear_prompt_strip();
 void clear_work_area();
 void clear_beside_answer();
 // The item that a typed menu value picks: the value passes the menu's range test
-// (lo <= AINP <= hi) as typed, then its whole part picks the item; 0 when out of range.
+// (lo <= AINP <= hi) as typed, then the nearest whole number picks the item (halves up: 1.5
+// picks 2); 0 when out of range.
 int menu_choice(float value, int lo, int hi);
+// The nearest whole number to a value that has passed its menu's range test (halves up).
+int menu_item(float value);
 
 // ---- rich text renderer --------------------------------------------------------------------
 void draw_rich_chars();

@@ -27,6 +27,7 @@ void head_cell(float x, float y, float width, float height, float border, float 
 }  // namespace
 
 void show_main_menu() {
+  // a value from 2.5 to just under 3 only redraws the menu
   MainMenu menu;
   menu.items = {
       "1　P174 学びをたしかめよう",

@@ -79,13 +79,12 @@ void run_main_menu(const MainMenu& menu) {
     if (menu.clear_question) AA_S = "";
     ask_answer_inline();
     clear_answer_line();
-    if (menu.end_on_exact_value && AINP == n) rt_end();
+    if (AINP == n) rt_end();  // n itself, with the menu still on screen
     const int item = menu_choice(AINP, 1, n);
-    if (!menu.end_on_exact_value && item == n) rt_end();
     if (item == 0) continue;  // out of range: the menu again
-    if (item == n && !menu.clear_on_inexact_last) continue;  // n, not exactly: the menu again
     clear_screen();
-    if (item <= built && menu.entries[item - 1]) menu.entries[item - 1]();
+    // a value that only rounds to n, like an item with no lesson, brings the menu again
+    if (item < n && item <= built && menu.entries[item - 1]) menu.entries[item - 1]();
   }
 }
 

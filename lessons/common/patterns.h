@@ -33,9 +33,11 @@ struct LessonMenu {
 };
 
 // Asks for an item with the item line at (16, 666) (ask_on_prompt_line) and runs it, over and
-// over, until the last item is chosen; then returns. A number out of range asks again and
-// leaves the picture as it is. Leaves SENTAKU = the value typed (an item routine may read it to
-// tell its items apart), AINP = that value or the menu's ainp_after, and the prompt strip erased.
+// over, until the last item is chosen; then returns. A value in the range 1 .. n picks the item
+// it rounds to (menu_choice: 2.6 runs item 3, and a value that rounds to n leaves the menu); a
+// number out of range asks again and leaves the picture as it is. Leaves SENTAKU = the value
+// typed (an item routine may tell its items apart by menu_item(SENTAKU)), AINP = that value or
+// the menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
 
 // A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" and its items, the number
@@ -46,16 +48,14 @@ struct MainMenu {
   bool clear_work_area_first = false;  // clear_work_area before the panel is drawn
   bool title_in_parts = false;     // the title drawn as three texts, not one
   bool clear_question = false;     // AA_S = "" before the number is asked
-  // true: the program ends only when AINP is n itself (the menu stays on screen); a value whose
-  // whole part is n only redraws the menu. false: it ends on any value menu_choice takes for n.
-  bool end_on_exact_value = false;
-  bool clear_on_inexact_last = false;  // such a value clears the screen before the redraw
   int count() const { return static_cast<int>(items.size()); }  // n
 };
 
-// Draws the main menu, asks for an item and runs its lesson, over and over; a number out of
-// range, an item past the entries and a lesson not built yet only redraw the menu. Returns
-// never: the last item ends the program (rt_end).
+// Draws the main menu, asks for an item and runs its lesson, over and over. The program ends
+// (rt_end) only when the value typed is n itself, with the menu still on screen. A value that
+// passes the range test 1 .. n picks the item it rounds to (menu_choice) after clear_screen;
+// a number out of range redraws the menu at once, and a value that only rounds to n, an item
+// past the entries and a lesson not built yet redraw it after that clear. Returns never.
 void run_main_menu(const MainMenu& menu);
 
 // ---- the protractor ------------------------------------------------------------------------

@@ -82,8 +82,8 @@ void fold_copy() {
 void animate_turn_to_figure() { run_lesson_menu(menu_figure_moves_turn); }
 
 void turn_about_centre() {
-  const int item = menu_choice(SENTAKU, 1, 4);
-  if (item == 0) return;
+  const int item = menu_item(SENTAKU);
+  if (item < 1 || item > 4) return;
   const Turn& turn = kTurns[item - 1];
   const float cx = X_A(turn.centre), cy = Y_A(turn.centre);
   // The sheet's centre has ア's directions and distances already; any other centre has them
@@ -141,8 +141,8 @@ void turn_about_centre() {
 void animate_fold_to_figure() { run_lesson_menu(menu_figure_moves_fold); }
 
 void fold_onto_figure() {
-  const int item = menu_choice(SENTAKU, 1, 4);
-  if (item == 0) return;
+  const int item = menu_item(SENTAKU);
+  if (item < 1 || item > 4) return;
   const Fold& fold = kFolds[item - 1];
   for (int k = 1; k <= 7; ++k) {
     const int j = fold.partners && k >= 2 ? 9 - k : k;

@@ -17,7 +17,7 @@ Routine lesson_entries[6] = {
 };
 
 void show_main_menu() {
-  // item 7, and a lesson not built yet, only redraw the menu
+  // item 7, a value from 7.5 to just under 8, and a lesson not built yet only redraw the menu
   MainMenu menu;
   menu.items = {
       "1　なつみさんのいる場所はどこ?",

@@ -14,7 +14,7 @@ Routine lesson_entries[3] = {
 };
 
 void show_main_menu() {
-  // item 4 only redraws the menu
+  // item 4 and a value from 4.5 to just under 5 only redraw the menu
   MainMenu menu;
   menu.items = {
       "1　対称移動",

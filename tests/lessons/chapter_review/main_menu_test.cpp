@@ -52,6 +52,7 @@ TEST(chapter_review_main_menu, ThreeEndsAndNumbersOutOfRangeDrawTheMenuAgain) {
     int panels;
   } cases[] = {
       {"3{enter}", 1}, {"0{enter}3{enter}", 2}, {"4{enter}3{enter}", 2}, {"-1{enter}3{enter}", 2},
+      {"0.5{enter}3{enter}", 2}, {"2.5{enter}3{enter}", 2},  // 2.5 rounds to 3 without being 3
   };
   for (const auto& c : cases) {
     const auto r = harness::run_program(programs::chapter_review, c.keys);
@@ -65,7 +66,8 @@ TEST(chapter_review_main_menu, EachItemClearsToItsProblemMenuAndItsLastItemComes
     const char* item;
     const char* line;
     const char* last;
-  } cases[] = {{"1{enter}", kCheckLine, "6{enter}"}, {"2{enter}", kMasterLine, "10{enter}"}};
+  } cases[] = {{"1{enter}", kCheckLine, "6{enter}"}, {"2{enter}", kMasterLine, "10{enter}"},
+               {"1.5{enter}", kMasterLine, "9.5{enter}"}};  // 1.5 rounds to 2, 9.5 to ⑩
   for (const auto& c : cases) {
     harness::run_program(programs::chapter_review, c.item);
     const auto& ops = harness::screen();

@@ -55,7 +55,7 @@ const Walk kWalks[] = {
     {"P176 page 9", "2{enter}" "9{enter}" MASTER9 "10{enter}"},
     {"P176 pages 5 to 9 in turn, page 5 again", "2{enter}" "5{enter}" MASTER5 "6{enter}" MASTER6
                                                 "7{enter}" MASTER7 "8{enter}" MASTER8 "9{enter}"
-                                                MASTER9 "5.5{enter}" MASTER5 "10{enter}"},
+                                                MASTER9 "4.5{enter}" MASTER5 "10{enter}"},
     {"P176 out of range", "2{enter}" "0{enter}" "11{enter}" "10{enter}"},
 };
 

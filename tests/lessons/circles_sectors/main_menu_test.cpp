@@ -89,8 +89,8 @@ TEST(CirclesSectorsMainMenu, SixEndsWithoutClearing) {
 }
 
 TEST(CirclesSectorsMainMenu, EntriesThatRedrawTheMenu) {
-  // 6.5 passes the range test but is not 6: the menu comes again rather than the end
-  for (const std::string entry : {"0", "7", "10", "-1", "", "6.5", "1/0"}) {
+  // 0.5 and 6.5 fail the range test as typed
+  for (const std::string entry : {"0", "0.5", "7", "10", "-1", "", "6.5", "1/0"}) {
     const std::string keys = entry + "{enter}6{enter}";
     auto r = run(keys);
     expect_ends_cleanly(r, keys);
@@ -98,9 +98,16 @@ TEST(CirclesSectorsMainMenu, EntriesThatRedrawTheMenu) {
     EXPECT_EQ(full_clears(r), 2) << entry << ": drawn again from its clear";
     EXPECT_EQ(r.find_text("め"), nullptr) << entry << ": no goal screen";
   }
+  // 5.5 passes and rounds to 6 without being 6: the clear before a lesson, then the menu again
+  const std::string keys = "5.5{enter}6{enter}";
+  auto r = run(keys);
+  expect_ends_cleanly(r, keys);
+  EXPECT_EQ(menu_passes(r), 2);
+  EXPECT_EQ(full_clears(r), 3);
+  EXPECT_EQ(r.find_text("め"), nullptr) << "no goal screen";
 }
 
-TEST(CirclesSectorsMainMenu, TheWholePartOfTheValuePicksTheLesson) {
+TEST(CirclesSectorsMainMenu, TheNearestWholeNumberPicksTheLesson) {
   LessonProbes probes;
   probes.set(1, probe<1>);
   probes.set(2, probe<2>);
@@ -110,7 +117,8 @@ TEST(CirclesSectorsMainMenu, TheWholePartOfTheValuePicksTheLesson) {
   const struct {
     const char* entry;
     int lesson;
-  } cases[] = {{"1", 1}, {"2/1", 2}, {"3", 3}, {"8/2", 4}, {"5", 5}, {"5.9", 5}};
+  } cases[] = {{"1", 1}, {"2/1", 2}, {"3", 3}, {"8/2", 4}, {"5", 5}, {"1.6", 2}, {"5/2", 3},
+               {"4.5", 5}, {"5.49", 5}};
   for (const auto& c : cases) {
     entered = 0;
     const std::string keys = std::string(c.entry) + "{enter}6{enter}";

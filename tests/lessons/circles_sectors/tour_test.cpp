@@ -30,7 +30,7 @@ const Walk kWalks[] = {
     {"lesson 1, every item", "1{enter}" "1{enter}" "abcdef" /* six keys */ "2{enter}"
                              "abcdefghijklm" /* thirteen */ "3{enter}"
                              "abcdefghijklmnop" /* sixteen */ "4{enter}"},
-    {"lesson 1, 2.5 and again", "1{enter}" "2.5{enter}" "abcdefghijklm" "3{enter}"
+    {"lesson 1, 1.5 and again", "1{enter}" "1.5{enter}" "abcdefghijklm" "3{enter}"
                                 "abcdefghijklmnop" "1{enter}" "abcdef" "1{enter}" "abcdef"
                                 "4{enter}"},
     // lesson 2

@@ -160,6 +160,32 @@ TEST(Lesson4Slide, KeyOneLeavesThePictureAndAsksTheSlideMenuAgain) {
   EXPECT_EQ(step_prompts, 5);
 }
 
+// Lesson 4's menu and its sub-menus pick the item that the typed value rounds to, and the item
+// takes that same item: 7.4 passes the slide menu's range (1 to 8) and is ク, though it is above 7.
+TEST(Lesson4, MenusPickTheNearestItem) {
+  const struct {
+    const char* entry;
+    float dx, dy;
+  } slides[] = {{"1.5", -20, 30}, {"6.6", 10, 0}, {"7.4", 10, 0}};
+  for (const auto& c : slides) {
+    auto r = run(kSheet + "1{enter}" + c.entry + "{enter}x");
+    ASSERT_EQ(copies(r).size(), 2u) << c.entry;
+    EXPECT_NEAR(DX, c.dx, 0.001f) << c.entry;
+    EXPECT_NEAR(DY, c.dy, 0.001f) << c.entry;
+  }
+  for (const char* entry : {"3.5", "4.4"}) {  // the turn about (900, 30), item ④
+    auto r = run(kSheet + "2{enter}" + entry + "{enter}x");
+    int discs = 0;
+    for (const Op& op : r.ops()) discs += is_dot(op, 900, 30, 8, 5);
+    EXPECT_EQ(discs, 2) << entry;
+  }
+  // 5.5 shows the answer of ⑥, 4.4 that of ④
+  run(kSheet + "5.5{enter}4.4{enter}");
+  EXPECT_EQ(line_text(harness::screen(), 400, 0, 520, 0), "折り返したもの");
+  EXPECT_EQ(line_text(harness::screen(), 200, 0, 520, 0), "ずらしたもの");
+  EXPECT_EQ(line_text(harness::screen(), 300, 0, 520, 0), "");
+}
+
 // ---- the turn -------------------------------------------------------------------------------
 
 struct TurnCase {

@@ -72,7 +72,8 @@ TEST(MainMenu, AskingForTheNumber) {
 }
 
 TEST(MainMenu, EntriesThatRedrawTheMenu) {
-  for (const char* entry : {"0", "9", "-1", "7", "5/0", "-", "7.5", "8.5", ""}) {
+  // 0.5 fails the range test as typed; 7.5 and 7.99 round to 8 without being 8
+  for (const char* entry : {"0", "0.5", "9", "-1", "7", "5/0", "-", "7.5", "7.99", "8.5", ""}) {
     std::string keys = std::string(entry) + "{enter}8{enter}";
     auto r = harness::run_program(programs::lines_moves, keys);
     EXPECT_EQ(r.status, 0) << entry;
@@ -101,15 +102,17 @@ TEST(MainMenu, EightEndsTheProgram) {
   }
 }
 
-TEST(MainMenu, TheWholePartOfTheValuePicksTheLesson) {
+TEST(MainMenu, TheNearestWholeNumberPicksTheLesson) {
   LessonProbes probes;
   probes.set(1, probe<1>);
+  probes.set(2, probe<2>);
   probes.set(4, probe<4>);
   probes.set(6, probe<6>);
   const struct {
     const char* entry;
     int lesson;
-  } cases[] = {{"8/2", 4}, {"4", 4}, {"1", 1}, {"1.9", 1}, {"3/2", 1}, {"13/2", 6}, {"6", 6}};
+  } cases[] = {{"8/2", 4}, {"4", 4}, {"1", 1}, {"1.4", 1}, {"1.6", 2}, {"3/2", 2},
+               {"11/2", 6}, {"6.49", 6}, {"6", 6}};
   for (const auto& c : cases) {
     entered.clear();
     std::string keys = std::string(c.entry) + "{enter}8{enter}";
@@ -150,6 +153,19 @@ TEST(LessonMenu, GoingRoundAThousandTimesKeepsTheStack) {
   EXPECT_TRUE(left);
   ASSERT_EQ(depths.size(), 1000u);
   EXPECT_EQ(std::count(depths.begin(), depths.end(), depths.front()), 1000);
+}
+
+TEST(LessonMenu, TheNearestWholeNumberPicksTheItem) {
+  // lesson 1's menu: 2.6 rounds to ③, which goes back to the main menu; 1.5 rounds to ② (the
+  // route waits for its keys)
+  auto r = harness::run_program(programs::lines_moves, "1{enter}2.6{enter}8{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.keys_ran_out);
+  EXPECT_EQ(menu_passes(r), 2);
+  r = harness::run_program(programs::lines_moves, "1{enter}1.5{enter}");
+  EXPECT_TRUE(r.keys_ran_out);
+  EXPECT_EQ(boxes(harness::screen(), 640, 20, 1216, 632), 1) << "the map's ground";
+  EXPECT_EQ(r.find_text("友"), nullptr) << "① would show the dialogue at once";
 }
 
 TEST(MainMenu, LessonOneAndBackRepaintsTheMenu) {

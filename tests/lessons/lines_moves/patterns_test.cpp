@@ -10,8 +10,8 @@ using namespace screen_text;
 
 namespace {
 
-std::vector<int> ran;  // the items that ran
-void item1() { ran.push_back(static_cast<int>(SENTAKU)); }
+std::vector<float> ran;  // SENTAKU at each run of the item routine
+void item1() { ran.push_back(SENTAKU); }
 
 // How often a prompt was shown: its first character drawn at the prompt's place.
 int prompts(const harness::Run& r, const std::string& first_char, float x, float y) {
@@ -25,17 +25,18 @@ int prompts(const harness::Run& r, const std::string& first_char, float x, float
 TEST(LessonMenu, RangeItemsAndTheLastItem) {
   ran.clear();
   bool left = false;
-  // 0, 5 and -1 are out of range; 1.5 picks item 1; item 2 is not built yet; 4 leaves
+  // 0, 5 and -1 are out of range; 1.4 picks item 1; item 2 is not built yet; 2.5 rounds up
+  // to item 3; 3.5 rounds to the last item and leaves
   auto r = harness::run_routine(
       [&] {
         run_lesson_menu({"①一　②二　③三　④終了", {item1, nullptr, item1}});
         left = true;
       },
-      "0{enter}5{enter}1.5{enter}2{enter}3{enter}-1{enter}4{enter}");
+      "0{enter}5{enter}1.4{enter}2{enter}2.5{enter}-1{enter}3.5{enter}");
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.keys_ran_out);
   EXPECT_TRUE(left);
-  EXPECT_EQ(ran, (std::vector<int>{1, 3}));  // SENTAKU holds the value typed; 1.5 runs item 1
+  EXPECT_EQ(ran, (std::vector<float>{1.4f, 2.5f}));  // SENTAKU holds the value typed
   // asked seven times, the item line at (16, 666) in colour 0
   EXPECT_EQ(prompts(r, "①", 16, 666), 7);
 }

@@ -81,19 +81,22 @@ TEST(RulerCompassMainMenu, SevenEndsWithoutClearing) {
 
 TEST(RulerCompassMainMenu, EntriesThatRedrawTheMenu) {
   // a zero divisor counts 0 (the entry's own rule), so 1/0 asks again too
-  for (const std::string entry : {"0", "8", "-1", "", "6", "7.5", "1/0"}) {
+  // 6.5 rounds to 7 without being 7; 0.5 and 7.5 fail the range test as typed
+  for (const std::string entry : {"0", "0.5", "8", "-1", "", "6", "6.5", "6.99", "7.5", "1/0"}) {
     const std::string keys = entry + "{enter}7{enter}";
     auto r = run(keys);
     expect_ends_cleanly(r, keys);
     EXPECT_EQ(menu_passes(r), 2) << entry;
     EXPECT_EQ(r.find_text("め"), nullptr) << entry << ": no goal screen";
   }
-  // item 6 clears the screen before the menu comes again; out of range does not
+  // item 6 and a value that rounds to 7 clear the screen before the menu comes again; out of
+  // range does not
   EXPECT_EQ(full_clears(run("6{enter}7{enter}")), 3);
+  EXPECT_EQ(full_clears(run("6.5{enter}7{enter}")), 3);
   EXPECT_EQ(full_clears(run("8{enter}7{enter}")), 2);
 }
 
-TEST(RulerCompassMainMenu, TheWholePartOfTheValuePicksTheLesson) {
+TEST(RulerCompassMainMenu, TheNearestWholeNumberPicksTheLesson) {
   LessonProbes probes;
   probes.set(1, probe<1>);
   probes.set(2, probe<2>);
@@ -103,7 +106,8 @@ TEST(RulerCompassMainMenu, TheWholePartOfTheValuePicksTheLesson) {
   const struct {
     const char* entry;
     int lesson;
-  } cases[] = {{"2/1", 2}, {"8/2", 4}, {"1", 1}, {"3", 3}, {"5", 5}, {"5.9", 5}};
+  } cases[] = {{"2/1", 2}, {"8/2", 4}, {"1", 1}, {"3", 3}, {"5", 5}, {"1.5", 2}, {"4.49", 4},
+               {"9/2", 5}};
   for (const auto& c : cases) {
     entered = 0;
     const std::string keys = std::string(c.entry) + "{enter}7{enter}";

@@ -49,7 +49,9 @@ TEST(MainMenu, PanelTitleItemsAndPrompt) {
 }
 
 TEST(MainMenu, ValuesOutOfRangeAndItem4DrawTheMenuAgain) {
-  for (const char* keys : {"{enter}", "0{enter}", "6{enter}", "-1{enter}", "4{enter}", "4.5{enter}"}) {
+  // 0.5 fails the range test as typed; 4.5 and 4.99 round to 5 without being 5
+  for (const char* keys : {"{enter}", "0{enter}", "0.5{enter}", "6{enter}", "-1{enter}", "4{enter}",
+                           "4.5{enter}", "4.99{enter}"}) {
     auto r = run(keys);
     EXPECT_TRUE(r.keys_ran_out) << keys;
     EXPECT_EQ(menu_draws(r), 2) << keys;
@@ -77,6 +79,9 @@ TEST(MainMenu, EachLessonItsGoalScreenAndItemLine) {
        "①ひし形復習　②性質　③ひし形作図　④等距離２点　⑤２点から等距離　⑥終了"},
       {"6/2{enter}", "ひし形の性質を調べ、作図しよう。",
        "①ひし形復習　②性質　③ひし形作図　④等距離２点　⑤２点から等距離　⑥終了"},
+      {"2.5{enter}", "ひし形の性質を調べ、作図しよう。",  // rounds up to 3
+       "①ひし形復習　②性質　③ひし形作図　④等距離２点　⑤２点から等距離　⑥終了"},
+      {"1.6{enter}", nullptr, "①（１）　②（２）　③（３）　④（４）　⑤終了"},
   };
   for (const auto& l : lessons) {
     auto r = run(l.keys);
@@ -117,7 +122,8 @@ TEST(LessonMenus, OutOfRangeAsksAgainAndLeavesThePicture) {
 }
 
 TEST(LessonMenus, TheLastItemRepaintsTheMainMenu) {
-  for (const char* keys : {"1{enter}6{enter}", "2{enter}5{enter}", "3{enter}6{enter}"}) {
+  // 5.5 rounds to ⑥ at lesson 1's menu
+  for (const char* keys : {"1{enter}6{enter}", "2{enter}5{enter}", "3{enter}6{enter}", "1{enter}5.5{enter}"}) {
     auto r = run(keys);
     EXPECT_TRUE(r.keys_ran_out) << keys;
     EXPECT_EQ(menu_draws(r), 2) << keys;
