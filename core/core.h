@@ -37,6 +37,13 @@ int menu_item(float value);
 // ---- rich text renderer --------------------------------------------------------------------
 void draw_rich_chars();
 void draw_rich_text();
+// Draws AA_S at (X, Y) in colour CCC1 with every character as typed, for a name such as the
+// program's title: each character in the base font ("ゴシック" 16, bold, upright) as the rich
+// renderer draws one that no rule takes (3 by 3 advancing 27, a two-byte one 2 by 3 advancing
+// 34, a half-width blank nothing), with no substitution, letter rule or mark-up; a running root
+// overline goes on over it as over any drawn character. Leaves X after the text, Y, the pen,
+// JYOU, JYOUK, HROOT and KAKKO as they were, AA_S empty and bold off.
+void draw_text_as_typed();
 void draw_fraction();
 void measure_rich_text();
 

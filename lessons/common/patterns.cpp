@@ -47,15 +47,13 @@ void draw_main_menu(const MainMenu& menu) {
   CCC1 = 15;
   X = 264;
   Y = 30;
-  if (menu.title_in_parts) {
-    for (const std::string& part : {std::string("＜"), TITLE_S, std::string("　メニュー＞")}) {
-      AA_S = part;
-      draw_rich_text();
-    }
-  } else {
-    AA_S = "＜" + TITLE_S + "　メニュー＞";
-    draw_rich_text();
-  }
+  // the program's name as typed: the renderer's letter rules are for formulas
+  AA_S = "＜";
+  draw_rich_text();
+  AA_S = TITLE_S;
+  draw_text_as_typed();
+  AA_S = "　メニュー＞";
+  draw_rich_text();
   for (int n = 1; n <= menu.count(); ++n) {
     CCC1 = n % 2 == 1 ? 13 : 15;
     X = 44;

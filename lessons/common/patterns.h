@@ -40,13 +40,13 @@ struct LessonMenu {
 // the menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
 
-// A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" and its items, the number
-// asked at the answer place, and the way into each lesson. Item n, the last, ends the program.
+// A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" (the name drawn as typed)
+// and its items, the number asked at the answer place, and the way into each lesson. Item n,
+// the last, ends the program.
 struct MainMenu {
   std::vector<const char*> items;  // the items' texts, 1 .. n; odd items in colour 13, even in 15
   std::vector<Routine> entries;    // the lessons of items 1 .. entries.size(); null: not built yet
   bool clear_work_area_first = false;  // clear_work_area before the panel is drawn
-  bool title_in_parts = false;     // the title drawn as three texts, not one
   bool clear_question = false;     // AA_S = "" before the number is asked
   int count() const { return static_cast<int>(items.size()); }  // n
 };

@@ -30,7 +30,6 @@ void show_main_menu() {
   };
   menu.entries.assign(std::begin(lesson_entries), std::end(lesson_entries));
   menu.clear_work_area_first = true;
-  menu.title_in_parts = true;
   run_main_menu(menu);
 }
 

@@ -321,6 +321,58 @@ Walk walk(const std::string& aa) {
 
 }  // namespace
 
+// A name drawn as typed: no letter rule, substitution or mark-up; the flags pass through.
+TEST(TextAsTyped, EveryCharacterUprightInTheBaseFont) {
+  Flags out;
+  float x_end = 0, pen = 0;
+  bool bold = true;
+  std::string aa = "?";
+  auto r = harness::run_routine([&] {
+    ext_set_draw_width(0, 2);
+    X = kX;
+    Y = kY;
+    CCC1 = 0;
+    BUN = 1;
+    JYOU = 1;
+    JYOUK = 1;
+    AA_S = "la c%/^ﾀ＜";
+    draw_text_as_typed();
+    x_end = X;
+    aa = AA_S;
+    out = {BUN, JYOU, JYOUK, KAKKO, HROOT};
+    pen = platform::rt().pen;
+    bold = platform::rt().bold;
+  });
+  ASSERT_EQ(r.status, 0);
+  expect_ops(r.ops(),
+             {glyph("l", 0, 0, 3, 3), glyph("a", 27, 0, 3, 3), glyph("c", 81, 0, 3, 3),
+              glyph("%", 108, 0, 3, 3), glyph("/", 135, 0, 3, 3), glyph("^", 162, 0, 3, 3),
+              glyph("ﾀ", 189, 0, 3, 3), glyph("＜", 216, 0, 2, 3)},
+             kX, kY, "as typed");
+  EXPECT_EQ(x_end, kX + 250);
+  EXPECT_EQ(aa, "");
+  EXPECT_EQ(out.bun, 1);
+  EXPECT_EQ(out.jyou, 1);
+  EXPECT_EQ(out.jyouk, 1);
+  EXPECT_EQ(pen, 2);
+  EXPECT_FALSE(bold);
+
+  // an open root's overline runs on over the name, as over any drawn character
+  r = harness::run_routine([] {
+    X = kX;
+    Y = kY;
+    CCC1 = 0;
+    HROOT = 1;
+    TXM = kX;
+    AA_S = "ab";
+    draw_text_as_typed();
+  });
+  const auto ops = r.ops();
+  ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(ops[1].p, (std::vector<float>{kX, kY - 4, kX + 27, kY - 4}));
+  EXPECT_EQ(ops[3].p, (std::vector<float>{kX, kY - 4, kX + 54, kY - 4}));
+}
+
 TEST(RichText, StackedFractions) {
   // One digit over one digit: the bar at Y + 25 over 32 units, "1" at Y - 10, "3" at Y + 28.
   Walk w = walk("ﾀ1/3ﾀ");

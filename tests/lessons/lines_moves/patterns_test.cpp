@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/common/patterns.h"
+#include "programs/programs.h"
 #include "tests/lessons/lines_moves/screen_text.h"
 
 using namespace lessons;
@@ -39,6 +40,40 @@ TEST(LessonMenu, RangeItemsAndTheLastItem) {
   EXPECT_EQ(ran, (std::vector<float>{1.4f, 2.5f}));  // SENTAKU holds the value typed
   // asked seven times, the item line at (16, 666) in colour 0
   EXPECT_EQ(prompts(r, "①", 16, 666), 7);
+}
+
+// Every program's main-menu title: "＜" at (264, 30), the program's name as typed (each letter
+// upright in the base font, 27 apart: no script l, no italic serif a, c or x), then
+// "　メニュー＞", all in colour 15.
+TEST(MainMenuTitle, TheProgramsNameAsTyped) {
+  for (const cw::Program* p : {&programs::lines_moves, &programs::figures_sampler, &programs::symmetry_intro,
+                               &programs::ruler_compass, &programs::circles_sectors, &programs::chapter_review}) {
+    SCOPED_TRACE(p->name);
+    harness::run_program(*p, "");
+    std::vector<Op> title;  // every text above the items, in the order drawn
+    for (const Op& op : harness::screen())
+      if (op.kind == OpKind::Text && op.p[1] < 100) title.push_back(op);
+    const std::string name = p->title;
+    const char* const rest[] = {"　", "メ", "ニ", "ュ", "ー", "＞"};
+    ASSERT_EQ(title.size(), 1 + name.size() + std::size(rest));
+    auto expect_char = [](const Op& op, const std::string& text, float x, float h) {
+      EXPECT_EQ(op.text, text);
+      EXPECT_EQ(op.p, (std::vector<float>{x, 30})) << text;
+      EXPECT_EQ(op.font, "ゴシック") << text;
+      EXPECT_EQ(op.size, 16) << text;
+      EXPECT_EQ(op.h, h) << text;
+      EXPECT_EQ(op.v, 3) << text;
+      EXPECT_TRUE(op.bold) << text;
+      EXPECT_FALSE(op.italic) << text;
+      EXPECT_EQ(op.colour, 15) << text;
+    };
+    expect_char(title[0], "＜", 264, 2);
+    for (size_t i = 0; i < name.size(); ++i)
+      expect_char(title[1 + i], name.substr(i, 1), 298 + 27 * static_cast<float>(i), 3);
+    const float after = 298 + 27 * static_cast<float>(name.size());
+    for (size_t k = 0; k < std::size(rest); ++k)
+      expect_char(title[1 + name.size() + k], rest[k], after + 34 * static_cast<float>(k), 2);
+  }
 }
 
 TEST(StepLoop, OneStepPerKeyUntilTheKeyOne) {
