@@ -41,6 +41,12 @@ void right_angle_at_c() {
   draw_right_angle_mark();
 }
 
+// The dot at C and its letter.
+void draw_point_c() {
+  point_dot(kC);
+  text_at(3, X_A(kC) - 40, Y_A(kC) - 50, "C");
+}
+
 // The dot at P and its letter.
 void draw_point_p() {
   point_dot(kP);
@@ -114,6 +120,7 @@ void draw_midpoint_figure() {
   draw_line_l();
   draw_point_p();
   segments_to(kP);
+  draw_point_c();  // the text beside the figure still names C
   halves_of_ab();
   right_angle_at_c();
 }
@@ -133,8 +140,7 @@ void show_midpoint_bisector() {
   draw_segment_ab();
   text_below_margin(5, "中点");
   wait_any_key();
-  point_dot(kC);
-  text_at(3, X_A(kC) - 40, Y_A(kC) - 50, "C");
+  draw_point_c();
   halves_of_ab();
   wait_any_key();
   text_after(0, "…Cのように2等分する点");

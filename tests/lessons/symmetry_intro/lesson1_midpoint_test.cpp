@@ -75,6 +75,22 @@ TEST(Midpoint, TheFoldStepByStep) {
   }
 }
 
+// "…Cのように" stays beside the figure while A is folded: C, its dot and its letter, is drawn
+// at every pause of the fold, the whole way round and after the key "1".
+TEST(Midpoint, CStaysThroughTheFold) {
+  // 0 to 19 presses: every position once and back on A; then seven presses and "1"
+  for (int presses = 0; presses <= 20; ++presses) {
+    const std::string fold = presses < 20 ? std::string(static_cast<size_t>(presses), 'a') : "aaaaaaa1";
+    auto r = run(kItem + kBefore + fold);
+    EXPECT_TRUE(r.keys_ran_out);
+    const auto& s = harness::screen();
+    const Op* c = char_at(s, "C", kLx - 40, kAbY - 50);
+    ASSERT_NE(c, nullptr) << presses << " presses";
+    EXPECT_EQ(c->colour, 3);
+    EXPECT_TRUE(has_dot(s, kLx, kAbY, 6, 3)) << presses << " presses";
+  }
+}
+
 TEST(Midpoint, OneAtOnceLeavesThePointOnA) {
   auto r = run(kItem + kBefore + "1");
   EXPECT_TRUE(r.keys_ran_out);
