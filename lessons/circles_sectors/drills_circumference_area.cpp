@@ -2,6 +2,7 @@
 // random diameters, 3.14 written π, circumferences in π for random radii, 2πr and πr^2, and the
 // formula picture. Item ②: 例1 with random radii, then the answer of the textbook's 問1.
 // Each drill shows one random example after another until 1 is typed at its prompt.
+#include <algorithm>
 #include <cmath>
 
 #include "lessons/circles_sectors/drills.h"
@@ -70,17 +71,21 @@ void show_pi_intro() {
   Y_A(1) = YI1 + 60;
   wait_any_key();
 
-  // 問②: the circumference in π for a random radius, below the 問① lines
-  drill([] {
+  // 問②: the circumference in π for a random radius, below the 問① lines. Its question runs
+  // past 560, the more so with a two-digit radius, so the erase reaches at least to where the
+  // previous question ended.
+  float question_end = 0;
+  drill([&question_end] {
     draw_radius();
     T_A(2) = 2 * T_A(1);
     format_tables_map_key();
     XI0 = 40;
     XI1 = 100;
     YI1 = Y_A(1);
-    erase_box(0, Y_A(1), 560, Y_A(1) + 320);
+    erase_box(0, Y_A(1), std::max(560.0f, question_end), Y_A(1) + 320);
     text_cursor(7, XI0, YI1, "問②　");
     text_after(0, "半径" + T_SA(1) + "cmの円の周の長さを、");
+    question_end = XI2;
     text_below(0, "πを使って求めなさい。");
     wait_any_key();
     text_below(0, "2*" + T_SA(1) + "*π=", 60);
