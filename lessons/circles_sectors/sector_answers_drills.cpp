@@ -3,9 +3,11 @@
 // is the denominator of a/360 in lowest terms times 1 or 2, so every length and area is a
 // whole multiple of π. Each example ends by asking for a number: 1 leaves, anything else draws
 // a new example.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "core/text_layout.h"
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -24,20 +26,28 @@ void draw_example_values(const std::function<void()>& extra) {
 // The sector from A (60°) counter-clockwise to B (60° + a), the same size for every radius.
 // With the arc length given it is labelled with the arc length and "x%"; with the area given,
 // with the area only. The radius stands by a dotted arch along OA.
+//
+// "x%" stands inside the sector, in black on its fill: centred on the bisector so far from O
+// that the circle round the label's box (half its diagonal, and the border's width more)
+// clears both radii, and never nearer O than 50, about where a wide sector has it. Only a
+// sector of 30° needs more room than the arc length's label leaves it; that label then stands
+// beyond the x° label instead of at 2 cells.
 void draw_example_figure(bool area_given) {
   draw_example_sector();
   const std::string radius = T_SA(2) + "cm";
   if (!area_given) {
+    text_layout::measure_keeping_kakko("x%", measure_rich_text);
+    const float width = LLT, height = 44;
+    const float reach = std::hypot(width / 2, height / 2) + 4;
+    const float half_angle = std::min(F_A(1), 180.0f) / 2 * PI / 180;
+    const float distance = std::max(50.0f, reach / std::sin(half_angle));
     ITI = 1;
-    NAGASA = 2 * SIZE;
+    NAGASA = std::max(2 * SIZE, distance + reach);
     CCC1 = 3;
     AAA_S = T_SA(3) + "πcm";
-    place_angle_label();
-    ITI = 1;
-    NAGASA = 30;
-    CCC1 = 13;
-    AAA_S = "x%";
-    place_angle_label();
+    place_angle_label();  // leaves HH5, the bisector
+    text_at(0, X_A(0) + distance * std::cos(HH5) - width / 2,
+            Y_A(0) - distance * std::sin(HH5) - height / 2, "x%");
     dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
                               .label = radius.c_str()});
   } else {

@@ -47,6 +47,12 @@ Run run_routine(const std::function<void()>& body, const std::string& keys = "",
 const std::vector<Op>& screen();
 // The colour (0xRRGGBB) of the pixel at logical (x, y) when the screen is drawn at w x h.
 int pixel_at(float x, float y, int w = 1440, int h = 900);
+// A point of ink: the logical centre of a pixel that is not white.
+struct Ink {
+  float x, y;
+};
+// The ink of these ops alone, drawn in order on a white screen of w x h pixels.
+std::vector<Ink> ink_of(const std::vector<Op>& ops, int w = 1440, int h = 900);
 // Writes the screen as PNG (for looking at it).
 void snapshot(const std::string& path, int w = 1440, int h = 900);
 // Writes the screen as $COURSEWARE_SHOTS/name when that folder is set; does nothing otherwise.
