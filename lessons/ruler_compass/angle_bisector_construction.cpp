@@ -1,6 +1,6 @@
 // Lesson 2, item ②: the bisector of an angle XOY of about 38.7° built in four steps, one key
-// each: the circle about O that gives P and Q, the equal circles about P and Q that cross at R,
-// the ray OR. Then the two halves are marked equal and the textbook's 問2 is set.
+// each: the circle about O that gives P and Q, the circles of radius OP about P and Q that cross
+// at R, the ray OR. Then the two halves are marked equal and the textbook's 問2 is set.
 #include "lessons/ruler_compass/angle_bisector_figures.h"
 
 namespace ruler_compass {
@@ -15,12 +15,15 @@ void draw_angle_xoy() {
   // OY is level to the right: HH3 = 0, HH4 = the direction of OX, HH5 half of it
   arc_rays(0, 2, 1);
   R1 = 3 * SIZE;
-  R2 = 5 * SIZE;
-  R3 = 7 * SIZE;
   point_along(3, 0, R1, HH4);  // P on OX
   point_along(4, 0, R1, HH3);  // Q on OY
-  point_along(5, 0, R2, HH5);  // R on the bisector, as far from P as from Q
-  point_along(6, 0, R3, HH5);  // the end of the ray OR
+  // R, the fourth corner of the rhombus OQRP: P moved by OQ, so OP away from both P and Q, on
+  // the bisector, and level with P (OQ is level)
+  X_A(5) = X_A(3) + (X_A(4) - X_A(0));
+  Y_A(5) = Y_A(3) + (Y_A(4) - Y_A(0));
+  R2 = point_distance(0, 5);
+  R3 = R2 + 2 * SIZE;
+  point_along(6, 0, R3, HH5);  // the end of the ray OR, two cells beyond R
 
   line_between(0, 1, 0);
   line_between(0, 2, 0);
@@ -46,19 +49,20 @@ void show_angle_bisector_steps() {
   text_at(3, X_A(4) + 10, Y_A(4), "Q");
   wait_any_key();
 
-  // ② the circle about P, around the direction to R (just below the +x direction)
+  // ② the circle about P of radius OP, around the direction to R: level to the right, so HH2
+  // is exactly 1 and the end past it the constant 0.05
   text_below(3, "②");
   text_after(0, "Pを中心として、半径OPの円をかく。");
   arc_rays(3, 2, 5);
-  R = point_distance(3, 5);
-  compass_step_at(3, R, 1 + HH2 - 0.05f, HH2 + 0.05f, 9);
+  R = point_distance(0, 3);
+  compass_step_at(3, R, HH2 - 0.05f, 0.05f, 9);
   wait_any_key();
 
   // ③ the circle about Q of the same radius: it crosses the last one at R
   text_below(3, "③");
   text_after(0, "Qを中心として、半径OPの円をかく。");
   arc_rays(4, 5, 3);
-  R = point_distance(4, 5);
+  R = point_distance(0, 3);
   compass_step_at(4, R, HH1 - 0.03f, HH1 + 0.03f, 9);
   wait_any_key();
 
