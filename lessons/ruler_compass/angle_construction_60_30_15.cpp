@@ -84,8 +84,11 @@ void show_answer_q2_60_30_15() {
   wait_any_key();
   point_mark(7, 3, "D", true);
   ruler_line(1, 7, 0);
+  // "30%" in its sector's colour stands off the sector, clear of the 15° sector drawn over
+  // the lower half of this one and of the "15%" beyond it
   CCC1 = 7;
-  angle_mark(1, 2, 7, {.border = 0, .fill = 7, .size = 100, .count = 0, .label = "30%", .dy = -10});
+  angle_mark(1, 2, 7,
+             {.border = 0, .fill = 7, .size = 100, .count = 0, .label = "30%", .dx = 15, .dy = -30});
   wait_any_key();
 
   // ③ 15°: the bisector AE of ∠BAD

@@ -2,6 +2,9 @@
 // (30°) and the bisection of that (15°), each told at the left and marked by a sector.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "tests/lessons/ruler_compass/angle_construction_checks.h"
 
 using namespace angle_checks;
@@ -108,4 +111,64 @@ TEST(AngleConstructionQ2, SectorsShowBandsOfFifteenThirtyAndSixty) {
               op.p[1] < kAy && op.p[1] > kAy - 200;
     EXPECT_TRUE(seen) << text;
   }
+}
+
+TEST(AngleConstructionQ2, EachSizeLabelShowsOnWhatItStandsOn) {
+  // each sector at A and the label drawn right after it, in drawing order
+  struct Mark {
+    Op sector;
+    std::vector<Op> label;
+  };
+  std::vector<Mark> marks;
+  bool after_sector = false;
+  for (const Op& op : run("2{enter}" + presses(15)).ops()) {
+    if (op.kind == OpKind::Sector && !op.full && op.p[0] == kAx && op.p[1] == kAy) {
+      marks.push_back({op, {}});
+      after_sector = true;
+    } else if (op.kind == OpKind::Text && after_sector) {
+      if (!op.measure) marks.back().label.push_back(op);
+    } else {
+      after_sector = false;
+    }
+  }
+  ASSERT_EQ(marks.size(), 3u);
+  // a point lies on a sector out to the outer edge of its border (pen 5)
+  auto on = [](const Op& sector, float x, float y) {
+    if (std::hypot(x - kAx, y - kAy) > sector.p[2] + 2.5f) return false;
+    double f = 1 - std::atan2(kAy - y, x - kAx) / (2 * M_PI);  // the turn fraction
+    f -= std::floor(f);
+    const double from = sector.p[3] - std::floor(sector.p[3]), to = sector.p[4];
+    return f >= from - 1e-6 && f <= to + 1e-6;
+  };
+  std::vector<std::set<std::pair<int, int>>> inks;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    std::string text;
+    for (const Op& op : marks[i].label) text += op.text;
+    ASSERT_FALSE(marks[i].label.empty()) << i;
+    const int colour = marks[i].label[0].colour;
+    int hidden = 0, faint = 0;
+    inks.emplace_back();
+    for (const auto& p : harness::ink_of(marks[i].label)) {
+      inks.back().insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+      int under = 15;  // what the label is drawn on: the last sector before it there, or white
+      for (size_t j = 0; j < marks.size(); ++j) {
+        if (!on(marks[j].sector, p.x, p.y)) continue;
+        if (j > i) ++hidden;  // a later sector paints over it
+        else under = marks[j].sector.fill;
+      }
+      faint += platform::contrast_ratio(platform::palette_value(colour),
+                                        platform::palette_value(under)) < 3;
+    }
+    EXPECT_EQ(hidden, 0) << text << ": ink under a later sector";
+    EXPECT_EQ(faint, 0) << text << ": ink in colour " << colour << " on a fill it does not show on";
+  }
+  // and no label runs into another
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      int touching = 0;
+      for (auto [x, y] : inks[i])
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) touching += inks[j].count({x + dx, y + dy});
+      EXPECT_EQ(touching, 0) << "labels " << i << " and " << j;
+    }
 }
