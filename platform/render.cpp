@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/palette.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -109,18 +110,6 @@ const FaceEntry& lookup_face(const std::string& family, bool bold, bool italic) 
   return cache.emplace(key, e).first->second;
 }
 
-// One UTF-8 character starting at s[i]: its length in bytes and its code-page-932 byte count.
-void next_char(const std::string& s, size_t i, size_t& len, int& cp932) {
-  unsigned char c = s[i];
-  len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  unsigned cp = c;
-  if (len > 1) {
-    cp = c & (0x3F >> (len - 1));
-    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-  }
-  cp932 = (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
-}
-
 using Source = std::function<void(cairo_t*, int palette)>;
 
 void draw_text(cairo_t* cr, const Op& op, const Source& source) {
@@ -151,17 +140,15 @@ void draw_text(cairo_t* cr, const Op& op, const Source& source) {
     cairo_translate(cr, op.p[0], op.p[1]);
     cairo_scale(cr, op.h * fc.x_scale, op.v);
     cairo_move_to(cr, 0, base);
-    cairo_show_text(cr, text.c_str());
+    cairo_show_text(cr, utf8::sanitized(text).c_str());
     cairo_restore(cr);
     return;
   }
   double px = op.p[0];
   for (size_t i = 0; i < text.size();) {
-    size_t len;
-    int bytes;
-    next_char(text, i, len, bytes);
-    std::string ch = text.substr(i, len);
-    i += len;
+    utf8::Char c = utf8::decode(text, i);
+    std::string ch = utf8::bytes_of(text, i, c);
+    i += c.len;
     if (ch != " " && ch != "\u3000") {
       cairo_save(cr);
       cairo_translate(cr, px, op.p[1]);
@@ -170,7 +157,7 @@ void draw_text(cairo_t* cr, const Op& op, const Source& source) {
       cairo_show_text(cr, ch.c_str());
       cairo_restore(cr);
     }
-    px += bytes * op.size / 2 * op.h;
+    px += utf8::cp932_bytes(c.cp) * op.size / 2 * op.h;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/palette.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ void put_num(std::string& s, double v) {
 
 void put_str(std::string& s, const std::string& t) {
   s += '"';
-  for (unsigned char c : t) {
+  for (unsigned char c : utf8::sanitized(t)) {
     if (c == '"' || c == '\\') {
       s += '\\';
       s += static_cast<char>(c);
@@ -177,10 +178,9 @@ std::vector<std::string> parse_key_script(const std::string& script) {
       }
     }
     if (special) continue;
-    unsigned char c = script[i];
-    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    keys.push_back(script.substr(i, len));
-    i += len;
+    utf8::Char c = utf8::decode(script, i);
+    keys.push_back(utf8::bytes_of(script, i, c));
+    i += c.len;
   }
   return keys;
 }

@@ -8,29 +8,22 @@
 #include <vector>
 
 #include "platform/rt.h"
+#include "platform/utf8.h"
 
 namespace {
 
 struct Ch {
   size_t at, len;  // byte offset and length in the UTF-8 text
   int width;       // code-page-932 bytes
-  unsigned cp;
+  char32_t cp;
 };
 
 std::vector<Ch> chars(const std::string& s) {
   std::vector<Ch> out;
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + len > s.size()) len = s.size() - i;
-    unsigned cp = c;
-    if (len > 1) {
-      cp = c & (0x7F >> len);
-      for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    int w = (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
-    out.push_back({i, len, w, cp});
-    i += len;
+    platform::utf8::Char c = platform::utf8::decode(s, i);
+    out.push_back({i, c.len, platform::utf8::cp932_bytes(c.cp), c.cp});
+    i += c.len;
   }
   return out;
 }
@@ -82,11 +75,7 @@ int rt_kinstr(float start, const std::string& s, const std::string& t) {
 
 int rt_kinstr(const std::string& s, const std::string& t) { return rt_kinstr(1, s, t); }
 
-int rt_len(const std::string& s) {
-  int n = 0;
-  for (const Ch& ch : chars(s)) n += ch.width;
-  return n;
-}
+int rt_len(const std::string& s) { return platform::utf8::cp932_length(s); }
 
 std::string rt_left(const std::string& s, float n) {
   auto c = chars(s);
@@ -181,21 +170,14 @@ float rt_val(const std::string& s) {
 std::string rt_chr(float code) {
   long c = whole(code);
   if (c >= 0 && c < 0x80) return std::string(1, static_cast<char>(c));
-  if (c >= 0xA1 && c <= 0xDF) {
-    unsigned cp = 0xFF61 + static_cast<unsigned>(c - 0xA1);
-    std::string s;
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-    return s;
-  }
+  if (c >= 0xA1 && c <= 0xDF) return platform::utf8::encode(0xFF61 + static_cast<char32_t>(c - 0xA1));
   return {};
 }
 
 int rt_asc(const std::string& s) {
   auto c = chars(s);
   if (c.empty()) return 0;
-  unsigned cp = c[0].cp;
+  char32_t cp = c[0].cp;
   if (cp >= 0xFF61 && cp <= 0xFF9F) return static_cast<int>(0xA1 + cp - 0xFF61);
   return static_cast<int>(cp);
 }

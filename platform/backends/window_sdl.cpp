@@ -16,6 +16,7 @@
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -27,13 +28,10 @@ constexpr int kWaitMs = 10;
 
 // A character typed as text: the full-width forms of ASCII (U+FF01..U+FF5E) that a Japanese
 // input method types are taken as their one-byte forms; any other character stands as it is.
-std::string typed_char(const std::string& utf8) {
-  if (utf8.size() == 3 && static_cast<unsigned char>(utf8[0]) == 0xEF) {
-    unsigned cp = (0xFu << 12) | ((static_cast<unsigned char>(utf8[1]) & 0x3Fu) << 6) |
-                  (static_cast<unsigned char>(utf8[2]) & 0x3Fu);
-    if (cp >= 0xFF01 && cp <= 0xFF5E) return std::string(1, static_cast<char>(cp - 0xFEE0));
-  }
-  return utf8;
+std::string typed_char(const std::string& ch) {
+  char32_t cp = utf8::decode(ch, 0).cp;
+  if (cp >= 0xFF01 && cp <= 0xFF5E) return std::string(1, static_cast<char>(cp - 0xFEE0));
+  return ch;
 }
 
 // The key of a key press that gives no text, or empty.
@@ -198,14 +196,11 @@ class Window : public Backend {
         break;
       }
       case SDL_TEXTINPUT: {
-        const char* t = e.text.text;
-        for (size_t i = 0; t[i];) {
-          unsigned char c = static_cast<unsigned char>(t[i]);
-          size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-          std::string ch;
-          for (size_t j = 0; j < n && t[i + j]; ++j) ch += t[i + j];
-          i += ch.size();
-          keys_.push_back(typed_char(ch));
+        const std::string_view t = e.text.text;
+        for (size_t i = 0; i < t.size();) {
+          utf8::Char c = utf8::decode(t, i);
+          keys_.push_back(typed_char(utf8::bytes_of(t, i, c)));
+          i += c.len;
         }
         break;
       }
