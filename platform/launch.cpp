@@ -1,5 +1,6 @@
 #include "platform/launch.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +18,9 @@ void usage(const std::string& name, FILE* to) {
                "With no options the program opens its window.\n"
                "  --headless        run with no window; keys come from --keys\n"
                "  --keys KEYS       each character is itself; {enter} {bs} {right} {left}\n"
-               "                    {up} {down} are the special keys; when they run out the\n"
-               "                    program ends with status 0 and says so on standard error\n"
+               "                    {up} {down} are the special keys, and braces stand for\n"
+               "                    nothing else; when they run out the program ends with\n"
+               "                    status 0 and says so on standard error\n"
                "  --snapshot FILE   write the screen as PNG at the end\n"
                "  --snapshots DIR   write one PNG each time the program waits for a key\n"
                "  --trace FILE      write every drawing operation and key as JSON Lines\n"
@@ -78,7 +80,13 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
 int launch(const LaunchOptions& o, const std::function<void()>& entry) {
   std::unique_ptr<Backend> backend;
   if (o.headless) {
-    backend = make_headless_backend(parse_key_script(o.keys), o.snapshot, o.snapshots_dir);
+    std::string error;
+    std::vector<std::string> keys = parse_key_script(o.keys, &error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: --keys: %s\n", program_invocation_short_name, error.c_str());
+      return 2;
+    }
+    backend = make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir);
   } else {
     std::string error;
     backend = make_window_backend(error);

@@ -161,27 +161,44 @@ bool open_trace(const std::string& path) {
 
 void close_trace() { trace_out.close(); }
 
-std::vector<std::string> parse_key_script(const std::string& script) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"{enter}", "\r"},     {"{bs}", "\b"},       {"{right}", "\x1c"},
-      {"{left}", "\x1d"},    {"{up}", "\x1e"},     {"{down}", "\x1f"}};
+std::vector<std::string> parse_key_script(const std::string& script, std::string* error) {
+  static const std::pair<std::string_view, const char*> names[] = {
+      {"enter", "\r"},     {"bs", "\b"},       {"right", "\x1c"},
+      {"left", "\x1d"},    {"up", "\x1e"},     {"down", "\x1f"}};
   std::vector<std::string> keys;
-  for (size_t i = 0; i < script.size();) {
-    bool special = false;
-    for (auto& [name, code] : names) {
-      size_t n = std::char_traits<char>::length(name);
-      if (script.compare(i, n, name) == 0) {
-        keys.emplace_back(code);
-        i += n;
-        special = true;
-        break;
-      }
+  auto refuse = [&](const std::string& why) {
+    if (error) *error = why;
+    return std::vector<std::string>{};
+  };
+  const std::string_view s = script;
+  for (size_t i = 0, at = 1; i < s.size(); ++at) {
+    const std::string where = " at character " + std::to_string(at);
+    if (s[i] == '{') {
+      size_t close = s.find_first_of("{}", i + 1);
+      if (close == std::string_view::npos || s[close] == '{')
+        return refuse("the key name" + where + " has no closing }");
+      std::string_view name = s.substr(i + 1, close - i - 1);
+      const char* code = nullptr;
+      for (auto& [n, c] : names)
+        if (n == name) code = c;
+      if (!code)
+        return refuse("unknown key name {" + std::string(name) + "}" + where +
+                      " (the names are {enter} {bs} {right} {left} {up} {down})");
+      keys.emplace_back(code);
+      i = close + 1;
+      continue;
     }
-    if (special) continue;
-    utf8::Char c = utf8::decode(script, i);
-    keys.push_back(utf8::bytes_of(script, i, c));
+    if (s[i] == '}') return refuse("a } that closes no key name" + where);
+    utf8::Char c = utf8::decode(s, i);
+    if (!c.valid) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(s[i]));
+      return refuse(std::string("the byte ") + byte + where + " is not UTF-8");
+    }
+    keys.emplace_back(s.substr(i, c.len));
     i += c.len;
   }
+  if (error) error->clear();
   return keys;
 }
 

@@ -60,8 +60,10 @@ bool open_trace(const std::string& path);
 void close_trace();
 
 // Keys of a script: each character is itself; {enter}, {bs}, {right}, {left}, {up}, {down}
-// are the special keys.
-std::vector<std::string> parse_key_script(const std::string& script);
+// are the special keys, and "{" and "}" stand for nothing else. A script that breaks these
+// rules (an unknown or unclosed name, a stray "}", bytes that are not UTF-8) gives no keys,
+// and `error`, when given, says what is wrong and at which character; else it is emptied.
+std::vector<std::string> parse_key_script(const std::string& script, std::string* error = nullptr);
 
 std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys,
                                                std::string snapshot, std::string snapshots_dir);

@@ -60,10 +60,7 @@ TEST(Utf8, StringFunctionsCountAnInvalidSequenceAsOneTwoByteCharacter) {
   EXPECT_EQ(rt_mid(s, 4, 1), "B");
 }
 
-TEST(Utf8, TheKeyScriptAndTheRendererTakeTheCharacterAfterAnInvalidOne) {
-  // Read from its lead byte alone, \xff claimed four bytes and swallowed the key after it.
-  EXPECT_EQ(platform::parse_key_script("\xff" "1"), (std::vector<std::string>{"\uFFFD", "1"}));
-
+TEST(Utf8, TheRendererDrawsTheCharacterAfterAnInvalidOne) {
   platform::reset_runtime(platform::make_headless_backend({}, "", ""));
   ext_set_font_name(0, "ゴシック");
   ext_set_font_size(0, 16);

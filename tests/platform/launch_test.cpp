@@ -1,0 +1,71 @@
+// How a program is started and how it ends: the key script, the options, and what it says
+// when something it was asked for cannot be done.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "programs/programs.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+// The lines written to standard error while `body` runs.
+template <class F>
+std::vector<std::string> stderr_lines(F body) {
+  testing::internal::CaptureStderr();
+  body();
+  std::string all = testing::internal::GetCapturedStderr();
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < all.size();) {
+    size_t e = all.find('\n', i);
+    if (e == std::string::npos) e = all.size();
+    lines.push_back(all.substr(i, e - i));
+    i = e + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(KeyScript, NamesAndCharacters) {
+  EXPECT_EQ(platform::parse_key_script("1-./a {enter}{bs}{right}{left}{up}{down}駅"),
+            (std::vector<std::string>{"1", "-", ".", "/", "a", " ", "\r", "\b", "\x1c", "\x1d",
+                                      "\x1e", "\x1f", "駅"}));
+  std::string error = "left from before";
+  EXPECT_TRUE(platform::parse_key_script("", &error).empty());
+  EXPECT_EQ(error, "");
+}
+
+TEST(KeyScript, AnythingElseIsRefusedAtItsCharacter) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"{return}", "unknown key name {return} at character 1"},
+      {"2{ENTER}", "unknown key name {ENTER} at character 2"},
+      {"{}", "unknown key name {} at character 1"},
+      {"1{ENTER", "the key name at character 2 has no closing }"},
+      {"{ent", "the key name at character 1 has no closing }"},
+      {"{ent{enter}", "the key name at character 1 has no closing }"},
+      {"enter}", "a } that closes no key name at character 6"},
+      {"\xff{enter}", "the byte 0xff at character 1 is not UTF-8"},
+      {"駅\xe9\xa7{enter}", "the byte 0xe9 at character 2 is not UTF-8"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_TRUE(platform::parse_key_script(c.script, &error).empty()) << c.script;
+    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << c.script;
+  }
+}
+
+TEST(KeyScript, ARefusedScriptEndsTheRunBeforeItStarts) {
+  harness::Run r;
+  auto lines = stderr_lines([&] { r = harness::run_program(programs::lines_moves, "1{enter}{return}"); });
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.log.empty());  // nothing drawn, no key taken
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("--keys: unknown key name {return} at character 3"), std::string::npos)
+      << lines[0];
+}
