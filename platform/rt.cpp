@@ -112,6 +112,17 @@ void emit(Op op) {
   if (r.list.add(std::move(op)) && r.backend) r.backend->drawn(r.list, r.list.ops().back());
 }
 
+// A key as the programs take it: the full-width forms of ASCII (U+FF01 to U+FF5E) that a
+// Japanese input method types, or a key script holds, are their one-byte forms; any other key
+// stands as it is.
+std::string one_byte_form(std::string key) {
+  if (key.empty()) return key;
+  utf8::Char c = utf8::decode(key, 0);
+  if (c.len == key.size() && c.cp >= 0xFF01 && c.cp <= 0xFF5E)
+    return std::string(1, static_cast<char>(c.cp - 0xFEE0));
+  return key;
+}
+
 Op shape(OpKind kind, int colour, int fill) {
   Op op;
   op.kind = kind;
@@ -270,7 +281,7 @@ void rt_end() { throw ProgramEnd{0}; }
 
 std::string rt_inkey() {
   auto& r = rt();
-  std::string k = r.backend ? r.backend->next_key() : std::string();
+  std::string k = r.backend ? platform::one_byte_form(r.backend->next_key()) : std::string();
   if (!k.empty()) {
     std::string line = "{\"key\":";
     platform::put_str(line, k);

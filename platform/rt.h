@@ -54,8 +54,10 @@ void rt_cls(int mode = 0);
 
 // ---- keys, clock, random numbers ------------------------------------------------------------
 // The next key as a one-character text (Enter "\r", Backspace "\b", arrows right, left, up,
-// down as codes 28 to 31), or empty. Never blocks the program's logic: when no key is waiting
-// it presents the frame and waits a few milliseconds for an event.
+// down as codes 28 to 31), or empty; a full-width digit, sign or letter, typed through an
+// input method or in a key script, comes as its one-byte form. Never blocks the program's
+// logic: when no key is waiting it presents the frame and waits a few milliseconds for an
+// event.
 std::string rt_inkey();
 // Milliseconds on a monotonic clock, for effects that follow time (a blinking cursor).
 long long rt_clock_ms();

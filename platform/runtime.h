@@ -18,7 +18,7 @@ class Backend {
   virtual void drawn(const DisplayList& list, const Op& op) {}
   // The display list was cleared.
   virtual void cleared() {}
-  // The next key, or empty. The window presents the frame and waits a few milliseconds for an
+  // The next key as typed (one character), or empty. The window presents the frame and waits a few milliseconds for an
   // event when none is waiting; closing it throws ProgramEnd. Headless, a script that has run
   // out ends the program.
   virtual std::string next_key() = 0;

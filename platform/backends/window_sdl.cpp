@@ -26,14 +26,6 @@ namespace {
 // at once, long enough that a polling loop costs almost nothing.
 constexpr int kWaitMs = 10;
 
-// A character typed as text: the full-width forms of ASCII (U+FF01..U+FF5E) that a Japanese
-// input method types are taken as their one-byte forms; any other character stands as it is.
-std::string typed_char(const std::string& ch) {
-  char32_t cp = utf8::decode(ch, 0).cp;
-  if (cp >= 0xFF01 && cp <= 0xFF5E) return std::string(1, static_cast<char>(cp - 0xFEE0));
-  return ch;
-}
-
 // The key of a key press that gives no text, or empty.
 std::string special_key(SDL_Keycode k) {
   switch (k) {
@@ -199,7 +191,7 @@ class Window : public Backend {
         const std::string_view t = e.text.text;
         for (size_t i = 0; i < t.size();) {
           utf8::Char c = utf8::decode(t, i);
-          keys_.push_back(typed_char(utf8::bytes_of(t, i, c)));
+          keys_.push_back(utf8::bytes_of(t, i, c));
           i += c.len;
         }
         break;

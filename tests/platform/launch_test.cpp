@@ -69,3 +69,16 @@ TEST(KeyScript, ARefusedScriptEndsTheRunBeforeItStarts) {
   EXPECT_NE(lines[0].find("--keys: unknown key name {return} at character 3"), std::string::npos)
       << lines[0];
 }
+
+TEST(KeyScript, FullWidthKeysComeAsTheirOneByteForms) {
+  // As in the window, where an input method types them: ８ and Enter choose the last item.
+  harness::Run r = harness::run_program(programs::lines_moves, "８{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.keys_ran_out);
+
+  platform::reset_runtime(
+      platform::make_headless_backend(platform::parse_key_script("０９－．／Ａｚ駅ｱ　"), "", ""));
+  std::vector<std::string> got;
+  for (int i = 0; i < 10; ++i) got.push_back(rt_inkey());
+  EXPECT_EQ(got, (std::vector<std::string>{"0", "9", "-", ".", "/", "A", "z", "駅", "ｱ", "　"}));
+}

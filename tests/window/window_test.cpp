@@ -233,7 +233,7 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
     std::vector<std::string> got;
     auto t0 = std::chrono::steady_clock::now();
     while (got.size() < n && xsession::seconds_since(t0) < 5) {
-      std::string k = platform::rt().backend->next_key();
+      std::string k = rt_inkey();
       if (!k.empty()) got.push_back(k);
     }
     return got;
@@ -245,12 +245,14 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
   EXPECT_EQ(take(13), (std::vector<std::string>{"1", "/", "-", ".", "a", "\r", "\r", "\b", "\x0c",
                                                 "\x1c", "\x1d", "\x1e", "\x1f"}));
   // A Japanese input method hands over what it has composed as one text: its full-width
-  // digits, signs and letters are taken as their one-byte forms, other characters stay.
+  // digits, signs and letters are taken as their one-byte forms, other characters stay, and
+  // bytes that are not UTF-8 are one replacement character.
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
-  std::strcpy(e.text.text, "０１９／－．Ａｚ駅");
+  std::strcpy(e.text.text, "０１９／－．Ａｚ駅\xff");
   ASSERT_EQ(SDL_PushEvent(&e), 1);
-  EXPECT_EQ(take(9), (std::vector<std::string>{"0", "1", "9", "/", "-", ".", "A", "z", "駅"}));
+  EXPECT_EQ(take(10),
+            (std::vector<std::string>{"0", "1", "9", "/", "-", ".", "A", "z", "駅", "\uFFFD"}));
   EXPECT_EQ(platform::rt().backend->next_key(), "");
 }
 
