@@ -1,6 +1,7 @@
 #include "platform/launch.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +25,8 @@ void usage(const std::string& name, FILE* to) {
                "  --snapshot FILE   write the screen as PNG at the end\n"
                "  --snapshots DIR   write one PNG each time the program waits for a key\n"
                "  --trace FILE      write every drawing operation and key as JSON Lines\n"
-               "  --seed N          seed the random numbers with N instead of the clock\n"
+               "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
+               "                    of the clock\n"
                "The error screen ends a headless run with status 3.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
@@ -57,13 +59,15 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
       if (!value(o.trace)) return 2;
     } else if (a == "--seed") {
       if (!value(v)) return 2;
-      char* end = nullptr;
-      long n = std::strtol(v.c_str(), &end, 10);
-      if (!end || *end) {
-        std::fprintf(stderr, "%s: --seed needs a whole number\n", name.c_str());
+      // Digits only: no sign, no blanks, nothing that wraps round.
+      uint32_t n = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size()) {
+        std::fprintf(stderr, "%s: --seed needs a whole number from 0 to 4294967295, not \"%s\"\n",
+                     name.c_str(), shown(v).c_str());
         return 2;
       }
-      o.seed = static_cast<int>(n);
+      o.seed = n;
     } else {
       std::fprintf(stderr, "%s: unknown option %s\n", name.c_str(), a.c_str());
       usage(name, stderr);

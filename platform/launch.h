@@ -1,6 +1,7 @@
 // Starting a program: its options, its backend, and its end.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ struct LaunchOptions {
   std::string snapshot;       // PNG of the screen at the end
   std::string snapshots_dir;  // one PNG each time the program waits for a key
   std::string trace;          // the drawing as JSON Lines
-  std::optional<int> seed;    // replaces the clock in the seeding of the random numbers
+  // Replaces the clock in the seeding of the random numbers: 0 to 4294967295.
+  std::optional<uint32_t> seed;
   bool keep_log = false;      // keep every event in memory (tests)
 };
 

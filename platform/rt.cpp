@@ -172,6 +172,20 @@ bool open_trace(const std::string& path) {
 
 void close_trace() { trace_out.close(); }
 
+std::string shown(std::string_view text) {
+  std::string out;
+  for (unsigned char c : utf8::sanitized(text)) {
+    if (c < 0x20 || c == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> parse_key_script(const std::string& script, std::string* error) {
   static const std::pair<std::string_view, const char*> names[] = {
       {"enter", "\r"},     {"bs", "\b"},       {"right", "\x1c"},
@@ -193,7 +207,7 @@ std::vector<std::string> parse_key_script(const std::string& script, std::string
       for (auto& [n, c] : names)
         if (n == name) code = c;
       if (!code)
-        return refuse("unknown key name {" + std::string(name) + "}" + where +
+        return refuse("unknown key name {" + shown(name) + "}" + where +
                       " (the names are {enter} {bs} {right} {left} {up} {down})");
       keys.emplace_back(code);
       i = close + 1;

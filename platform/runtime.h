@@ -1,9 +1,11 @@
 // The inside of the run-time layer, for the backends, the launcher and the tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display_list.h"
@@ -45,7 +47,7 @@ struct Runtime {
   float font_size = 16;
   bool bold = false, italic = false;
   int fill_value = 0xFFFFFF, fill_style = 0;
-  std::optional<int> seed_override;
+  std::optional<uint32_t> seed_override;
   // recording
   bool keep_log = false;
   std::vector<Event> log;
@@ -64,6 +66,10 @@ void close_trace();
 // rules (an unknown or unclosed name, a stray "}", bytes that are not UTF-8) gives no keys,
 // and `error`, when given, says what is wrong and at which character; else it is emptied.
 std::vector<std::string> parse_key_script(const std::string& script, std::string* error = nullptr);
+
+// A text as part of a one-line message: control characters as \xNN, bytes that are not UTF-8
+// as U+FFFD.
+std::string shown(std::string_view text);
 
 std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys,
                                                std::string snapshot, std::string snapshots_dir);

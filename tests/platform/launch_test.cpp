@@ -2,9 +2,11 @@
 // when something it was asked for cannot be done.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/launch.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
 #include "tests/support/harness.h"
@@ -46,6 +48,7 @@ TEST(KeyScript, AnythingElseIsRefusedAtItsCharacter) {
       {"{return}", "unknown key name {return} at character 1"},
       {"2{ENTER}", "unknown key name {ENTER} at character 2"},
       {"{}", "unknown key name {} at character 1"},
+      {"{ret\nurn}", "unknown key name {ret\\x0aurn} at character 1"},  // said on one line
       {"1{ENTER", "the key name at character 2 has no closing }"},
       {"{ent", "the key name at character 1 has no closing }"},
       {"{ent{enter}", "the key name at character 1 has no closing }"},
@@ -81,4 +84,32 @@ TEST(KeyScript, FullWidthKeysComeAsTheirOneByteForms) {
   std::vector<std::string> got;
   for (int i = 0; i < 10; ++i) got.push_back(rt_inkey());
   EXPECT_EQ(got, (std::vector<std::string>{"0", "9", "-", ".", "/", "A", "z", "駅", "ｱ", "　"}));
+}
+
+TEST(Options, TheSeedIsAWholeNumberFrom0To4294967295) {
+  struct Case {
+    const char* value;
+    std::optional<uint32_t> seed;  // none: refused
+  } cases[] = {
+      {"0", 0},           {"141", 141},       {"007", 7},          {"4294967295", 4294967295u},
+      {"4294967296", {}}, {"4294967297", {}}, {"99999999999999999999", {}},
+      {"", {}},           {" 1", {}},         {"1 ", {}},          {"-1", {}},
+      {"+1", {}},         {"1.0", {}},        {"0x10", {}},        {"1e3", {}},
+  };
+  for (const auto& c : cases) {
+    const char* argv[] = {"lines_moves", "--headless", "--seed", c.value};
+    platform::LaunchOptions o;
+    int status = 0;
+    auto lines = stderr_lines([&] { status = platform::parse_options(4, const_cast<char**>(argv), "lines_moves", o); });
+    if (c.seed) {
+      EXPECT_EQ(status, -1) << '"' << c.value << '"';
+      EXPECT_EQ(o.seed, c.seed) << '"' << c.value << '"';
+      EXPECT_TRUE(lines.empty());
+    } else {
+      EXPECT_EQ(status, 2) << '"' << c.value << '"';
+      ASSERT_EQ(lines.size(), 1u) << '"' << c.value << '"';
+      EXPECT_EQ(lines[0], "lines_moves: --seed needs a whole number from 0 to 4294967295, not \"" +
+                              std::string(c.value) + "\"");
+    }
+  }
 }
