@@ -1,10 +1,14 @@
 #include "platform/launch.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/rt.h"
 #include "platform/runtime.h"
@@ -23,13 +27,26 @@ void usage(const std::string& name, FILE* to) {
                "                    nothing else; when they run out the program ends with\n"
                "                    status 0 and says so on standard error\n"
                "  --snapshot FILE   write the screen as PNG at the end\n"
-               "  --snapshots DIR   write one PNG each time the program waits for a key\n"
+               "  --snapshots DIR   write one PNG each time the program waits for a key into\n"
+               "                    DIR, made when missing\n"
                "  --trace FILE      write every drawing operation and key as JSON Lines\n"
                "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
                "                    of the clock\n"
                "The error screen ends a headless run with status 3.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
+// The folder of --snapshots, created when missing; false with the reason when it cannot be
+// created or written into.
+bool make_snapshot_folder(const std::string& dir, std::string& why) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (!ec && access(dir.c_str(), W_OK | X_OK) != 0) ec.assign(errno, std::generic_category());
+  if (ec) why = ec.message();
+  return !ec;
+}
+
 }  // namespace
 
 int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& o) {
@@ -88,6 +105,11 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
     std::vector<std::string> keys = parse_key_script(o.keys, &error);
     if (!error.empty()) {
       std::fprintf(stderr, "%s: --keys: %s\n", program_invocation_short_name, error.c_str());
+      return 2;
+    }
+    if (!o.snapshots_dir.empty() && !make_snapshot_folder(o.snapshots_dir, error)) {
+      std::fprintf(stderr, "%s: --snapshots: cannot make the folder %s (%s)\n",
+                   program_invocation_short_name, shown(o.snapshots_dir).c_str(), error.c_str());
       return 2;
     }
     backend = make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir);

@@ -1,6 +1,5 @@
 // No window: keys come from a script; the screen is written as PNG snapshots.
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/render.h"
 #include "platform/rt.h"
@@ -13,9 +12,7 @@ namespace {
 class Headless : public Backend {
  public:
   Headless(std::vector<std::string> keys, std::string snapshot, std::string dir)
-      : keys_(std::move(keys)), snapshot_(std::move(snapshot)), dir_(std::move(dir)) {
-    if (!dir_.empty()) std::filesystem::create_directories(dir_);
-  }
+      : keys_(std::move(keys)), snapshot_(std::move(snapshot)), dir_(std::move(dir)) {}
 
   std::string next_key() override {
     if (!dir_.empty()) {

@@ -2,6 +2,7 @@
 // when something it was asked for cannot be done.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ TEST(KeyScript, AnythingElseIsRefusedAtItsCharacter) {
 }
 
 TEST(KeyScript, ARefusedScriptEndsTheRunBeforeItStarts) {
+  platform::reset_runtime(nullptr);  // a run that starts leaves its drawing in the log
   harness::Run r;
   auto lines = stderr_lines([&] { r = harness::run_program(programs::lines_moves, "1{enter}{return}"); });
   EXPECT_EQ(r.status, 2);
@@ -111,5 +113,25 @@ TEST(Options, TheSeedIsAWholeNumberFrom0To4294967295) {
       EXPECT_EQ(lines[0], "lines_moves: --seed needs a whole number from 0 to 4294967295, not \"" +
                               std::string(c.value) + "\"");
     }
+  }
+}
+
+TEST(Options, ASnapshotFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
+  const std::string file = testing::TempDir() + "snapshots_is_a_file";
+  std::fclose(std::fopen(file.c_str(), "w"));
+  for (const std::string& dir : {file, file + "/below", std::string("/proc/self/snapshots")}) {
+    platform::LaunchOptions o;
+    o.headless = true;
+    o.keys = "1{enter}";
+    o.snapshots_dir = dir;
+    o.keep_log = true;
+    platform::reset_runtime(nullptr);  // a run that starts leaves its drawing in the log
+    int status = 0;
+    auto lines = stderr_lines([&] { status = cw::run_program(programs::lines_moves, o); });
+    EXPECT_EQ(status, 2) << dir;
+    EXPECT_TRUE(platform::rt().log.empty()) << dir;  // the program never ran
+    ASSERT_EQ(lines.size(), 1u) << dir;
+    EXPECT_NE(lines[0].find("--snapshots: cannot make the folder " + dir + " ("), std::string::npos)
+        << lines[0];
   }
 }
