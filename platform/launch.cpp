@@ -32,7 +32,9 @@ void usage(const std::string& name, FILE* to) {
                "  --trace FILE      write every drawing operation and key as JSON Lines\n"
                "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
                "                    of the clock\n"
-               "The error screen ends a headless run with status 3.\n",
+               "The error screen ends a headless run with status 3; refused options end it\n"
+               "before it starts with status 2, and an output that cannot be written ends\n"
+               "it with status 4.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
 // The folder of --snapshots, created when missing; false with the reason when it cannot be
@@ -124,8 +126,10 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
   reset_runtime(std::move(backend));
   rt().seed_override = o.seed;
   rt().keep_log = o.keep_log;
-  if (!o.trace.empty() && !open_trace(o.trace)) {
-    std::fprintf(stderr, "cannot write the trace %s\n", o.trace.c_str());
+  std::string why;
+  if (!o.trace.empty() && !open_trace(o.trace, why)) {
+    std::fprintf(stderr, "%s: --trace: cannot write %s (%s)\n", program_invocation_short_name,
+                 shown(o.trace).c_str(), why.c_str());
     return 2;
   }
   int status = 0;
@@ -139,7 +143,7 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
   }
   rt().backend->finish();
   close_trace();
-  return status;
+  return rt().output_failed ? kStatusOutputFailed : status;
 }
 
 }  // namespace platform

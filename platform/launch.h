@@ -22,7 +22,9 @@ struct LaunchOptions {
 // Reads the command line. Returns -1 when the program should run, else the exit status
 // (after --help, or an error that has been reported on standard error).
 int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& out);
-// Runs `entry` with the backend that the options ask for; returns the exit status.
+// Runs `entry` with the backend that the options ask for; returns the exit status: 0 the program
+// ended (or headless, its keys ran out), 1 no window could be opened, 2 the options were refused
+// and nothing ran, 3 the error screen, 4 an output (trace, snapshot) could not be written.
 int launch(const LaunchOptions& options, const std::function<void()>& entry);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/output.h"
 #include "platform/palette.h"
 #include "platform/utf8.h"
 
@@ -427,10 +428,17 @@ void render_region(cairo_surface_t* target, const View& view, const DisplayList&
   cairo_surface_flush(target);
 }
 
-bool write_png(const std::string& path, const DisplayList& list, int w, int h) {
+bool write_png(const std::string& path, const DisplayList& list, int w, int h, std::string* error) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   render_list(s, View::fit(w, h), list);
-  bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  OutputFile out;
+  cairo_write_func_t put = [](void* to, const unsigned char* data, unsigned n) {
+    bool ok = static_cast<OutputFile*>(to)->write({reinterpret_cast<const char*>(data), n});
+    return ok ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  bool ok = out.open(path, OutputFile::kReplace) &&
+            cairo_surface_write_to_png_stream(s, put, &out) == CAIRO_STATUS_SUCCESS && out.close();
+  if (!ok && error) *error = out.error().empty() ? "the image could not be encoded" : out.error();
   cairo_surface_destroy(s);
   return ok;
 }

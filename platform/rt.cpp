@@ -1,11 +1,12 @@
 // Drawing, keys, clock, random numbers, pen and font settings of the run-time layer.
 #include <charconv>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
+#include "platform/output.h"
 #include "platform/palette.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
@@ -14,7 +15,8 @@
 namespace platform {
 
 namespace {
-std::ofstream trace_out;
+OutputFile trace_out;
+std::string trace_path;
 
 void put_num(std::string& s, double v) {
   char buf[40];
@@ -93,8 +95,14 @@ std::string op_json(const Op& op) {
   return s;
 }
 
+// A line of the trace. A trace that cannot be written ends the run: nothing it does after
+// that would be recorded.
 void trace_line(const std::string& line) {
-  if (trace_out.is_open()) trace_out << line << '\n';
+  if (!trace_out.is_open()) return;
+  if (!trace_out.write(line) || !trace_out.write("\n")) {
+    report_output_failure("the trace " + trace_path, trace_out.error());
+    throw ProgramEnd{kStatusOutputFailed};
+  }
 }
 
 bool finite_all(std::initializer_list<float> v) {
@@ -161,16 +169,28 @@ void reset_runtime(std::unique_ptr<Backend> backend) {
   r.keep_log = false;
   r.log.clear();
   r.keys_ran_out = false;
+  r.output_failed = false;
   rng_state = 0x9E3779B97F4A7C15ull;
 }
 
-bool open_trace(const std::string& path) {
-  trace_out.close();
-  trace_out.open(path, std::ios::out | std::ios::trunc);
-  return trace_out.is_open();
+bool open_trace(const std::string& path, std::string& why) {
+  trace_path = path;
+  if (trace_out.open(path, OutputFile::kStream)) return true;
+  why = trace_out.error();
+  return false;
 }
 
-void close_trace() { trace_out.close(); }
+void close_trace() {
+  if (trace_out.is_open() && !trace_out.close())
+    report_output_failure("the trace " + trace_path, trace_out.error());
+}
+
+void report_output_failure(const std::string& what, const std::string& why) {
+  if (!rt().output_failed)
+    std::fprintf(stderr, "%s: cannot write %s (%s)\n", program_invocation_short_name,
+                 shown(what).c_str(), why.c_str());
+  rt().output_failed = true;
+}
 
 std::string shown(std::string_view text) {
   std::string out;

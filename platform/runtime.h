@@ -52,14 +52,23 @@ struct Runtime {
   bool keep_log = false;
   std::vector<Event> log;
   bool keys_ran_out = false;  // headless: the program asked for a key after the script
+  bool output_failed = false; // an output could not be written (see report_output_failure)
 };
 
 Runtime& rt();
 // Back to the state of a program that has just started, with the given backend.
 void reset_runtime(std::unique_ptr<Backend> backend);
-// Opens the trace file (JSON Lines); false if it cannot be written.
-bool open_trace(const std::string& path);
+// Opens the trace file (JSON Lines); false with the reason if it cannot be written.
+bool open_trace(const std::string& path, std::string& why);
+// Writes the rest of the trace and closes it.
 void close_trace();
+
+// The status of a run that could not write an output it was asked for (the trace, a snapshot):
+// it wins over every other ending, since what the run left behind is not whole.
+constexpr int kStatusOutputFailed = 4;
+// An output could not be written: one line on standard error (for the first failure of the
+// run) and the run ends with kStatusOutputFailed. The caller stops or goes on.
+void report_output_failure(const std::string& what, const std::string& why);
 
 // Keys of a script: each character is itself; {enter}, {bs}, {right}, {left}, {up}, {down}
 // are the special keys, and "{" and "}" stand for nothing else. A script that breaks these

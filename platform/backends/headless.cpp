@@ -18,7 +18,11 @@ class Headless : public Backend {
     if (!dir_.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "/%04d.png", ++waits_);
-      write_png(dir_ + name, rt().list);
+      std::string why;
+      if (!write_png(dir_ + name, rt().list, 1440, 900, &why)) {
+        report_output_failure("the snapshot " + dir_ + name, why);
+        throw ProgramEnd{kStatusOutputFailed};
+      }
     }
     if (next_ >= keys_.size()) {
       std::fprintf(stderr, "headless: the keys ran out\n");
@@ -34,8 +38,9 @@ class Headless : public Backend {
   }
 
   void finish() override {
-    if (!snapshot_.empty() && !write_png(snapshot_, rt().list))
-      std::fprintf(stderr, "headless: cannot write %s\n", snapshot_.c_str());
+    std::string why;
+    if (!snapshot_.empty() && !write_png(snapshot_, rt().list, 1440, 900, &why))
+      report_output_failure("the snapshot " + snapshot_, why);
   }
 
  private:

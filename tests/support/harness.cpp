@@ -1,6 +1,7 @@
 #include "tests/support/harness.h"
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -84,6 +85,14 @@ Run run_routine(const std::function<void()>& body, const std::string& keys, int 
   routine_body = body;
   static const cw::Program p = routine_program();
   return run_program(p, keys, seed);
+}
+
+std::string program_path(const std::string& name) {
+  if (const char* dir = std::getenv("COURSEWARE_BIN")) return std::string(dir) + "/" + name;
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string s(self, n > 0 ? static_cast<size_t>(n) : 0);
+  return s.substr(0, s.rfind('/') + 1) + name;
 }
 
 const std::vector<Op>& screen() { return platform::rt().list.ops(); }

@@ -43,6 +43,9 @@ Run run_program(const cw::Program& p, const std::string& keys, int seed = 1,
 // in place of the main menu; the keys feed its waits. Run-time errors reach the error screen.
 Run run_routine(const std::function<void()>& body, const std::string& keys = "", int seed = 1);
 
+// The path of a built program (COURSEWARE_BIN, else beside the running test).
+std::string program_path(const std::string& name);
+
 // The screen as it stands now (the display list).
 const std::vector<Op>& screen();
 // The colour (0xRRGGBB) of the pixel at logical (x, y) when the screen is drawn at w x h.

@@ -23,18 +23,11 @@
 #include "tests/window/x_session.h"
 
 using namespace std::chrono_literals;
+using harness::program_path;
 using xsession::Child;
 using xsession::Shot;
 
 namespace {
-
-std::string program_path(const std::string& name) {
-  if (const char* dir = std::getenv("COURSEWARE_BIN")) return std::string(dir) + "/" + name;
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string s(self, n > 0 ? static_cast<size_t>(n) : 0);
-  return s.substr(0, s.rfind('/') + 1) + name;
-}
 
 // The screen that `list` shows in a window of w x h pixels.
 Shot expected_screen(const platform::DisplayList& list, int w, int h) {
