@@ -32,9 +32,9 @@ void usage(const std::string& name, FILE* to) {
                "  --trace FILE      write every drawing operation and key as JSON Lines\n"
                "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
                "                    of the clock\n"
-               "The error screen ends a headless run with status 3; refused options end it\n"
-               "before it starts with status 2, and an output that cannot be written ends\n"
-               "it with status 4.\n",
+               "The error screen ends the program with status 3 (in a window, once it is\n"
+               "closed); refused options end it before it starts with status 2, and an\n"
+               "output that cannot be written ends it with status 4.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
 // The folder of --snapshots, created when missing; false with the reason when it cannot be

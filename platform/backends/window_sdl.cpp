@@ -91,7 +91,9 @@ class Window : public Backend {
   }
 
   [[noreturn]] void halt(const std::string& report) override {
-    // The error screen stays until the window is closed; keys are ignored.
+    // The error screen stays until the window is closed, which ends the program with the
+    // error screen's status; keys are ignored.
+    close_status_ = 3;
     for (;;) {
       keys_.clear();
       present();
@@ -172,10 +174,10 @@ class Window : public Backend {
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: throw ProgramEnd{0};
+      case SDL_QUIT: throw ProgramEnd{close_status_};
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
+          case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{close_status_};
           case SDL_WINDOWEVENT_SIZE_CHANGED: drop_surface(); break;
           // The surface keeps its pixels; showing them again is enough.
           case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
@@ -206,6 +208,7 @@ class Window : public Backend {
   cairo_surface_t* cairo_ = nullptr;
   View view_;
   bool dirty_ = false;  // drawn since the last present
+  int close_status_ = 0;  // the status when the window is closed
   std::deque<std::string> keys_;
 };
 

@@ -289,25 +289,29 @@ TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
   EXPECT_LT(each, 0.05);   // ...but only a few milliseconds
 }
 
-TEST_F(OwnWindow, TheErrorScreenShowsUntilTheWindowIsClosed) {
-  rt_cls(0);
-  rt_symbol(288, 432, "10,9エラーが発生しました。", 1, 1, 13);
+// A program whose main menu fails at once, with an index out of range.
+void failing_menu() { cw::X_A(51) = 1; }
+
+TEST_F(RealWindow, TheErrorScreenShowsUntilTheWindowIsClosedWhichEndsTheProgramWithStatus3) {
+  cw::Program failing = programs::lines_moves;
+  failing.main_menu = failing_menu;
   const int orange = platform::palette_value(13);
   std::atomic<bool> shown = false, ended = false;
   std::atomic<std::chrono::steady_clock::time_point> close_sent{};
   std::thread wm([&] {
     Display* d = XOpenDisplay(nullptr);
+    Window win = xsession::find_window(d, program_invocation_short_name);
     auto t0 = std::chrono::steady_clock::now();
-    while (!shown && xsession::seconds_since(t0) < 5) {
-      Shot s = xsession::screenshot(d, win_);
+    while (win && !shown && xsession::seconds_since(t0) < 5) {
+      Shot s = xsession::screenshot(d, win);
       shown = std::find(s.px.begin(), s.px.end(), orange) != s.px.end();
       if (!shown) std::this_thread::sleep_for(20ms);
     }
     // Keys at the error screen change nothing.
-    xdotool("windowfocus --sync " + std::to_string(win_) + " type 8");
+    xdotool("windowfocus --sync " + std::to_string(win) + " type 8");
     std::this_thread::sleep_for(200ms);
     close_sent = std::chrono::steady_clock::now();
-    xsession::request_close(d, win_);
+    xsession::request_close(d, win);
     XCloseDisplay(d);
     // The wait never returns by itself: end the test here rather than hang.
     for (int i = 0; i < 500 && !ended; ++i) std::this_thread::sleep_for(10ms);
@@ -316,18 +320,12 @@ TEST_F(OwnWindow, TheErrorScreenShowsUntilTheWindowIsClosed) {
       std::_Exit(1);
     }
   });
-  int status = -1;
-  std::chrono::steady_clock::time_point end_time;
-  try {
-    platform::rt().backend->halt("10,9");
-  } catch (const ProgramEnd& e) {
-    status = e.status;
-    end_time = std::chrono::steady_clock::now();
-  }
+  const int status = cw::run_program(failing, platform::LaunchOptions{});  // in a window
+  const auto end_time = std::chrono::steady_clock::now();
   ended = true;
   wm.join();
   EXPECT_TRUE(shown) << "the error screen was not presented";
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, 3);  // as headless
   EXPECT_LT(std::chrono::duration<double>(end_time - close_sent.load()).count(), 1.0);
 }
 
