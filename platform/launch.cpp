@@ -138,7 +138,7 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
   } catch (const ProgramEnd& e) {
     status = e.status;
   } catch (const RtError& e) {
-    std::fprintf(stderr, "run-time error %d at line %d\n", e.code, e.line);
+    report_run_time_error(e);
     status = 3;
   }
   rt().backend->finish();

@@ -1,7 +1,7 @@
 // Drawing, keys, clock, random numbers, pen and font settings of the run-time layer.
+#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -185,6 +185,19 @@ void close_trace() {
     report_output_failure("the trace " + trace_path, trace_out.error());
 }
 
+void report_run_time_error(const RtError& e) {
+  // The source files as paths from the project's top folder, which holds this file as
+  // platform/rt.cpp.
+  constexpr std::string_view self = "platform/rt.cpp";
+  static const std::string_view here = std::source_location::current().file_name();
+  static const std::string_view top =
+      here.ends_with(self) ? here.substr(0, here.size() - self.size()) : "";
+  std::string_view file = e.file ? e.file : "";
+  if (!top.empty() && file.starts_with(top)) file.remove_prefix(top.size());
+  std::fprintf(stderr, "%s: run-time error %d at %s:%d\n", program_invocation_short_name, e.code,
+               shown(file).c_str(), e.line);
+}
+
 void report_output_failure(const std::string& what, const std::string& why) {
   if (!rt().output_failed)
     std::fprintf(stderr, "%s: cannot write %s (%s)\n", program_invocation_short_name,
@@ -254,7 +267,7 @@ using platform::OpKind;
 using platform::rt;
 
 void rt_raise(int code, std::source_location where) {
-  throw RtError{code, static_cast<int>(where.line())};
+  throw RtError{code, static_cast<int>(where.line()), where.file_name()};
 }
 
 void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind, int fill) {
@@ -351,9 +364,10 @@ float rt_rnd(float) {
   return static_cast<float>(platform::next_random() >> 40) / 16777216.0f;
 }
 
-void rt_halt(const std::string& report) {
+void rt_halt(const RtError& error) {
+  platform::report_run_time_error(error);
   auto& r = rt();
-  if (r.backend) r.backend->halt(report);
+  if (r.backend) r.backend->halt();
   throw ProgramEnd{3};
 }
 

@@ -12,10 +12,12 @@
 #include <string>
 
 // A run-time error: the statement that failed is abandoned and control unwinds to the
-// error screen of start_program. `line` is the source line of the failing statement.
+// error screen of start_program. `file` and `line` are where the failing statement stands in
+// the source.
 struct RtError {
   int code;
   int line;
+  const char* file = "";
 };
 
 // Error codes shown on the error screen.
@@ -106,9 +108,10 @@ void rt_swap(T& a, T& b) {
 }
 
 // ---- errors and the window's idle -----------------------------------------------------------
-// The error screen's idle: the window stays serviced until it is closed, which ends the
-// program. Headless, `report` goes to standard error and the program ends with status 3.
-[[noreturn]] void rt_halt(const std::string& report);
+// The error screen's idle: says on standard error which error it was and where it happened in
+// the source (file and line), then services the window until it is closed, which ends the
+// program with status 3. Headless, the program ends with status 3 at once.
+[[noreturn]] void rt_halt(const RtError& error);
 
 // ---- the extension library ----------------------------------------------------------------
 void ext_set_map_mode(int window, int mode);

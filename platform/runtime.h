@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display_list.h"
+#include "platform/rt.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ class Backend {
   // out ends the program.
   virtual std::string next_key() = 0;
   // The error screen's idle; never returns.
-  [[noreturn]] virtual void halt(const std::string& report) = 0;
+  [[noreturn]] virtual void halt() = 0;
   virtual void maximize() {}
   // The program has ended (headless writes its last snapshot).
   virtual void finish() {}
@@ -62,6 +63,9 @@ void reset_runtime(std::unique_ptr<Backend> backend);
 bool open_trace(const std::string& path, std::string& why);
 // Writes the rest of the trace and closes it.
 void close_trace();
+
+// One line on standard error: the error's code and where it happened in the source.
+void report_run_time_error(const RtError& error);
 
 // The status of a run that could not write an output it was asked for (the trace, a snapshot):
 // it wins over every other ending, since what the run left behind is not whole.

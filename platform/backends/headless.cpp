@@ -32,10 +32,7 @@ class Headless : public Backend {
     return keys_[next_++];
   }
 
-  [[noreturn]] void halt(const std::string& report) override {
-    std::fprintf(stderr, "%s\n", report.c_str());
-    throw ProgramEnd{3};
-  }
+  [[noreturn]] void halt() override { throw ProgramEnd{3}; }
 
   void finish() override {
     std::string why;

@@ -90,7 +90,7 @@ class Window : public Backend {
     return k;
   }
 
-  [[noreturn]] void halt(const std::string& report) override {
+  [[noreturn]] void halt() override {
     // The error screen stays until the window is closed, which ends the program with the
     // error screen's status; keys are ignored.
     close_status_ = 3;

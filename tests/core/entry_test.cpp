@@ -75,7 +75,7 @@ class PollBackend : public platform::Backend {
     polls_.pop_front();
     return k;
   }
-  [[noreturn]] void halt(const std::string&) override { throw ProgramEnd{3}; }
+  [[noreturn]] void halt() override { throw ProgramEnd{3}; }
   int count = 0;
 
  private:

@@ -320,12 +320,15 @@ TEST_F(RealWindow, TheErrorScreenShowsUntilTheWindowIsClosedWhichEndsTheProgramW
       std::_Exit(1);
     }
   });
+  testing::internal::CaptureStderr();
   const int status = cw::run_program(failing, platform::LaunchOptions{});  // in a window
   const auto end_time = std::chrono::steady_clock::now();
+  const std::string err = testing::internal::GetCapturedStderr();
   ended = true;
   wm.join();
   EXPECT_TRUE(shown) << "the error screen was not presented";
   EXPECT_EQ(status, 3);  // as headless
+  EXPECT_NE(err.find("run-time error 9 at tests/window/window_test.cpp:"), std::string::npos) << err;
   EXPECT_LT(std::chrono::duration<double>(end_time - close_sent.load()).count(), 1.0);
 }
 
