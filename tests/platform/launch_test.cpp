@@ -2,6 +2,8 @@
 // when something it was asked for cannot be done.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -117,7 +119,7 @@ TEST(Options, TheSeedIsAWholeNumberFrom0To4294967295) {
 }
 
 TEST(Options, ASnapshotFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
-  const std::string file = testing::TempDir() + "snapshots_is_a_file";
+  const std::string file = testing::TempDir() + "snapshots_is_a_file_" + std::to_string(getpid());
   std::fclose(std::fopen(file.c_str(), "w"));
   for (const std::string& dir : {file, file + "/below", std::string("/proc/self/snapshots")}) {
     platform::LaunchOptions o;
@@ -134,4 +136,5 @@ TEST(Options, ASnapshotFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
     EXPECT_NE(lines[0].find("--snapshots: cannot make the folder " + dir + " ("), std::string::npos)
         << lines[0];
   }
+  std::remove(file.c_str());
 }

@@ -27,7 +27,8 @@ struct Exit {
 // Runs lines_moves headless with `args` in a process of its own. With `file_limit`, no file
 // that it writes may grow beyond that many bytes: a write past it fails as on a full disk.
 Exit run_lines_moves(const std::vector<std::string>& args, long file_limit = 0) {
-  const std::string err = testing::TempDir() + "outputs_stderr.txt";
+  // Tests run side by side: a file of this process's own.
+  const std::string err = testing::TempDir() + "outputs_stderr_" + std::to_string(getpid()) + ".txt";
   std::vector<std::string> argv = {harness::program_path("lines_moves"), "--headless"};
   argv.insert(argv.end(), args.begin(), args.end());
   pid_t pid = fork();
@@ -49,11 +50,12 @@ Exit run_lines_moves(const std::vector<std::string>& args, long file_limit = 0) 
   if (pid > 0 && waitpid(pid, &ws, 0) == pid) e.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
   std::ifstream in(err);
   for (std::string line; std::getline(in, line);) e.lines.push_back(line);
+  fs::remove(err);
   return e;
 }
 
 std::string fresh_folder(const std::string& name) {
-  std::string dir = testing::TempDir() + name;
+  std::string dir = testing::TempDir() + name + "_" + std::to_string(getpid());
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -85,6 +87,7 @@ TEST(Outputs, WrittenWholeWhenThereIsRoom) {
   for (const std::string& name : files_in(dir + "/shots")) EXPECT_EQ(name.size(), 8u) << name;  // 0001.png
   EXPECT_FALSE(files_in(dir + "/shots").empty());
   EXPECT_EQ(files_in(dir).size(), 3u);             // no temporary file beside them
+  fs::remove_all(dir);
 }
 
 TEST(Outputs, AFailedWriteEndsTheRunWithStatus4AndLeavesNothingHalfWritten) {
@@ -115,4 +118,5 @@ TEST(Outputs, AFailedWriteEndsTheRunWithStatus4AndLeavesNothingHalfWritten) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "the snapshot of an earlier run");
   EXPECT_EQ(files_in(dir), (std::vector<std::string>{"end.png", "shots"}));
   EXPECT_TRUE(files_in(shots).empty());
+  fs::remove_all(dir);
 }
