@@ -39,7 +39,10 @@ extern float KJ1, KJ2, KJ3, TII;    // corner indices and code of the last corne
 // (the foot's slopes and intercepts AA1, BB1, AA2, BB2 and the point X1, Y1 are shared: vars.h)
 extern float A1, B1, A2, B2;        // slopes and intercepts of the two lines of an intersection
 
-// A palette number held in a shared number, as the run-time layer takes it.
-inline int palette(float c) { return static_cast<int>(std::lround(c)); }
+// A palette number held in a shared number, as the run-time layer takes it (a value that is
+// not finite is a run-time error at the caller's line).
+inline int palette(float c, RtWhere where = RtWhere::current()) {
+  return rt_palette_number(c, where);
+}
 
 }  // namespace cw

@@ -33,7 +33,7 @@ void convert_with(const Table& t) {
   if (n > 0) B_S = rt_kmid(t.to, static_cast<float>(n), 1);
 }
 
-int colour() { return static_cast<int>(std::lround(CCC1)); }
+int colour() { return rt_palette_number(CCC1); }
 
 constexpr float kCell = 16;       // advance of every character
 constexpr float kRaise = 4;       // a one-byte character stands this much higher

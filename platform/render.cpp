@@ -3,6 +3,7 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -294,8 +295,10 @@ void flood_fill(cairo_surface_t* target, const View& view, const Op& op,
   const int y0 = std::max(0, static_cast<int>(std::ceil(view.oy)));
   const int x1 = std::min(w, static_cast<int>(std::floor(view.ox + kLogicalW * view.scale)));
   const int y1 = std::min(h, static_cast<int>(std::floor(view.oy + kLogicalH * view.scale)));
-  const int sx = static_cast<int>(std::floor(view.ox + op.p[0] * view.scale));
-  const int sy = static_cast<int>(std::floor(view.oy + op.p[1] * view.scale));
+  // The start pixel; a start far outside the area stays outside (-1) rather than overflow.
+  auto pixel = [](double v) { return static_cast<int>(std::clamp(std::floor(v), -1.0, 1e9)); };
+  const int sx = pixel(view.ox + op.p[0] * view.scale);
+  const int sy = pixel(view.oy + op.p[1] * view.scale);
   auto alpha = [&](int x, int y) { return m[y * ms + x]; };
   if (sx >= x0 && sx < x1 && sy >= y0 && sy < y1 && alpha(sx, sy) == 0) {
     std::vector<unsigned char> in(static_cast<size_t>(w) * h, 0);

@@ -1,4 +1,5 @@
 // Drawing, keys, clock, random numbers, pen and font settings of the run-time layer.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -105,10 +106,8 @@ void trace_line(const std::string& line) {
   }
 }
 
-bool finite_all(std::initializer_list<float> v) {
-  for (float f : v)
-    if (!std::isfinite(f)) return false;
-  return true;
+void check_finite(std::initializer_list<float> v, const RtWhere& where) {
+  for (float f : v) rt_finite(f, where);
 }
 
 // Appends a finished op: to the trace, the log, the display list and the window.
@@ -266,16 +265,26 @@ using platform::Op;
 using platform::OpKind;
 using platform::rt;
 
-void rt_raise(int code, std::source_location where) {
+void rt_raise(int code, RtWhere where) {
   throw RtError{code, static_cast<int>(where.line()), where.file_name()};
 }
 
-void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind, int fill) {
+float rt_finite(float v, RtWhere where) {
+  if (!std::isfinite(v)) rt_raise(std::isnan(v) ? kErrIllegalCall : kErrOverflow, where);
+  return v;
+}
+
+int rt_palette_number(float v, RtWhere where) {
+  return static_cast<int>(std::lround(std::clamp(rt_finite(v, where), -1e6f, 1e6f)));
+}
+
+void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind, int fill,
+             RtWhere where) {
   if (step) {
     x2 += x1;
     y2 += y1;
   }
-  if (!platform::finite_all({x1, y1, x2, y2})) return;
+  platform::check_finite({x1, y1, x2, y2}, where);
   Op op = platform::shape(kind == 2 ? OpKind::FilledBox : kind == 1 ? OpKind::Box : OpKind::Line,
                           colour, fill);
   op.p = {x1, y1, x2, y2};
@@ -283,23 +292,28 @@ void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int 
 }
 
 void rt_circle(float x, float y, float radius, int colour, float start, float end, bool filled,
-               int fill) {
-  if (!platform::finite_all({x, y, radius, start, end}) || radius <= 0) return;
+               int fill, RtWhere where) {
+  platform::check_finite({x, y, radius, start, end}, where);
+  if (radius <= 0) return;
   Op op = platform::shape(filled ? OpKind::Sector : OpKind::Arc, colour, fill);
   op.p = {x, y, radius, start, end};
   platform::arc_sweep(start, end, op.full);
   platform::emit(std::move(op));
 }
 
-void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill) {
-  if (xy.size() < 4 || xy.size() % 2 || !platform::finite_all(xy)) return;
+void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill,
+                RtWhere where) {
+  platform::check_finite(xy, where);
+  if (xy.size() < 4 || xy.size() % 2) return;
   Op op = platform::shape(filled ? OpKind::Polygon : OpKind::Polyline, colour, fill);
   op.p.assign(xy.begin(), xy.end());
   platform::emit(std::move(op));
 }
 
-void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour) {
-  if (text.empty() || !platform::finite_all({x, y, h, v})) return;
+void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour,
+               RtWhere where) {
+  platform::check_finite({x, y, h, v}, where);
+  if (text.empty()) return;
   auto& r = rt();
   Op op;
   op.kind = OpKind::Text;
@@ -353,9 +367,11 @@ std::string rt_time() {
   return buf;
 }
 
-void rt_randomize(float seed) {
+void rt_randomize(float seed, RtWhere where) {
   auto& r = rt();
-  double s = r.seed_override ? *r.seed_override : seed;
+  // Any whole number of the float's range seeds; the override is one of 0 to 4294967295.
+  double s = r.seed_override ? *r.seed_override
+                             : std::clamp(rt_finite(seed, where), -1e18f, 1e18f);
   platform::rng_state = static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
 }
 
@@ -381,21 +397,22 @@ void ext_maximize_window(int) {
   if (rt().backend) rt().backend->maximize();
 }
 void ext_set_font_name(int, const std::string& name) { rt().font_name = name; }
-void ext_set_font_size(int, float size) {
-  if (std::isfinite(size) && size > 0) rt().font_size = size;
+void ext_set_font_size(int, float size, RtWhere where) {
+  if (rt_finite(size, where) > 0) rt().font_size = size;
 }
 void ext_set_font_bold(int, int on) { rt().bold = on != 0; }
 void ext_set_font_italic(int, int on) { rt().italic = on != 0; }
-void ext_set_draw_width(int, float width) {
-  if (std::isfinite(width) && width > 0) rt().pen = width;
+void ext_set_draw_width(int, float width, RtWhere where) {
+  if (rt_finite(width, where) > 0) rt().pen = std::min(width, kMaxPenWidth);
 }
 int ext_get_draw_width(int) { return static_cast<int>(std::lround(rt().pen)); }
 
 int ext_palette_color(int n) { return platform::palette_value(n); }
 void ext_set_fill_color(int, int value) { rt().fill_value = value; }
 void ext_set_fill_style(int, int style) { rt().fill_style = style; }
-void ext_flood_fill(int, float x, float y, int border_value, int mode) {
-  if (mode != 0 || !platform::finite_all({x, y})) return;
+void ext_flood_fill(int, float x, float y, int border_value, int mode, RtWhere where) {
+  platform::check_finite({x, y}, where);
+  if (mode != 0) return;
   Op op;
   op.kind = OpKind::Flood;
   op.p = {x, y};

@@ -38,11 +38,11 @@ void draw_numeral_tag() {
   A_S = "";
   draw_text_cell();
   ext_set_draw_width(0, 4);
-  rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, static_cast<int>(CCC1));
+  rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, rt_palette_number(CCC1));
   ext_set_draw_width(0, 3);
-  rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, static_cast<int>(CCC1));
+  rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, rt_palette_number(CCC1));
   ext_set_font_size(0, 48);
-  rt_symbol(x1 + 16, y1, AAA_S, 1, 1, static_cast<int>(CCC1));
+  rt_symbol(x1 + 16, y1, AAA_S, 1, 1, rt_palette_number(CCC1));
   ext_set_font_size(0, 16);
   X = x1;
   Y = y1;

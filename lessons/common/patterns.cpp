@@ -5,7 +5,7 @@
 namespace lessons {
 
 namespace {
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
+int colour_of(float c, RtWhere where = RtWhere::current()) { return rt_palette_number(c, where); }
 }  // namespace
 
 void run_lesson_menu(const LessonMenu& menu) {

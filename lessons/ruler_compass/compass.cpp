@@ -6,7 +6,7 @@
 namespace ruler_compass {
 
 namespace {
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
+int colour_of(float c, RtWhere where = RtWhere::current()) { return rt_palette_number(c, where); }
 }  // namespace
 
 void arc_rays(int centre, int ray1, int ray2) {

@@ -7,7 +7,7 @@
 namespace ruler_compass::uses {
 
 namespace {
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
+int colour_of(float c, RtWhere where = RtWhere::current()) { return rt_palette_number(c, where); }
 }  // namespace
 
 void box_between(int a, int b, float colour) {

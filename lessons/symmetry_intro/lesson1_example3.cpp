@@ -49,7 +49,7 @@ void reflect_vertex(const Block& b, int axis_top, float line_colour, float image
 // The closed polyline through three points of the table.
 void triangle_outline(int a, int b, int c, float colour) {
   rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)},
-             static_cast<int>(colour));
+             rt_palette_number(colour));
 }
 
 }  // namespace

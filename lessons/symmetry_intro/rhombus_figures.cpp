@@ -6,7 +6,7 @@
 namespace symmetry_intro::rhombus {
 
 namespace {
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
+int colour_of(float c, RtWhere where = RtWhere::current()) { return rt_palette_number(c, where); }
 }  // namespace
 
 void rhombus_screen_start(float xi1) { start_screen({.xi0 = 40, .xi1 = xi1, .yi1 = 30}); }
