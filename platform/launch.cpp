@@ -101,37 +101,39 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
 }
 
 int launch(const LaunchOptions& o, const std::function<void()>& entry) {
-  std::unique_ptr<Backend> backend;
+  // What the options ask for is checked before the program starts (and before a window opens):
+  // one line and status 2.
+  const char* name = program_invocation_short_name;
+  std::string why;
+  std::vector<std::string> keys;
   if (o.headless) {
-    std::string error;
-    std::vector<std::string> keys = parse_key_script(o.keys, &error);
-    if (!error.empty()) {
-      std::fprintf(stderr, "%s: --keys: %s\n", program_invocation_short_name, error.c_str());
+    keys = parse_key_script(o.keys, &why);
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s: --keys: %s\n", name, why.c_str());
       return 2;
     }
-    if (!o.snapshots_dir.empty() && !make_snapshot_folder(o.snapshots_dir, error)) {
-      std::fprintf(stderr, "%s: --snapshots: cannot make the folder %s (%s)\n",
-                   program_invocation_short_name, shown(o.snapshots_dir).c_str(), error.c_str());
+    if (!o.snapshots_dir.empty() && !make_snapshot_folder(o.snapshots_dir, why)) {
+      std::fprintf(stderr, "%s: --snapshots: cannot make the folder %s (%s)\n", name,
+                   shown(o.snapshots_dir).c_str(), why.c_str());
       return 2;
     }
-    backend = make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir);
-  } else {
-    std::string error;
-    backend = make_window_backend(error);
-    if (!backend) {
-      std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", error.c_str());
-      return 1;
-    }
+  }
+  if (!o.trace.empty() && !open_trace(o.trace, why)) {
+    std::fprintf(stderr, "%s: --trace: cannot write %s (%s)\n", name, shown(o.trace).c_str(),
+                 why.c_str());
+    return 2;
+  }
+  std::unique_ptr<Backend> backend =
+      o.headless ? make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir)
+                 : make_window_backend(why);
+  if (!backend) {
+    close_trace();
+    std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", why.c_str());
+    return 1;
   }
   reset_runtime(std::move(backend));
   rt().seed_override = o.seed;
   rt().keep_log = o.keep_log;
-  std::string why;
-  if (!o.trace.empty() && !open_trace(o.trace, why)) {
-    std::fprintf(stderr, "%s: --trace: cannot write %s (%s)\n", program_invocation_short_name,
-                 shown(o.trace).c_str(), why.c_str());
-    return 2;
-  }
   int status = 0;
   try {
     entry();

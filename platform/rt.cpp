@@ -301,8 +301,7 @@ void rt_circle(float x, float y, float radius, int colour, float start, float en
   platform::emit(std::move(op));
 }
 
-void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill,
-                RtWhere where) {
+void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill, RtWhere where) {
   platform::check_finite(xy, where);
   if (xy.size() < 4 || xy.size() % 2) return;
   Op op = platform::shape(filled ? OpKind::Polygon : OpKind::Polyline, colour, fill);

@@ -21,9 +21,9 @@ class Backend {
   virtual void drawn(const DisplayList& list, const Op& op) {}
   // The display list was cleared.
   virtual void cleared() {}
-  // The next key as typed (one character), or empty. The window presents the frame and waits a few milliseconds for an
-  // event when none is waiting; closing it throws ProgramEnd. Headless, a script that has run
-  // out ends the program.
+  // The next key as typed (one character), or empty. The window presents the frame and waits a
+  // few milliseconds for an event when none is waiting; closing it throws ProgramEnd. Headless,
+  // a script that has run out ends the program.
   virtual std::string next_key() = 0;
   // The error screen's idle; never returns.
   [[noreturn]] virtual void halt() = 0;
@@ -53,7 +53,7 @@ struct Runtime {
   bool keep_log = false;
   std::vector<Event> log;
   bool keys_ran_out = false;  // headless: the program asked for a key after the script
-  bool output_failed = false; // an output could not be written (see report_output_failure)
+  bool output_failed = false;  // an output could not be written (see report_output_failure)
 };
 
 Runtime& rt();

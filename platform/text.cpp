@@ -174,7 +174,8 @@ float rt_val(const std::string& s) {
 std::string rt_chr(float code, RtWhere where) {
   long c = whole(code, where);
   if (c >= 0 && c < 0x80) return std::string(1, static_cast<char>(c));
-  if (c >= 0xA1 && c <= 0xDF) return platform::utf8::encode(0xFF61 + static_cast<char32_t>(c - 0xA1));
+  if (c >= 0xA1 && c <= 0xDF)
+    return platform::utf8::encode(0xFF61 + static_cast<char32_t>(c - 0xA1));
   return {};
 }
 

@@ -69,7 +69,8 @@ TEST(KeyScript, AnythingElseIsRefusedAtItsCharacter) {
 TEST(KeyScript, ARefusedScriptEndsTheRunBeforeItStarts) {
   platform::reset_runtime(nullptr);  // a run that starts leaves its drawing in the log
   harness::Run r;
-  auto lines = stderr_lines([&] { r = harness::run_program(programs::lines_moves, "1{enter}{return}"); });
+  auto lines =
+      stderr_lines([&] { r = harness::run_program(programs::lines_moves, "1{enter}{return}"); });
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.log.empty());  // nothing drawn, no key taken
   ASSERT_EQ(lines.size(), 1u);
@@ -104,7 +105,8 @@ TEST(Options, TheSeedIsAWholeNumberFrom0To4294967295) {
     const char* argv[] = {"lines_moves", "--headless", "--seed", c.value};
     platform::LaunchOptions o;
     int status = 0;
-    auto lines = stderr_lines([&] { status = platform::parse_options(4, const_cast<char**>(argv), "lines_moves", o); });
+    auto lines = stderr_lines(
+        [&] { status = platform::parse_options(4, const_cast<char**>(argv), "lines_moves", o); });
     if (c.seed) {
       EXPECT_EQ(status, -1) << '"' << c.value << '"';
       EXPECT_EQ(o.seed, c.seed) << '"' << c.value << '"';
@@ -118,23 +120,34 @@ TEST(Options, TheSeedIsAWholeNumberFrom0To4294967295) {
   }
 }
 
-TEST(Options, ASnapshotFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
+TEST(Options, OutputsThatCannotBeMadeStopTheRunBeforeItStarts) {
   const std::string file = testing::TempDir() + "snapshots_is_a_file_" + std::to_string(getpid());
   std::fclose(std::fopen(file.c_str(), "w"));
-  for (const std::string& dir : {file, file + "/below", std::string("/proc/self/snapshots")}) {
+  using O = platform::LaunchOptions;
+  const std::string trace = file + "/trace.jsonl";
+  struct Case {
+    std::string O::*option;
+    std::string path, line;
+  } cases[] = {
+      {&O::snapshots_dir, file, "--snapshots: cannot make the folder " + file + " ("},
+      {&O::snapshots_dir, file + "/below", "--snapshots: cannot make the folder "},
+      {&O::snapshots_dir, "/proc/self/snapshots", "--snapshots: cannot make the folder "},
+      {&O::trace, trace, "--trace: cannot write " + trace + " ("},
+  };
+  for (const auto& c : cases) {
     platform::LaunchOptions o;
     o.headless = true;
     o.keys = "1{enter}";
-    o.snapshots_dir = dir;
+    o.*c.option = c.path;
     o.keep_log = true;
     platform::reset_runtime(nullptr);  // a run that starts leaves its drawing in the log
     int status = 0;
     auto lines = stderr_lines([&] { status = cw::run_program(programs::lines_moves, o); });
-    EXPECT_EQ(status, 2) << dir;
-    EXPECT_TRUE(platform::rt().log.empty()) << dir;  // the program never ran
-    ASSERT_EQ(lines.size(), 1u) << dir;
-    EXPECT_NE(lines[0].find("--snapshots: cannot make the folder " + dir + " ("), std::string::npos)
-        << lines[0];
+    EXPECT_EQ(status, 2) << c.path;
+    EXPECT_TRUE(platform::rt().log.empty()) << c.path;  // the program never ran
+    ASSERT_EQ(lines.size(), 1u) << c.path;
+    EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.path), std::string::npos) << lines[0];
   }
   std::remove(file.c_str());
 }

@@ -66,7 +66,7 @@ TEST(NonFinite, AProgramShowsTheErrorScreen) {
     const char* code;  // as the error screen shows it
   } cases[] = {
       {[&] { cw::A_S = rt_str(1 / zero); }, ", 6"},                  // a division by zero
-      {[&] { rt_circle(720, 450, std::sqrt(-1 + zero), 0); }, ", 5"},  // the root of a negative number
+      {[&] { rt_circle(720, 450, std::sqrt(-1 + zero), 0); }, ", 5"},  // a negative's root
       {[&] { cw::X_A(zero / zero) = 1; }, ", 9"},
       {[&] { cw::X_A(1e30f) = 1; }, ", 9"},
   };

@@ -28,7 +28,8 @@ struct Exit {
 // that it writes may grow beyond that many bytes: a write past it fails as on a full disk.
 Exit run_lines_moves(const std::vector<std::string>& args, long file_limit = 0) {
   // Tests run side by side: a file of this process's own.
-  const std::string err = testing::TempDir() + "outputs_stderr_" + std::to_string(getpid()) + ".txt";
+  const std::string err =
+      testing::TempDir() + "outputs_stderr_" + std::to_string(getpid()) + ".txt";
   std::vector<std::string> argv = {harness::program_path("lines_moves"), "--headless"};
   argv.insert(argv.end(), args.begin(), args.end());
   pid_t pid = fork();
@@ -47,7 +48,8 @@ Exit run_lines_moves(const std::vector<std::string>& args, long file_limit = 0) 
   }
   Exit e;
   int ws = 0;
-  if (pid > 0 && waitpid(pid, &ws, 0) == pid) e.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+  if (pid > 0 && waitpid(pid, &ws, 0) == pid)
+    e.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
   std::ifstream in(err);
   for (std::string line; std::getline(in, line);) e.lines.push_back(line);
   fs::remove(err);
@@ -84,7 +86,7 @@ TEST(Outputs, WrittenWholeWhenThereIsRoom) {
   ASSERT_GT(all.size(), 1000u);
   EXPECT_EQ(all.substr(all.size() - 2), "}\n");  // ends on a whole line
   EXPECT_GT(fs::file_size(dir + "/end.png"), 1000u);
-  for (const std::string& name : files_in(dir + "/shots")) EXPECT_EQ(name.size(), 8u) << name;  // 0001.png
+  for (const std::string& name : files_in(dir + "/shots")) EXPECT_EQ(name.size(), 8u) << name;
   EXPECT_FALSE(files_in(dir + "/shots").empty());
   EXPECT_EQ(files_in(dir).size(), 3u);             // no temporary file beside them
   fs::remove_all(dir);
@@ -93,19 +95,25 @@ TEST(Outputs, WrittenWholeWhenThereIsRoom) {
 TEST(Outputs, AFailedWriteEndsTheRunWithStatus4AndLeavesNothingHalfWritten) {
   const std::string dir = fresh_folder("outputs_full");
   const std::string trace = dir + "/t.jsonl", shot = dir + "/end.png", shots = dir + "/shots";
-  std::ofstream(shot) << "the snapshot of an earlier run";
+  const std::string earlier = "the snapshot of an earlier run";
+  std::ofstream(shot) << earlier;
+  const long kSmall = 16 * 1024;
   struct Case {
     std::vector<std::string> args;
     long file_limit;
     std::string line;
   } cases[] = {
-      {{"--keys", "8{enter}", "--trace", "/dev/full"}, 0, "the trace /dev/full (No space left on device)"},
-      {{"--keys", "8{enter}", "--snapshot", "/dev/full"}, 0, "the snapshot /dev/full (No space left on device)"},
+      {{"--keys", "8{enter}", "--trace", "/dev/full"}, 0,
+       "the trace /dev/full (No space left on device)"},
+      {{"--keys", "8{enter}", "--snapshot", "/dev/full"}, 0,
+       "the snapshot /dev/full (No space left on device)"},
       // A full disk, here a limit on the size of a file: the trace fails during the run, which
       // stops there (the keys would run out otherwise, with a line of their own).
-      {{"--keys", kLongWalk, "--trace", trace}, 16 * 1024, "the trace " + trace + " (File too large)"},
-      {{"--keys", "8{enter}", "--snapshot", shot}, 16 * 1024, "the snapshot " + shot + " (File too large)"},
-      {{"--keys", "1{enter}", "--snapshots", shots}, 16 * 1024, "the snapshot " + shots + "/0001.png (File too large)"},
+      {{"--keys", kLongWalk, "--trace", trace}, kSmall, "the trace " + trace + " (File too large)"},
+      {{"--keys", "8{enter}", "--snapshot", shot}, kSmall,
+       "the snapshot " + shot + " (File too large)"},
+      {{"--keys", "1{enter}", "--snapshots", shots}, kSmall,
+       "the snapshot " + shots + "/0001.png (File too large)"},
   };
   for (const auto& c : cases) {
     Exit e = run_lines_moves(c.args, c.file_limit);
@@ -114,8 +122,8 @@ TEST(Outputs, AFailedWriteEndsTheRunWithStatus4AndLeavesNothingHalfWritten) {
     EXPECT_EQ(e.lines[0], "lines_moves: cannot write " + c.line);
   }
   EXPECT_FALSE(fs::exists(trace));  // not a trace cut short
-  std::ifstream earlier(shot);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "the snapshot of an earlier run");
+  std::ifstream kept(shot);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), earlier);
   EXPECT_EQ(files_in(dir), (std::vector<std::string>{"end.png", "shots"}));
   EXPECT_TRUE(files_in(shots).empty());
   fs::remove_all(dir);

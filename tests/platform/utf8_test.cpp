@@ -46,7 +46,8 @@ TEST(Utf8, EachInvalidSequenceIsOneReplacementCharacter) {
       {"\xf4\x90\x80\x80", {{R, 1}, {R, 1}, {R, 1}, {R, 1}}}, // above U+10FFFF
       {"\xf0\x9f\x98" "\xe9\xa7\x85", {{R, 3}, {0x99C5, 3}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(decode_all(c.bytes), c.chars) << testing::PrintToString(c.bytes);
+  for (const auto& c : cases)
+    EXPECT_EQ(decode_all(c.bytes), c.chars) << testing::PrintToString(c.bytes);
   EXPECT_EQ(platform::utf8::sanitized("a\xff\xe9\xa7"), "a\uFFFD\uFFFD");
 }
 

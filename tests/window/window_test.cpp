@@ -328,7 +328,8 @@ TEST_F(RealWindow, TheErrorScreenShowsUntilTheWindowIsClosedWhichEndsTheProgramW
   wm.join();
   EXPECT_TRUE(shown) << "the error screen was not presented";
   EXPECT_EQ(status, 3);  // as headless
-  EXPECT_NE(err.find("run-time error 9 at tests/window/window_test.cpp:"), std::string::npos) << err;
+  EXPECT_NE(err.find("run-time error 9 at tests/window/window_test.cpp:"), std::string::npos)
+      << err;
   EXPECT_LT(std::chrono::duration<double>(end_time - close_sent.load()).count(), 1.0);
 }
 
