@@ -36,7 +36,8 @@ void show_circle_terms();       // ② 円
 void show_arc_chord_angle();    // ③ 弧、弦、中心角
 // A numeral tag (the cake-cutting screen's numbered marks).
 void draw_numeral_tag();
-// The protractor: centre U(0), V(0), a point of its base direction U(31), V(31), radius R(1).
+// The protractor (draw_protractor_as) in colour 5: centre U(0), V(0), a point of its base
+// direction U(31), V(31), radius R(1).
 void draw_protractor();
 // The arc sign over a two-letter arc name ("AB") whose text starts at (x, y): an arch of dots
 // in colour 3, 10 high, over the 54 units of the two letters. The text cursor stays.

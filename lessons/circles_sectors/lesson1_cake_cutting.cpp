@@ -48,39 +48,7 @@ void draw_numeral_tag() {
   Y = y1;
 }
 
-void draw_protractor() {
-  ZX0 = U_A(0);
-  ZY0 = V_A(0);
-  ZX1 = U_A(31);
-  ZY1 = V_A(31);
-  segment_direction();
-  const float h = HHP, r = R_A(1);
-  auto keep = [&](int i, float a) {
-    U_A(i) = U_A(0) + r * std::cos(a);
-    V_A(i) = V_A(0) - r * std::sin(a);
-  };
-  keep(2, h);           // the base end
-  keep(3, h - PI / 2);  // the 90° end
-  keep(4, h - PI);      // the far base end
-
-  // the scale, clockwise from the base direction: every 30° a larger dot in colour 5
-  for (int i = 1; i <= 37; ++i) {
-    const float a = h - 5 * static_cast<float>(i - 1) * PI / 180;
-    const float px = U_A(0) + r * std::cos(a), py = V_A(0) - r * std::sin(a);
-    if (i % 6 == 1)
-      dot(px, py, 4, 5);
-    else
-      dot(px, py, 3, 0);
-  }
-
-  ext_set_draw_width(0, 3);
-  rt_line(U_A(2), V_A(2), U_A(4), V_A(4), false, 5);
-  rt_line(U_A(0), V_A(0), U_A(3), V_A(3), false, 5);
-  ext_set_draw_width(0, 5);
-
-  // "90" just inside the scale at its mark
-  label_protractor_90(5);
-}
+void draw_protractor() { draw_protractor_as({.marks = 5, .lines = 5, .label = 5}); }
 
 void show_cake_cutting_tool() {
   clear_screen();

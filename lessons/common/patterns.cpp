@@ -4,10 +4,6 @@
 
 namespace lessons {
 
-namespace {
-int colour_of(float c, RtWhere where = RtWhere::current()) { return rt_palette_number(c, where); }
-}  // namespace
-
 void run_lesson_menu(const LessonMenu& menu) {
   const int n = menu.count();
   for (;;) {
@@ -21,22 +17,6 @@ void run_lesson_menu(const LessonMenu& menu) {
     if (item == n) return;
     if (Routine run = menu.items[item - 1]) run();
   }
-}
-
-void label_protractor_90(float colour) {
-  ZX0 = U_A(3);
-  ZY0 = V_A(3);
-  ZX1 = U_A(2);
-  ZY1 = V_A(2);
-  ZX2 = U_A(4);
-  ZY2 = V_A(4);
-  NAGASA = 10;
-  ITI = 1;
-  AAAX = 0;
-  AAAY = 0;
-  AAA_S = "90";
-  CCC1 = colour;
-  place_angle_label();
 }
 
 namespace {
@@ -162,10 +142,6 @@ void to_screen(int first, int last) {
   to_screen_y(first, last);
 }
 
-void dot(float x, float y, float radius, float colour) {
-  rt_circle(x, y, radius, colour_of(colour), 0, 0, true, colour_of(colour));
-}
-
 void step_loop(const Steps& s) {
   AINP = s.start;
   while (AINP != 1) {
@@ -216,128 +192,8 @@ void text_at(float colour, float x, float y, const std::string& text) {
   draw_rich_text();
 }
 
-void polygon_corners(std::initializer_list<int> points) {
-  int i = 0;
-  for (int p : points) {
-    ++i;
-    G_A(i, 1) = X_A(p);
-    G_A(i, 2) = Y_A(p);
-  }
-  KAKU = static_cast<float>(i);
-}
-
 void text_below_margin(float colour, const std::string& text, float down) {
   text_cursor(colour, XI0, YI1 + down, text);
-}
-
-void angle_from_points(int vertex, int ray1, int ray2) {
-  ZX0 = X_A(vertex);
-  ZY0 = Y_A(vertex);
-  ZX1 = X_A(ray1);
-  ZY1 = Y_A(ray1);
-  ZX2 = X_A(ray2);
-  ZY2 = Y_A(ray2);
-}
-
-void draw_polygon_as(const PolygonLook& look) {
-  SIZE1 = look.pen;
-  CCC2 = look.outline;
-  CCC1 = look.letter_colour;
-  NAGASA = look.letter_distance;
-  AAA_S = look.letters;
-  draw_polygon();
-}
-
-void crossing_point(int n, int a, int b, int c, int d) {
-  AX = X_A(a);
-  AY = Y_A(a);
-  BX = X_A(b);
-  BY = Y_A(b);
-  CX = X_A(c);
-  CY = Y_A(c);
-  DX = X_A(d);
-  DY = Y_A(d);
-  line_intersection();
-  X_A(n) = AX2;
-  Y_A(n) = AY2;
-}
-
-namespace {
-void segment_of_points(int a, int b) {
-  AX = X_A(a);
-  AY = Y_A(a);
-  BX = X_A(b);
-  BY = Y_A(b);
-}
-}  // namespace
-
-void parallel_mark(int a, int b, float colour, float length, float ra, float rb) {
-  segment_of_points(a, b);
-  A = ra;
-  B = rb;
-  NAGASA = length;
-  HONSU = 1;
-  CCC2 = colour;
-  draw_parallel_mark();
-}
-
-void equal_ticks(int a, int b, float colour, float count, float length, float place) {
-  segment_of_points(a, b);
-  ITI = place;
-  AIDA = 8;
-  NAGASA = length;
-  CCC2 = colour;
-  HONSU = count;
-  draw_equal_length_ticks();
-}
-
-void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  CCC1 = arc.colour;
-  CCC2 = arc.colour;
-  HOUKOU = arc.side;
-  HABA = arc.every;
-  TAKASA = arc.height;
-  NAKA = 0;
-  AAA_S = arc.label;
-  draw_dotted_arc();
-}
-
-void dotted_arc_between(int a, int b, const DottedArc& arc) {
-  dotted_arc(X_A(a), Y_A(a), X_A(b), Y_A(b), arc);
-}
-
-void line_between(int a, int b, float colour, float raise) {
-  rt_line(X_A(a), Y_A(a) - raise, X_A(b), Y_A(b) - raise, false, colour_of(colour));
-}
-
-void arrow_between(float x0, float y0, float x1, float y1, float colour, float head_length,
-                   float heads) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX = x1;
-  ZY = y1;
-  MUKI = 1;
-  YA = heads;
-  CCC2 = colour;
-  NAGASA = head_length;
-  draw_arrow();
-}
-
-void polygon_corners_from(int first, int count) {
-  for (int i = 1; i <= count; ++i) {
-    G_A(i, 1) = X_A(first + i - 1);
-    G_A(i, 2) = Y_A(first + i - 1);
-  }
-  KAKU = static_cast<float>(count);
-}
-
-void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& look) {
-  polygon_corners(points);
-  draw_polygon_as(look);
 }
 
 }  // namespace lessons

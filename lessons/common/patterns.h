@@ -1,6 +1,7 @@
 // The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped animations,
 // arrow-key manipulations, screen clears, the text cursor and the figure frame. A lesson states
-// only its own data (texts, counts, coordinates, colours) and hands it to these.
+// only its own data (texts, counts, coordinates, colours) and hands it to these, and draws its
+// figure in the words of lessons/common/figures.h.
 //
 // Each pattern says what it reads and what it leaves changed; everything else it touches is
 // what the core routines it calls leave (core/core.h).
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "lessons/common/figures.h"
 
 namespace lessons {
 
@@ -57,13 +59,6 @@ struct MainMenu {
 // a number out of range redraws the menu at once, and a value that only rounds to n, an item
 // past the entries and a lesson not built yet redraw it after that clear. Returns never.
 void run_main_menu(const MainMenu& menu);
-
-// ---- the protractor ------------------------------------------------------------------------
-
-// "90" in `colour` just inside a protractor's scale at its 90° mark U(3), V(3): the rays from
-// the mark to the base ends U(2), V(2) and U(4), V(4) make a right angle whose bisector points
-// at the centre; place_angle_label with NAGASA = 10, ITI = 1, AAAX = AAAY = 0 (CCC1 = colour).
-void label_protractor_90(float colour);
 
 // ---- screens -------------------------------------------------------------------------------
 
@@ -123,11 +118,6 @@ void to_screen(int first, int last);
 void to_screen_x(int first, int last);  // X_A only
 void to_screen_y(int first, int last);  // Y_A only
 
-// ---- drawing -------------------------------------------------------------------------------
-
-// A filled dot of the given radius in one colour.
-void dot(float x, float y, float radius, float colour);
-
 // ---- key-driven loops ----------------------------------------------------------------------
 
 // A key-stepped animation.
@@ -166,12 +156,6 @@ bool ask_move_again();
 // draw_rich_text. The text cursor (XI2, YI1) is left as it was.
 void text_at(float colour, float x, float y, const std::string& text);
 
-// ---- polygons ------------------------------------------------------------------------------
-
-// The corners of a polygon from the point table, for draw_polygon: G(i, 1), G(i, 2) = X(p),
-// Y(p) for the i-th point p given, and KAKU = their number.
-void polygon_corners(std::initializer_list<int> points);
-
 // ---- shared by several lessons ------------------------------------------------------------
 
 // A new line at the outer margin: the text at (XI0, YI1 + down), by text_cursor.
@@ -185,62 +169,5 @@ void set_points(int first, const float (&grid)[N][2]) {
     Y_A(first + static_cast<int>(i)) = grid[i][1];
   }
 }
-
-// The angle that the core's angle routines read, from the point table: ZX0, ZY0 = point
-// `vertex`, ZX1, ZY1 = point `ray1`, ZX2, ZY2 = point `ray2`.
-void angle_from_points(int vertex, int ray1, int ray2);
-
-// How draw_polygon draws the corners set in G and KAKU: SIZE1 = pen, CCC2 = outline,
-// CCC1 = letter_colour, NAGASA = letter_distance, AAA_S = letters (a letter: the corners
-// lettered from it on, "A" for A, B, C, ...; "1": the texts X_SA(1), X_SA(2), ...; "": none).
-struct PolygonLook {
-  float pen = 5;
-  float outline = 0;
-  float letter_colour = 0;
-  float letter_distance = 10;
-  const char* letters = "A";
-};
-// The look's variables as above, then draw_polygon.
-void draw_polygon_as(const PolygonLook& look = {});
-// The corners from a run of the point table: G(i, 1), G(i, 2) = X(first + i - 1),
-// Y(first + i - 1) for i = 1 .. count, and KAKU = count.
-void polygon_corners_from(int first, int count);
-// polygon_corners(points), then draw_polygon_as(look).
-void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& look = {});
-
-// Point n of X_A and Y_A = the crossing of line a-b with line c-d (points of the same table):
-// AX, AY .. DX, DY = the four points, line_intersection, then X_A(n), Y_A(n) = AX2, AY2.
-void crossing_point(int n, int a, int b, int c, int d);
-
-// The segment marks on the segment from point a to point b (AX, AY, BX, BY = the points).
-// One chevron by draw_parallel_mark: CCC2 = colour, NAGASA = length, its start dividing the
-// segment in the ratio ra:rb (A, B), HONSU = 1.
-void parallel_mark(int a, int b, float colour, float length, float ra, float rb);
-// Equal-length ticks by draw_equal_length_ticks: CCC2 = colour, HONSU = count,
-// NAGASA = length, ITI = place; AIDA = 8, set for each mark since the routine leaves it grown.
-void equal_ticks(int a, int b, float colour, float count, float length, float place);
-
-// A dotted arc with its label, dots and label in one colour, by draw_dotted_arc.
-struct DottedArc {
-  float colour;          // CCC1 and CCC2
-  float side = 1;        // HOUKOU: 1 the right of the way from the start to the end, -1 the left
-  float every = 8;       // HABA: one dot every so many degrees
-  float height = 20;     // TAKASA
-  const char* label = "";  // AAA_S
-};
-// Over the chord from (x0, y0) to (x1, y1): ZX0, ZY0, ZX1, ZY1 = the ends, the look as above,
-// NAKA = 0 (the whole half), then draw_dotted_arc.
-void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc);
-// The same from point a to point b of X_A and Y_A.
-void dotted_arc_between(int a, int b, const DottedArc& arc);
-
-// The line from point a to point b of X_A and Y_A in `colour`, `raise` units higher on the
-// screen than the points.
-void line_between(int a, int b, float colour = 0, float raise = 0);
-
-// An arrow from (x0, y0) to (x1, y1) by draw_arrow: ZX0, ZY0, ZX, ZY = the ends, MUKI = 1,
-// YA = heads, CCC2 = colour, NAGASA = head_length.
-void arrow_between(float x0, float y0, float x1, float y1, float colour, float head_length,
-                   float heads = 1);
 
 }  // namespace lessons

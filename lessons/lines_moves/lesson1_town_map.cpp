@@ -72,15 +72,7 @@ void draw_town_map() {
 
   // the station, a cell over the road x = 7.5 that covers the railway there
   ext_set_draw_width(0, 5);
-  X = X_A(4) - 54;
-  Y = Y_A(7);
-  HABA = 108;
-  TATE = 48;
-  CCC2 = 3;
-  CCC3 = 15;
-  CCC1 = 0;
-  A_S = "駅";
-  draw_text_cell();
+  text_cell(X_A(4) - 54, Y_A(7), 108, 48, 3, 15, 0, "駅");
 
   // the places
   X_A(11) = X_A(2) + 82;  // the castle's mark

@@ -46,9 +46,8 @@ constexpr const char* kHouseNames[] = {"ア", "イ", "ウ", "エ", "オ"};  // p
 
 // A road of the map: colour 13 at pen width 20.
 void road(float x1, float y1, float x2, float y2) {
-  ext_set_draw_width(0, 20);
+  PenWidth pen(20);
   rt_line(x1, y1, x2, y2, false, 13);
-  ext_set_draw_width(0, 5);
 }
 
 void draw_q1_map() {
@@ -70,29 +69,22 @@ void draw_q1_map() {
     draw_tree_icon();
   }
   for (int n = 1; n <= 3; ++n) {
-    dot(X_A(n), Y_A(n), 8, 7);
+    dot_at(n, 7, 8);
     text_cursor(0, X_A(n) - 14, Y_A(n) - 50, kPointNames[n - 1]);
   }
   for (int n = 4; n <= 8; ++n) text_cursor(7, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
 
   // the railway, two cells below the top edge: a white band with eighteen black blocks
   const float rail = GY1 + 2 * SIZE;
-  ext_set_draw_width(0, 3);
-  rt_line(GX1, rail, GX2, rail + 15, false, 0, 2, 15);
-  for (int i = 1; i <= 18; ++i)
-    rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, 0, 2, 0);
-  ext_set_draw_width(0, 5);
+  {
+    PenWidth pen(3);
+    rt_line(GX1, rail, GX2, rail + 15, false, 0, 2, 15);
+    for (int i = 1; i <= 18; ++i)
+      rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, 0, 2, 0);
+  }
 
   // the station, a cell on the railway left of the road through B
-  A_S = "駅";
-  X = X_A(34) - 1.5f * SIZE;
-  Y = rail;
-  HABA = 105;
-  TATE = 48;
-  CCC2 = 3;
-  CCC3 = 15;
-  CCC1 = 0;
-  draw_text_cell();
+  text_cell(X_A(34) - 1.5f * SIZE, rail, 105, 48, 3, 15, 0, "駅");
 }
 
 }  // namespace

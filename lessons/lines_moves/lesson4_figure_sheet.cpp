@@ -123,12 +123,13 @@ void draw_figure_sheet() {
   clear_figure_area(FigureArea::right_of_520);
   // the square at the pen width in force, its diagonals and midlines thinner
   rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, 0, 2, 11);
-  ext_set_draw_width(0, 3);
-  line_between(1, 5);
-  line_between(3, 7);
-  line_between(2, 6);
-  line_between(4, 8);
-  ext_set_draw_width(0, 5);
+  {
+    PenWidth thinner(3);
+    line_between(1, 5);
+    line_between(3, 7);
+    line_between(2, 6);
+    line_between(4, 8);
+  }
 
   draw_sheet_figure(kFigA, 13);
   label(X_A(13), Y_A(12) + 10, "ア");

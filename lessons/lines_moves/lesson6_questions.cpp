@@ -41,14 +41,8 @@ void segment_centre_to_r() {
 // A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
 // to `to`.
 void sector_at_centre(int from, int to, float colour) {
-  angle_from_points(kCentre, from, to);
-  HONSU = 0;
-  NAGASA = 50;
-  ITI = -1;
-  AAA_S.clear();
-  CCC2 = colour;
-  CCC3 = colour;
-  draw_angle_mark();
+  angle_mark(kCentre, from, to,
+             {.arcs = 0, .size = 50, .border = colour, .fill = colour, .side = -1});
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------
@@ -63,11 +57,13 @@ void triangle(int first, float colour, const char* labels) {
 // A compass arc about O through `through`, from its direction less `before` of a turn to its
 // direction plus `after`; `other` is the first ray of the angle that gives the direction.
 void compass_arc(int through, int other, float before, float after) {
-  angle_from_points(kO, other, through);
-  ITI = 1;
-  compute_angle_rays();
-  const float dx = X_A(through) - X_A(kO), dy = Y_A(through) - Y_A(kO);
-  rt_circle(X_A(kO), Y_A(kO), std::sqrt(dx * dx + dy * dy), 7, HH2 - before, HH2 + after, false);
+  compass_step({.centre = kO,
+                .radius = distance(through, kO),
+                .colour = 7,
+                .rays = {other, through},
+                .start = before_ray2(before),
+                .end = past_ray2(after),
+                .dot = 0});
 }
 
 }  // namespace
@@ -144,22 +140,21 @@ void show_answer_q5_point_symmetry() {
   text_cursor(3, XI1, YI1, "問5 解答");
 
   triangle(kA, 0, "A");
-  dot(X_A(kO), Y_A(kO), 6, 3);
-  text_at(3, X_A(kO) - 14, Y_A(kO) - 50, "O");
+  lettered_point(kO, -14, -50, 3, "O");
   wait_any_key();
 
   line_between(kA, kBeyond, 3);
   wait_any_key();
 
   // the compass: its point on O, first through A, then as far on the other side
-  dot(X_A(kO), Y_A(kO), 6, 7);
+  dot_at(kO, 7);
   compass_arc(kA, kB, 0.03f, 0.03f);
   wait_any_key();
 
   compass_arc(kP, kQ, 0.02f, 0.03f);
   wait_any_key();
 
-  text_at(5, X_A(kP), Y_A(kP), "P");
+  label_at(kP, 0, 0, 5, "P");
   wait_any_key();
 
   line_between(kC, kR, 3);

@@ -24,22 +24,11 @@ namespace {
 const float kSqrt2 = std::sqrt(2.0f);
 const float kSqrt3 = std::sqrt(3.0f);
 
-// Point k = point j + s units in the direction theta (radians, counter-clockwise on the
-// screen).
-void step(int k, int j, float s, float theta) {
-  U_A(k) = U_A(j) + s * std::cos(theta);
-  V_A(k) = V_A(j) - s * std::sin(theta);
-}
+// Point k = point j + s units in the direction theta, of U(), V().
+void step(int k, int j, float s, float theta) { point_towards(k, j, s, theta, Table::work); }
 
-// The direction of point `to` seen from point `from` (segment_direction: sets PI, HHP, HH).
-float direction(int from, int to) {
-  ZX0 = U_A(from);
-  ZY0 = V_A(from);
-  ZX1 = U_A(to);
-  ZY1 = V_A(to);
-  segment_direction();
-  return HHP;
-}
+// The direction of point `to` seen from point `from` of U(), V() (sets PI, HHP, HH).
+float direction(int from, int to) { return lessons::direction(from, to, Table::work); }
 
 // theta1 + MUKI turns of `degrees`, with the PI that the last direction call set.
 float turned(float theta1, float degrees) { return theta1 + MUKI * degrees * PI / 180; }
@@ -51,17 +40,7 @@ void crossing(int m, int a, int b, int c, int d) {
   B = b;
   C = c;
   D = d;
-  AX = U_A(A);
-  AY = V_A(A);
-  BX = U_A(B);
-  BY = V_A(B);
-  CX = U_A(C);
-  CY = V_A(C);
-  DX = U_A(D);
-  DY = V_A(D);
-  line_intersection();
-  U_A(M) = AX2;
-  V_A(M) = AY2;
+  crossing_point(m, a, b, c, d, Table::work);
 }
 
 // The window's corners from the construction points, then the square and its window.
