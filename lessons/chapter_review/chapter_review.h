@@ -29,6 +29,19 @@ enum class PageSet { p174, p176 };
 // and YI1 = its top.
 void draw_page_head(PageSet set, const std::string& number);
 
+// The start of a page: the clear, the outer margin XI0 = margin and the text margin
+// XI1 = margin + indent, YI1 = 30, pen width 5, then the page head.
+void start_page(PageSet set, const std::string& number, float margin = 40, float indent = 81);
+
+// A problem-number box (40 by 50, border 4, fill 3, text colour 13) at (x, y); afterwards
+// XI2 = its right edge and YI1 = its top.
+void number_box(float x, float y, const std::string& number);
+
+// The perpendicular bisector of points 1 and 2, as P176 pages 8 and 9 draw it: the arcs of
+// radius R1 = the distance from 1 to 4 about 1 and 2 through the crossings 4 and 5 in colour
+// 7, then the line from 6 to 7 in colour 0, each step followed by a key.
+void bisect_1_2();
+
 // P174 pages
 void show_check_q1_q2();       // page 1: problems 1 and 2
 void show_check_q3_moves();    // page 2: problem 3

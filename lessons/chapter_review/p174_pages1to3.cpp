@@ -3,14 +3,11 @@
 // step per key and then leaves the picture to its problem menu.
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <utility>
 
-#include "lessons/chapter_review/worked_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
-
-using namespace worked;
 
 namespace {
 
@@ -20,25 +17,32 @@ void answer_line(float x, float y, const char* number, const char* answer) {
   text_after(5, answer);
 }
 
+// A construction: its compass steps, each followed by a key, then the ruler line from point a
+// to point b in colour 5 and a key.
+void construct(std::initializer_list<CompassStep> arcs, int a, int b) {
+  compass_steps(arcs);
+  line_between(a, b, 5);
+  wait_any_key();
+}
+
 }  // namespace
 
 // ---- page 1: the straight line, the segment and the ray; perpendicular and parallel --------
 
 void show_check_q1_q2() {
-  start_page();
-  draw_page_head(PageSet::p174, "1");
+  start_page(PageSet::p174, "1");
   set_figure_frame(480, 30, 9, 7, 60);
   const float grid[][2] = {{2, 5}, {7, 6}, {0, 4.6f}, {9, 6.4f}, {3, 1}, {6, 2}, {8, 0.5f}};
   set_points(1, grid);
   to_screen(1, 7);
 
-  dot_at(1, 6, 0);
+  dot_at(1, 0);
   label_at(1, -14, -50, 0, "A");
-  dot_at(2, 6, 0);
+  dot_at(2, 0);
   label_at(2, -14, -50, 0, "B");
-  dot_at(5, 6, 0);
+  dot_at(5, 0);
   label_at(5, -14, -50, 0, "C");
-  dot_at(6, 6, 0);
+  dot_at(6, 0);
   label_at(6, -7, -50, 0, "D");
   wait_any_key();
 
@@ -68,8 +72,7 @@ void show_check_q1_q2() {
 // ---- page 2: the strip of five equilateral triangles ア to オ -----------------------------
 
 void show_check_q3_moves() {
-  start_page();
-  draw_page_head(PageSet::p174, "");
+  start_page(PageSet::p174, "");
   number_box(XI0, YI1 + 60, "3");
   set_figure_frame(420, 200, 15, 5, 43);
   const float h = 2.5f * std::sqrt(3.0f);
@@ -99,23 +102,17 @@ void show_check_q3_moves() {
 
   // (1) the translations: arrows along the base and along the top
   answer_line(XI1, YI1, "(1)", "ウ ,オ");
-  ext_set_draw_width(0, 8);
-  for (int p : {1, 3, 5}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), 3, 25);
-  for (int p : {2, 4}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), 7, 25);
-  ext_set_draw_width(0, 5);
+  {
+    PenWidth pen(8);
+    for (int p : {1, 3, 5}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), 3, 25);
+    for (int p : {2, 4}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), 7, 25);
+  }
   wait_any_key();
 
   // (2) the rotations about C: the angles of 60 and 120 degrees
   answer_line(XI1, YI1 + 60, "(2)", "イ ,ウ");
-  for (auto [ray, size, colour] : {std::tuple{2, 50.f, 5.f}, std::tuple{4, 100.f, 3.f}}) {
-    angle_from_points(3, ray, 1);
-    HONSU = 1;
-    NAGASA = size;
-    CCC3 = colour;
-    ITI = 1;
-    AAA_S = "";
-    draw_angle_mark();
-  }
+  angle_mark(3, 2, 1, {.arcs = 1, .size = 50, .fill = 5});
+  angle_mark(3, 4, 1, {.arcs = 1, .size = 100, .fill = 3});
   wait_any_key();
 
   // (3) the reflection in BC: AD crosses BC at right angles and is halved by it
@@ -123,11 +120,7 @@ void show_check_q3_moves() {
   X_A(8) = (X_A(1) + X_A(4)) / 2;
   Y_A(8) = (Y_A(1) + Y_A(4)) / 2;
   line_between(1, 4, 5);
-  angle_from_points(8, 2, 4);
-  ITI = 1;
-  NAGASA = 20;
-  CCC2 = 5;
-  draw_right_angle_mark();
+  right_angle(8, 2, 4, 20, 5, 1);
   equal_ticks(8, 2, 5, 1, 20, -10);
   equal_ticks(8, 3, 5, 1, 20, -10);
 }
@@ -135,8 +128,7 @@ void show_check_q3_moves() {
 // ---- page 3: three constructions in triangle ABC; arc, chord and central angle --------------
 
 void show_check_q4_q5() {
-  start_page();
-  draw_page_head(PageSet::p174, "4");
+  start_page(PageSet::p174, "4");
   set_figure_frame(480, 50, 9, 5, 65);
   const float given[][2] = {{5, 5}, {1, 1}, {8, 1}};
   set_points(1, given);
@@ -166,54 +158,32 @@ void show_check_q4_q5() {
   draw_polygon_as({.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "A"});
   wait_any_key();
 
-  // the perpendicular bisector of AB
-  dot_at(2, 6, 7);
-  R1 = distance(2, 5);
-  rays(2, 6, 5);
-  arc(2, R1, 7, HH2 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-  dot_at(1, 6, 7);
-  rays(1, 5, 6);
-  arc(1, R1, 7, HH2 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-  line_between(7, 8, 5);
-  wait_any_key();
+  // the perpendicular bisector of AB: equal arcs about B and A through its points 5 and 6
+  const float ab = distance(2, 5);
+  construct({{.centre = 2, .radius = ab, .colour = 7, .rays = {6, 5}, .into_turn = true},
+             {.centre = 1, .radius = ab, .colour = 7, .rays = {5, 6}, .into_turn = true}},
+            7, 8);
 
-  // the bisector of angle C
-  dot_at(3, 6, 3);
-  R1 = 2 * SIZE;
-  rays(3, 12, 11);
-  arc(3, R1, 3, HH2 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-  dot_at(11, 6, 3);
-  R1 = distance(11, 13);
-  rays(11, 12, 13);
-  arc(11, R1, 3, HH2 - 0.03f, HH2 + 0.03f, false);
-  wait_any_key();
-  dot_at(12, 6, 3);
-  rays(12, 13, 11);
-  arc(12, R1, 3, HH1 - 0.03f, HH1 + 0.03f, false);
-  wait_any_key();
-  line_between(3, 14, 5);
-  wait_any_key();
+  // the bisector of angle C: the arc about C cuts CB at 11 and CA at 12, equal arcs about
+  // them cross at 13
+  const float c_cross = distance(11, 13);
+  construct({{.centre = 3, .radius = 2 * SIZE, .colour = 3, .rays = {12, 11}, .into_turn = true},
+             {.centre = 11, .radius = c_cross, .colour = 3, .rays = {12, 13},
+              .start = before_ray2(0.03f), .end = past_ray2(0.03f)},
+             {.centre = 12, .radius = c_cross, .colour = 3, .rays = {13, 11},
+              .start = before_ray1(0.03f), .end = past_ray1(0.03f)}},
+            3, 14);
 
-  // the perpendicular from A to BC
-  dot_at(1, 6, 9);
-  R1 = distance(1, 15);
-  rays(1, 15, 16);
-  arc(1, R1, 9, HH2 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-  dot_at(15, 6, 9);
-  R1 = distance(15, 17);
-  rays(15, 17, 16);
-  arc(15, R1, 9, HH1 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-  dot_at(16, 6, 9);
-  rays(16, 15, 17);
-  arc(16, R1, 9, HH2 - 0.03f, HH2 + 0.03f, true);
-  wait_any_key();
-  line_between(1, 18, 5);
-  wait_any_key();
+  // the perpendicular from A to BC: the arc about A cuts BC at 15 and 16, equal arcs about
+  // them cross at 17
+  const float a_cross = distance(15, 17);
+  construct({{.centre = 1, .radius = distance(1, 15), .colour = 9, .rays = {15, 16},
+              .into_turn = true},
+             {.centre = 15, .radius = a_cross, .colour = 9, .rays = {17, 16},
+              .start = before_ray1(0.03f), .end = past_ray1(0.03f), .into_turn = true},
+             {.centre = 16, .radius = a_cross, .colour = 9, .rays = {15, 17},
+              .start = before_ray2(0.03f), .end = past_ray2(0.03f), .into_turn = true}},
+            1, 18);
 
   number_box(XI0, GY2 - 60, "5");
   wait_any_key();

@@ -1,22 +1,19 @@
 // P174 pages ④ and ⑤: the tangent to circle O at A by compass (problem 6), the circumference
 // and area of a circle of radius 8 cm (problem 7), and the arc length and area of a sector of
 // radius 6 cm and central angle 150° (problem 8).
-#include "lessons/chapter_review/worked_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
-using namespace worked;
-
 void show_check_q6_q7() {
-  start_page();
-  draw_page_head(PageSet::p174, "");
+  start_page(PageSet::p174, "");
   number_box(XI2 + 280, YI1, "6");
   set_figure_frame(800, 100, 7, 8, 50);
   X_A(0) = 3;
   Y_A(0) = 4;
   to_screen(0, 0);
   R1 = 3 * SIZE;
-  HHP1 = 210 * PI / 180;
+  HHP1 = radians(210);
   point_towards(1, 0, R1, HHP1);
   point_towards(2, 0, 7 * SIZE, HHP1);
   point_towards(3, 0, 5 * SIZE, HHP1);
@@ -26,39 +23,30 @@ void show_check_q6_q7() {
   point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
   point_towards(8, 1, 5 * SIZE, HHP1 - PI / 2);
 
-  dot_at(0, 6, 0);
+  dot_at(0, 0);
   label_at(0, -30, 10, 3, "O");
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  dot_at(1, 6, 0);
+  dot_at(1, 0);
   label_at(1, -10, -50, 3, "A");
   wait_any_key();
 
   line_between(0, 2, 0);
   wait_any_key();
 
-  // Two points of OA equally far from A; A keeps its colour-0 dot.
-  R1 = distance(1, 3);
-  rays(1, 4, 3);
-  arc(1, R1, 7, HH2 - 0.05f, HH1 + 0.03f, false);
-  wait_any_key();
-
-  dot_at(3, 6, 9);
-  R1 = distance(3, 6);
-  rays(3, 5, 6);
-  arc(3, R1, 9, HH2 - 0.05f, HH2 + 0.05f, false);
-  wait_any_key();
-
-  dot_at(4, 6, 9);
-  rays(4, 6, 5);
-  arc(4, R1, 9, HH1 - 0.03f, HH1 + 0.03f, false);
-  wait_any_key();
+  // Two points of OA equally far from A (A keeps its colour-0 dot), then equal arcs about
+  // them that cross at 6.
+  const float cross = distance(3, 6);
+  compass_steps({
+      {.centre = 1, .radius = distance(1, 3), .colour = 7, .rays = {4, 3},
+       .start = before_ray2(0.05f), .dot = 0},
+      {.centre = 3, .radius = cross, .colour = 9, .rays = {5, 6}, .start = before_ray2(0.05f),
+       .end = past_ray2(0.05f)},
+      {.centre = 4, .radius = cross, .colour = 9, .rays = {6, 5}, .start = before_ray1(0.03f),
+       .end = past_ray1(0.03f)},
+  });
 
   line_between(7, 8, 5);
-  angle_from_points(1, 6, 2);
-  ITI = -1;
-  NAGASA = 20;
-  CCC2 = 5;
-  draw_right_angle_mark();
+  right_angle(1, 6, 2);
   label_at(8, 10, -25, 3, "l");
   wait_any_key();
 
@@ -76,34 +64,19 @@ void show_check_q6_q7() {
 }
 
 void show_check_q8_sector() {
-  start_page();
-  draw_page_head(PageSet::p174, "8");
+  start_page(PageSet::p174, "8");
   set_figure_frame(840, 100, 6, 6, 60);
   X_A(0) = 3;
   Y_A(0) = 3;
   to_screen(0, 0);
   R1 = 3 * SIZE;
-  point_towards(1, 0, R1, 0 * PI / 180);
-  point_towards(2, 0, R1, 150 * PI / 180);
+  point_towards(1, 0, R1, radians(0));
+  point_towards(2, 0, R1, radians(150));
 
   rt_circle(X_A(0), Y_A(0), R1, 0);
   // The 150° sector, filled, from the direction of [2] to that of [1].
-  angle_from_points(0, 1, 2);
-  ITI = 1;
-  HONSU = 0;
-  NAGASA = R1;
-  CCC2 = 0;
-  CCC3 = 13;
-  AAA_S = "";
-  draw_angle_mark();
-  angle_from_points(0, 1, 2);
-  ITI = 1;
-  NAGASA = 50;
-  AAA_S = "150%";
-  AAAX = 0;
-  AAAY = 0;
-  CCC1 = 0;
-  place_angle_label();
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13});
+  angle_label(0, 1, 2, 50, 0, "150%");
   dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "6cm"});
   wait_any_key();
 

@@ -1,25 +1,13 @@
 // P176 page ①, problem 1: triangle ABC reflected in the line l. The perpendicular from A to l
 // by compass, the distance from A to l carried across l, the image A', then B', C' and A'B'C'.
-#include "lessons/chapter_review/worked_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
-using namespace worked;
-
 namespace {
 
-// Point n = the foot on l ([4]-[5]) of point p, by perpendicular_foot (which dots the foot).
-void foot_on_l(int n, int p) {
-  AX = X_A(4);
-  AY = Y_A(4);
-  BX = X_A(5);
-  BY = Y_A(5);
-  CX = X_A(p);
-  CY = Y_A(p);
-  perpendicular_foot();
-  X_A(n) = EX;
-  Y_A(n) = EY;
-}
+// Point n = the foot on l ([4]-[5]) of point p (foot_point).
+void foot_on_l(int n, int p) { foot_point(n, 4, 5, p); }
 
 // Point n = the image of point p across l, whose foot on l is point foot.
 void image_across(int n, int p, int foot) {
@@ -29,8 +17,7 @@ void image_across(int n, int p, int foot) {
 }  // namespace
 
 void show_master_q1_reflection() {
-  start_page();
-  draw_page_head(PageSet::p176, "1");
+  start_page(PageSet::p176, "1");
   set_figure_frame(600, 50, 9, 8, 50);
   const float grid[][2] = {{2, 6}, {0, 0}, {7, 3}, {5, 8}, {4, -2}};
   set_points(1, grid);
@@ -56,48 +43,40 @@ void show_master_q1_reflection() {
   image_across(15, 3, 14);
   wait_any_key();
 
-  R1 = distance(1, 7);
-  dot_at(1, 6, 3);
-  rays(1, 7, 8);
-  arc(1, R1, 3, HH2 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-
-  R1 = distance(7, 9);
-  dot_at(7, 6, 3);
-  rays(7, 9, 8);
-  arc(7, R1, 3, HH1 - 0.03f, HH1 + 0.03f, false);
-  wait_any_key();
-
-  dot_at(8, 6, 3);
-  rays(8, 7, 9);
-  arc(8, R1, 3, HH2 - 0.03f, HH2 + 0.03f, false);
-  wait_any_key();
+  // the perpendicular from A to l: the arc about A cuts l at 7 and 8, equal arcs about them
+  // cross at 9
+  const float cross = distance(7, 9);
+  compass_steps({
+      {.centre = 1, .radius = distance(1, 7), .colour = 3, .rays = {7, 8}, .into_turn = true},
+      {.centre = 7, .radius = cross, .colour = 3, .rays = {9, 8}, .start = before_ray1(0.03f),
+       .end = past_ray1(0.03f)},
+      {.centre = 8, .radius = cross, .colour = 3, .rays = {7, 9}, .start = before_ray2(0.03f),
+       .end = past_ray2(0.03f)},
+  });
 
   line_between(1, 10, 0);
   wait_any_key();
 
   // The distance from A to l, carried across l; the arcs pass the +x direction.
-  R1 = distance(1, 6);
-  dot_at(1, 6, 7);
-  rays(1, 7, 6);
-  arc(1, R1, 7, HH2 - 0.06f + 1, HH2 + 0.06f, false);
+  const float a_to_l = distance(1, 6);
+  compass_step({.centre = 1, .radius = a_to_l, .colour = 7, .rays = {7, 6},
+                .start = before_ray2(0.06f, 1), .end = past_ray2(0.06f)});
   equal_ticks(1, 6, 5, 1, 20, 0);
   wait_any_key();
 
-  dot_at(6, 6, 7);
-  rays(6, 7, 11);
-  arc(6, R1, 7, HH2 - 0.03f + 1, HH2 + 0.03f, false);
+  compass_step({.centre = 6, .radius = a_to_l, .colour = 7, .rays = {7, 11},
+                .start = before_ray2(0.03f, 1), .end = past_ray2(0.03f)});
   equal_ticks(6, 11, 5, 1, 20, 0);
   wait_any_key();
 
-  dot_at(11, 6, 5);
+  dot_at(11, 5);
   label_at(11, -30, -50, 5, "A'");
   wait_any_key();
 
   text_below_margin(0, "同様にして、B',C'をとる。", 50);
-  dot_at(13, 6, 5);
+  dot_at(13, 5);
   label_at(13, -30, 10, 5, "B'");
-  dot_at(15, 6, 5);
+  dot_at(15, 5);
   label_at(15, -30, -50, 5, "C'");
   wait_any_key();
 

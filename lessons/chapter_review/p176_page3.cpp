@@ -1,14 +1,11 @@
 // P176 page ③, problem 3: the bisectors OP of ∠AOC and OQ of ∠BOC by compass, and why
 // ∠POQ = 90°.
-#include "lessons/chapter_review/worked_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
-using namespace worked;
-
 void show_master_q3_angle_bisectors() {
-  start_page();
-  draw_page_head(PageSet::p176, "3");
+  start_page(PageSet::p176, "3");
   set_figure_frame(480, 250, 9, 5, 65);
   const float grid[][2] = {{1, 1}, {9, 1}, {5, 1}, {2, 5}, {3, 1}, {7, 1}};
   set_points(1, grid);
@@ -30,37 +27,26 @@ void show_master_q3_angle_bisectors() {
   wait_any_key();
 
   // The ray to [6] is level to the right: its fraction is 1, and the end 1.03 becomes 0.03.
-  R1 = distance(3, 5);
-  dot_at(3, 6, 7);
-  rays(3, 6, 5);
-  arc(3, R1, 7, HH2 - 0.03f, HH1 + 0.03f, true);
-  wait_any_key();
-
-  R1 = distance(5, 8);
-  dot_at(5, 6, 7);
-  rays(5, 7, 8);
-  arc(5, R1, 7, HH2 - 0.05f, HH2 + 0.05f, true);
-  wait_any_key();
-
-  dot_at(7, 6, 7);
-  rays(7, 8, 5);
-  arc(7, R1, 7, HH1 - 0.05f, HH1 + 0.05f, true);
-  wait_any_key();
+  const float op = distance(5, 8);
+  compass_steps({
+      {.centre = 3, .radius = distance(3, 5), .colour = 7, .rays = {6, 5}, .into_turn = true},
+      {.centre = 5, .radius = op, .colour = 7, .rays = {7, 8}, .start = before_ray2(0.05f),
+       .end = past_ray2(0.05f), .into_turn = true},
+      {.centre = 7, .radius = op, .colour = 7, .rays = {8, 5}, .start = before_ray1(0.05f),
+       .end = past_ray1(0.05f), .into_turn = true},
+  });
 
   line_between(3, 9, 5);
   label_at(9, -30, 0, 5, "P");
   wait_any_key();
 
-  R1 = distance(7, 10);
-  dot_at(7, 6, 3);
-  rays(7, 6, 10);
-  arc(7, R1, 3, HH2 - 0.05f, HH2 + 0.05f, true);
-  wait_any_key();
-
-  dot_at(6, 6, 3);
-  rays(6, 10, 7);
-  arc(6, R1, 3, HH1 - 0.05f, HH1 + 0.05f, true);
-  wait_any_key();
+  const float oq = distance(7, 10);
+  compass_steps({
+      {.centre = 7, .radius = oq, .colour = 3, .rays = {6, 10}, .start = before_ray2(0.05f),
+       .end = past_ray2(0.05f), .into_turn = true},
+      {.centre = 6, .radius = oq, .colour = 3, .rays = {10, 7}, .start = before_ray1(0.05f),
+       .end = past_ray1(0.05f), .into_turn = true},
+  });
 
   line_between(3, 11, 5);
   label_at(11, 10, 0, 5, "Q");

@@ -1,14 +1,11 @@
 // P176 page ④, problem 4: two sectors worked out by proportion, the central angle over 360
 // against the areas, and the arc against the circumference. Text alone, no figure.
-#include "lessons/chapter_review/worked_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
-using namespace worked;
-
 void show_master_q4_sector_formulas() {
-  start_page();
-  draw_page_head(PageSet::p176, "4");
+  start_page(PageSet::p176, "4");
   wait_any_key();
 
   text_below_margin(3, "(1)", 80);

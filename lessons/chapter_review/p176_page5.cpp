@@ -2,23 +2,11 @@
 // by filling, clearing and outlining pieces of the figure: (1) a circle in a square less the
 // inner square, (2) a half disc whose small half discs change places, (3) the lens between two
 // quarter circles, painted by a flood fill inside their colour-0 arcs.
-#include "lessons/chapter_review/p176_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
 namespace {
-
-// The start of each screen: the clear, the margins, pen width 5 and the page head with the
-// number of the part.
-void start_part(const char* number) {
-  clear_screen();
-  XI0 = 40;
-  XI1 = XI0 + 81;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  draw_page_head(PageSet::p176, number);
-  ext_set_draw_width(0, 5);
-}
 
 // A filled disc about point p.
 void disc(int p, float radius, int border, int fill) {
@@ -30,11 +18,6 @@ void sector(int p, float radius, float start, float end, int border, int fill) {
   rt_circle(X_A(p), Y_A(p), radius, border, start, end, true, fill);
 }
 
-// An arc about point p.
-void arc(int p, float radius, int colour, float start, float end) {
-  rt_circle(X_A(p), Y_A(p), radius, colour, start, end);
-}
-
 // The square whose corners are the midpoints [5] to [8], filled with `fill`.
 void inner_square(int fill) {
   rt_connect({X_A(5), Y_A(5), X_A(6), Y_A(6), X_A(7), Y_A(7), X_A(8), Y_A(8), X_A(5), Y_A(5)}, 0,
@@ -43,7 +26,7 @@ void inner_square(int fill) {
 
 // (1) the circle in the square, less the inner square.
 void circle_less_square() {
-  start_part("5(1)");
+  start_page(PageSet::p176, "5(1)");
   set_figure_frame(840, 50, 5, 5, 70);
   const float grid[][2] = {{2.5f, 2.5f}, {0, 5},    {0, 0},    {5, 0},   {5, 5},
                            {2.5f, 0},    {5, 2.5f}, {2.5f, 5}, {0, 2.5f}};
@@ -95,7 +78,7 @@ void circle_less_square() {
 
 // (2) the half disc: the small half disc cut out on the right is added on the left.
 void half_discs() {
-  start_part("5(2)");
+  start_page(PageSet::p176, "5(2)");
   set_figure_frame(840, 50, 4, 4, 80);
   const float grid[][2] = {{2, 2}, {1, 2}, {3, 2}, {0, 2}, {4, 2}};
   set_points(0, grid);
@@ -105,11 +88,11 @@ void half_discs() {
   const DottedArc diameter{.colour = 0, .side = 1, .every = 3, .height = 0, .label = ""};
 
   sector(0, R1, 0.5f, 0, 13, 13);
-  arc(0, R1, 0, 0.5f, 0);
+  arc_about(0, R1, 0, 0.5f, 0);
   sector(1, R2, 0, 0.5f, 13, 13);
-  arc(1, R2, 0, 0, 0.5f);
+  arc_about(1, R2, 0, 0, 0.5f);
   sector(2, R2, 0.5f, 0, 15, 15);
-  arc(2, R2, 0, 0.5f, 0);
+  arc_about(2, R2, 0, 0.5f, 0);
   dotted_arc_between(3, 0, {.colour = 3, .side = -1, .every = 7, .height = 20, .label = "4cm"});
   dotted_arc_between(0, 4, {.colour = 3, .side = 1, .every = 7, .height = 20, .label = "4cm"});
   dotted_arc_between(3, 4, diameter);
@@ -118,9 +101,9 @@ void half_discs() {
   text_below_margin(3, "半円の面積は同じ", 70);
   text_after(0, " だから");
   sector(1, R2, 0, 0.5f, 13, 15);
-  arc(1, R2, 0, 0, 0.5f);
+  arc_about(1, R2, 0, 0, 0.5f);
   sector(2, R2, 0.5f, 0, 15, 13);
-  arc(2, R2, 0, 0.5f, 0);
+  arc_about(2, R2, 0, 0.5f, 0);
   dotted_arc_between(3, 4, diameter);
   wait_any_key();
 
@@ -133,15 +116,15 @@ void half_discs() {
 // (3) the lens between the quarter circles about [2] and [4]: twice the quarter disc less the
 // right isosceles triangle.
 void lens() {
-  start_part("5(3)");
+  start_page(PageSet::p176, "5(3)");
   set_figure_frame(840, 50, 5, 5, 70);
   const float grid[][2] = {{2.5f, 2.5f}, {0, 5}, {0, 0}, {5, 0}, {5, 5}};
   set_points(0, grid);
   to_screen(0, 4);
   R1 = SIZE * 5;
 
-  arc(2, R1, 0, 0.75f, 0);
-  arc(4, R1, 0, 0.25f, 0.5f);
+  arc_about(2, R1, 0, 0.75f, 0);
+  arc_about(4, R1, 0, 0.25f, 0.5f);
   // The two colour-0 arcs meet at [1] and [3] and close the lens round its centre [0].
   ext_set_fill_color(0, ext_palette_color(13));
   ext_set_fill_style(0, 0);

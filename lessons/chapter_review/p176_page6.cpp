@@ -1,17 +1,11 @@
 // P176 page ⑥, problem 6: the quarter disc OAB of radius 8 cm split by the half disc P on the
 // radius OB into P and the region Q, with the perimeter and the area of each.
-#include "lessons/chapter_review/p176_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
 void show_master_q6_semicircle() {
-  clear_screen();
-  XI0 = 40;
-  XI1 = XI0 + 81;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  draw_page_head(PageSet::p176, "6");
-  ext_set_draw_width(0, 5);
+  start_page(PageSet::p176, "6");
   set_figure_frame(840, 50, 5, 5, 70);
   // O, A, B, the places of the labels P and Q, the centre of the half disc P
   const float grid[][2] = {{0, 0}, {5, 0}, {0, 5}, {1, 3}, {3, 2.5f}, {0, 2.5f}};
@@ -22,11 +16,11 @@ void show_master_q6_semicircle() {
 
   rt_circle(X_A(0), Y_A(0), R1, 0, 0.75f, 0, true, 11);
   rt_circle(X_A(5), Y_A(5), R2, 0, 0.75f, 0.25f, true, 13);
-  text_at(0, X_A(0) - 34, Y_A(0) - 25, "O");
-  text_at(0, X_A(1) + 10, Y_A(1) - 25, "A");
-  text_at(0, X_A(2) - 34, Y_A(2) - 25, "B");
-  text_at(0, X_A(3), Y_A(3), "P");
-  text_at(0, X_A(4), Y_A(4), "Q");
+  label_at(0, -34, -25, 0, "O");
+  label_at(1, 10, -25, 0, "A");
+  label_at(2, -34, -25, 0, "B");
+  label_at(3, 0, 0, 0, "P");
+  label_at(4, 0, 0, 0, "Q");
   dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "8cm"});
   wait_any_key();
 

@@ -1,22 +1,16 @@
 // P176 page ⑦, problem 7: ten points cut the circle O into ten equal central angles; x spans
 // one of them and y three. All ten radii dotted, each angle marked x: x = 36°, y = 108°.
-#include "lessons/chapter_review/p176_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
 namespace {
 
 // The mark of the angle at O from the ray to [ray1] counter-clockwise to the ray to [ray2].
-void angle_mark(int ray1, int ray2, float length, float arcs, float colour, const char* label) {
-  angle_from_points(0, ray1, ray2);
-  NAGASA = length;
-  HONSU = arcs;
-  ITI = 1;
-  CCC3 = colour;
-  CCC2 = 0;
-  AAA_S = label;
-  CCC1 = colour;
-  draw_angle_mark();
+void mark_at_o(int ray1, int ray2, float length, float arcs, float colour, const char* label) {
+  angle_mark(0, ray1, ray2,
+             {.arcs = arcs, .size = length, .border = 0, .fill = colour, .label = label,
+              .label_colour = colour});
 }
 
 // OA, OB, OC and OD in colour 7.
@@ -27,13 +21,7 @@ void named_radii() {
 }  // namespace
 
 void show_master_q7_equal_angles() {
-  clear_screen();
-  XI0 = 40;
-  XI1 = XI0 + 81;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  draw_page_head(PageSet::p176, "7");
-  ext_set_draw_width(0, 5);
+  start_page(PageSet::p176, "7");
   set_figure_frame(720, 70, 6, 6, 70);
   R1 = SIZE * 3;
   X_A(0) = 3;
@@ -41,11 +29,7 @@ void show_master_q7_equal_angles() {
   X_A(1) = 6;
   Y_A(1) = 3;
   to_screen(0, 1);
-  for (int k = 1; k <= 9; ++k) {
-    const float e = 36 * static_cast<float>(k) * PI / 180;
-    X_A(k + 1) = X_A(0) + R1 * std::cos(e);
-    Y_A(k + 1) = Y_A(0) - R1 * std::sin(e);
-  }
+  for (int k = 1; k <= 9; ++k) point_towards(k + 1, 0, R1, radians(36 * static_cast<float>(k)));
   const int named[] = {1, 2, 4, 7};  // A, B, C, D
   for (int i = 0; i < 4; ++i) {
     X_A(11 + i) = X_A(named[i]);
@@ -53,30 +37,19 @@ void show_master_q7_equal_angles() {
   }
 
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  text_at(0, X_A(0) - 14, Y_A(0) + 10, "O");
-  text_at(0, X_A(1) + 10, Y_A(1) - 25, "A");
-  text_at(0, X_A(2), Y_A(2) - 40, "B");
-  text_at(0, X_A(4) - 14, Y_A(4) - 50, "C");
-  text_at(0, X_A(7) - 30, Y_A(7) + 10, "D");
+  label_at(0, -14, 10, 0, "O");
+  label_at(1, 10, -25, 0, "A");
+  label_at(2, 0, -40, 0, "B");
+  label_at(4, -14, -50, 0, "C");
+  label_at(7, -30, 10, 0, "D");
   named_radii();
-  angle_mark(1, 2, 40, 1, 3, "x");
-  angle_mark(13, 14, 100, 2, 7, "y");
+  mark_at_o(1, 2, 40, 1, 3, "x");
+  mark_at_o(13, 14, 100, 2, 7, "y");
   wait_any_key();
 
   for (int k = 1; k <= 10; ++k) {
-    ZX0 = X_A(0);
-    ZY0 = Y_A(0);
-    ZX1 = X_A(k);
-    ZY1 = Y_A(k);
-    HOUKOU = 1;
-    TAKASA = 0;
-    HABA = 5;
-    CCC2 = 0;
-    CCC1 = 3;
-    AAA_S = "";
-    NAKA = 0;
-    draw_dotted_arc();
-    angle_mark(k, k + 1, 40, 1, 3, "x");  // k = 10 closes on [11], the copy of A
+    dotted_arc_between(0, k, {.colour = 0, .side = 1, .every = 5, .height = 0, .label_colour = 3});
+    mark_at_o(k, k + 1, 40, 1, 3, "x");  // k = 10 closes on [11], the copy of A
   }
   named_radii();
   wait_any_key();

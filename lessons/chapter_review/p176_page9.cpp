@@ -1,28 +1,19 @@
 // P176 page ⑨, problem 9: the line through the vertex A that halves the area of triangle ABC
 // runs through the midpoint M of BC, found as the crossing of BC with its perpendicular
 // bisector (two compass arcs about B and C).
-#include "lessons/chapter_review/p176_pages.h"
+#include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
 namespace {
 
 // A vertex: a dot with its letter at (dx, dy) from it.
-void vertex(int p, const char* letter, float dx, float dy) {
-  dot(X_A(p), Y_A(p), 6, 0);
-  text_at(0, X_A(p) + dx, Y_A(p) + dy, letter);
-}
+void vertex(int p, const char* letter, float dx, float dy) { lettered_point(p, dx, dy, 0, letter); }
 
 }  // namespace
 
 void show_master_q9_halving_line() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0 + 36;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  draw_page_head(PageSet::p176, "9");
-  ext_set_draw_width(0, 5);
+  start_page(PageSet::p176, "9", 30, 36);
   set_figure_frame(680, 50, 7, 7, 80);
   // B, C, A; the crossings of the arcs about B and C; the ends of the bisector; M
   const float grid[][2] = {{2, 3}, {6, 3}, {3, 6}, {4, 4.5f}, {4, 1.5f}, {4, 6}, {4, 0}, {4, 3}};
@@ -49,10 +40,9 @@ void show_master_q9_halving_line() {
   text_below(3, "BCの中点Mを求める", 50);
   wait_any_key();
 
-  p176::bisect_1_2();
+  bisect_1_2();
 
-  dot(X_A(8), Y_A(8), 6, 3);
-  text_at(3, X_A(8) - 30, Y_A(8) + 8, "M");
+  lettered_point(8, -30, 8, 3, "M");
   wait_any_key();
 
   text_below_margin(7, "②", 60);

@@ -200,6 +200,18 @@ void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark) {
   draw_angle_mark();
 }
 
+void angle_label(int vertex, int ray1, int ray2, float out, float colour, const std::string& text,
+                 float side) {
+  angle_from_points(vertex, ray1, ray2);
+  ITI = side;
+  NAGASA = out;
+  AAA_S = text;
+  AAAX = 0;
+  AAAY = 0;
+  CCC1 = colour;
+  place_angle_label();
+}
+
 void right_angle_mark(float x0, float y0, float x1, float y1, float x2, float y2, float length,
                       float colour, float side) {
   ZX0 = x0;

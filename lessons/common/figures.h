@@ -168,6 +168,12 @@ struct AngleMark {
 // NAGASA = 0, AAA_S empty and AAAX = AAAY = 0).
 void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark);
 
+// A label in the angle at point `vertex` between the rays to ray1 and ray2, `out` along its
+// bisector and standing outside that point (place_angle_label with NAGASA = out, ITI = side,
+// AAAX = AAAY = 0, CCC1 = colour).
+void angle_label(int vertex, int ray1, int ray2, float out, float colour, const std::string& text,
+                 float side = 1);
+
 // The right-angle mark at (x0, y0) between the rays to (x1, y1) and (x2, y2):
 // draw_right_angle_mark with NAGASA = length, CCC2 = colour, ITI = side.
 void right_angle_mark(float x0, float y0, float x1, float y1, float x2, float y2, float length,
