@@ -136,8 +136,7 @@ void show_circle_formulas() {
 
   text_below_margin(5, "円の周の長さと面積", 100);
   rt_circle(X_A(0), Y_A(0), R1, 3, 0, 0, true, 13);
-  dot(X_A(0), Y_A(0), 6, 0);
-  text_at(0, X_A(0) - 30, Y_A(0) - 25, "O");
+  lettered_point(0, -30, -25, 0, "O");
   wait_any_key();
 
   text_below(0, "半径");
@@ -148,13 +147,13 @@ void show_circle_formulas() {
 
   text_after(0, "の周の長さを");
   text_after(3, "l");
-  text_at(3, X_A(2) - 30, Y_A(2) - 35, "l");
+  label_at(2, -30, -35, 3, "l");
   wait_any_key();
 
   text_below(0, "面積を");
   text_after(3, "S");
   text_after(0, "とすると、");
-  text_at(5, X_A(0), Y_A(0) - 75, "S");
+  label_at(0, 0, -75, 5, "S");
   wait_any_key();
 
   text_cursor(0, GX2, YI1 + 50, "周の長さ ");

@@ -31,12 +31,7 @@ float toward_y(float r, float degrees) { return Y_A(0) - r * std::sin(degrees * 
 
 void draw_numeral_tag() {
   const float x1 = X - 20, y1 = Y - 23;
-  X = x1;
-  Y = y1;
-  HABA = 40;
-  TATE = 46;
-  A_S = "";
-  draw_text_cell();
+  text_cell(x1, y1, 40, 46, CCC2, CCC3, CCC1, "");  // in the colours the caller set
   ext_set_draw_width(0, 4);
   rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, rt_palette_number(CCC1));
   ext_set_draw_width(0, 3);
@@ -51,10 +46,7 @@ void draw_numeral_tag() {
 void draw_protractor() { draw_protractor_as({.marks = 5, .lines = 5, .label = 5}); }
 
 void show_cake_cutting_tool() {
-  clear_screen();
-  XI0 = 30;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = std::nullopt, .yi1 = 30});
 
   text_cursor(7, XI0, YI1, "P166");
   text_after(3, "ケーキを5等分するには?");
@@ -65,7 +57,7 @@ void show_cake_cutting_tool() {
   X_A(0) = 4;
   Y_A(0) = 4;
   to_screen(0, 0);
-  dot(X_A(0), Y_A(0), 8, 3);
+  dot_at(0, 3, 8);
   R1 = 3 * SIZE;
   R2 = 4 * SIZE;
   R3 = 5 * SIZE;
@@ -101,8 +93,7 @@ void show_cake_cutting_tool() {
   for (int j = 1; j <= 4; ++j) {
     for (int i = 1; i <= 8; ++i) {
       const float a = 90 + T_A(j) * static_cast<float>(i - 1);
-      X_A(10 * (j - 1) + i) = toward_x((2 + static_cast<float>(j)) * SIZE, a);
-      Y_A(10 * (j - 1) + i) = toward_y((2 + static_cast<float>(j)) * SIZE, a);
+      point_towards(10 * (j - 1) + i, 0, (2 + static_cast<float>(j)) * SIZE, radians(a));
     }
   }
   rt_circle(X_A(0), Y_A(0), R1, 3);

@@ -41,24 +41,15 @@ void draw_example_figure(bool area_given) {
     const float reach = std::hypot(width / 2, height / 2) + 4;
     const float half_angle = std::min(F_A(1), 180.0f) / 2 * PI / 180;
     const float distance = std::max(50.0f, reach / std::sin(half_angle));
-    ITI = 1;
-    NAGASA = std::max(2 * SIZE, distance + reach);
-    CCC1 = 3;
-    AAA_S = T_SA(3) + "πcm";
-    place_angle_label();  // leaves HH5, the bisector
+    angle_label(0, 1, 2, std::max(2 * SIZE, distance + reach), 3, T_SA(3) + "πcm");  // leaves HH5
     text_at(0, X_A(0) + distance * std::cos(HH5) - width / 2,
             Y_A(0) - distance * std::sin(HH5) - height / 2, "x%");
     dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
                               .label = radius.c_str()});
   } else {
-    ITI = 1;
-    NAGASA = 0.5f * SIZE;
-    CCC1 = 3;
-    AAA_S = T_SA(4) + "πcm^2";
-    place_angle_label();
-    AAAY = 30;
+    angle_label(0, 1, 2, 0.5f * SIZE, 3, T_SA(4) + "πcm^2");
     dotted_arc_between(0, 1, {.colour = 9, .side = 1, .every = 5, .height = 40,
-                              .label = radius.c_str()});
+                              .label = radius.c_str(), .dy = 30});
   }
 }
 
@@ -99,11 +90,7 @@ void angle_answer(float down) {
 }  // namespace
 
 void start_example_screen() {
-  clear_screen();
-  XI1 = 40;
-  XI0 = XI1 + 80;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 120, .xi1 = 40, .yi1 = 30});
   AINP = 3;
 }
 

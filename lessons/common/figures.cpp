@@ -187,7 +187,17 @@ void compass_steps(std::initializer_list<CompassStep> steps) {
 // ---- marks -----------------------------------------------------------------------------------
 
 void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark) {
-  angle_from_points(vertex, ray1, ray2);
+  angle_mark_at(X_A(vertex), Y_A(vertex), X_A(ray1), Y_A(ray1), X_A(ray2), Y_A(ray2), mark);
+}
+
+void angle_mark_at(float x0, float y0, float x1, float y1, float x2, float y2,
+                   const AngleMark& mark) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX1 = x1;
+  ZY1 = y1;
+  ZX2 = x2;
+  ZY2 = y2;
   ITI = mark.side;
   HONSU = mark.arcs;
   NAGASA = mark.size;
@@ -198,6 +208,12 @@ void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark) {
   AAAX = mark.dx;
   AAAY = mark.dy;
   draw_angle_mark();
+}
+
+void equal_angle_dot(int vertex, int ray1, int ray2, float out, float colour, float radius) {
+  rays(vertex, ray1, ray2);
+  NAGASA = out;
+  dot(X_A(vertex) + NAGASA * std::cos(HH5), Y_A(vertex) - NAGASA * std::sin(HH5), radius, colour);
 }
 
 void angle_label(int vertex, int ray1, int ray2, float out, float colour, const std::string& text,
@@ -267,13 +283,18 @@ void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc) {
   ZY0 = y0;
   ZX1 = x1;
   ZY1 = y1;
-  CCC1 = arc.label_colour < 0 ? arc.colour : arc.label_colour;
+  if (arc.label_colour == kAsDots)
+    CCC1 = arc.colour;
+  else if (arc.label_colour != kUnchanged)
+    CCC1 = arc.label_colour;
   CCC2 = arc.colour;
   HOUKOU = arc.side;
   HABA = arc.every;
   TAKASA = arc.height;
-  NAKA = 0;
+  NAKA = arc.part;
   AAA_S = arc.label;
+  AAAX = arc.dx;
+  AAAY = arc.dy;
   draw_dotted_arc();
 }
 

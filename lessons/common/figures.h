@@ -17,6 +17,9 @@ namespace lessons {
 
 using namespace cw;
 
+// Leaves a colour register as it is.
+constexpr float kUnchanged = -1;
+
 // ---- the point table -------------------------------------------------------------------------
 
 // The table a point lives in: the figure's points X_A, Y_A or the work points U_A, V_A.
@@ -149,9 +152,6 @@ void compass_steps(std::initializer_list<CompassStep> steps);
 
 // ---- marks -----------------------------------------------------------------------------------
 
-// Leaves a colour register as it is.
-constexpr float kUnchanged = -1;
-
 // How draw_angle_mark marks an angle.
 struct AngleMark {
   float arcs = 1;                   // HONSU: that many arcs in `fill`; 0: a filled sector
@@ -167,6 +167,14 @@ struct AngleMark {
 // ray2: angle_from_points, the mark's registers, draw_angle_mark (which leaves ITI = 0,
 // NAGASA = 0, AAA_S empty and AAAX = AAAY = 0).
 void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark);
+// The same at (x0, y0) between the rays to (x1, y1) and (x2, y2).
+void angle_mark_at(float x0, float y0, float x1, float y1, float x2, float y2,
+                   const AngleMark& mark);
+
+// The equal-angle dot: a filled disc of `radius` in `colour` inside the angle at point `vertex`
+// from the ray to ray1 counter-clockwise to the ray to ray2, `out` along its bisector HH5
+// (rays()). Leaves what rays() leaves and NAGASA = out.
+void equal_angle_dot(int vertex, int ray1, int ray2, float out, float colour, float radius = 8);
 
 // A label in the angle at point `vertex` between the rays to ray1 and ray2, `out` along its
 // bisector and standing outside that point (place_angle_label with NAGASA = out, ITI = side,
@@ -193,17 +201,21 @@ void equal_ticks(int a, int b, float colour, float count, float length, float pl
 void equal_ticks_between(float x0, float y0, float x1, float y1, float colour, float count,
                          float length, float place);
 
+// The label of a dotted arc in the colour of its dots.
+constexpr float kAsDots = -2;
 // A dotted arc with its label, by draw_dotted_arc.
 struct DottedArc {
-  float colour;            // CCC2, the dots
-  float side = 1;          // HOUKOU: 1 the right of the way from the start to the end, -1 the left
-  float every = 8;         // HABA: one dot every so many degrees
-  float height = 20;       // TAKASA
-  const char* label = "";  // AAA_S
-  float label_colour = -1;  // CCC1; below 0: the dots' colour
+  float colour;                  // CCC2, the dots
+  float side = 1;                // HOUKOU: 1 the right of the way from the start to the end
+  float every = 8;               // HABA: one dot every so many degrees
+  float height = 20;             // TAKASA
+  const char* label = "";        // AAA_S
+  float label_colour = kAsDots;  // CCC1 (kUnchanged: as it is)
+  float part = 0;                // NAKA: the degrees of the half drawn; 0 the whole half
+  float dx = 0, dy = 0;          // AAAX, AAAY: the label moved
 };
 // Over the chord from (x0, y0) to (x1, y1): ZX0, ZY0, ZX1, ZY1 = the ends, the look as above,
-// NAKA = 0 (the whole half), then draw_dotted_arc.
+// then draw_dotted_arc (which leaves NAKA = 0, AAAX = AAAY = 0 and AAA_S empty).
 void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc);
 // The same from point a to point b of X_A and Y_A.
 void dotted_arc_between(int a, int b, const DottedArc& arc);

@@ -90,8 +90,8 @@ void clear_figure_area_widened(float left, float up, float right, float down) {
 
 void start_screen(const ScreenStart& s) {
   clear_screen(s.width, s.height);
-  XI0 = s.xi0;
-  XI1 = s.xi1;
+  if (s.xi0) XI0 = *s.xi0;
+  if (s.xi1) XI1 = *s.xi1;
   YI1 = s.yi1;
   ext_set_draw_width(0, 5);
   if (s.title) text_cursor(s.title_colour, XI1, YI1, s.title);

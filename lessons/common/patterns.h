@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,15 @@ void clear_figure_area_widened(float left, float up, float right, float down);
 
 // How a lesson screen starts.
 struct ScreenStart {
-  float xi0 = 40, xi1 = 78, yi1 = 30;  // margins and first line
+  std::optional<float> xi0 = 40;       // the outer margin; none: XI0 stays as it is
+  std::optional<float> xi1 = 78;       // the text margin; none: XI1 stays as it is
+  float yi1 = 30;                      // the first line
   const char* title = nullptr;         // drawn at (XI1, YI1); null: no title
   float title_colour = 5;
   float width = 1760, height = 1800;   // the clear
 };
-// clear_screen, XI0, XI1, YI1 as given, pen width 5, then the title by text_cursor.
-// Leaves XI0, XI1, XI2, YI1 and the pen width 5.
+// clear_screen, XI0 and XI1 (when given), YI1 as given, pen width 5, then the title by
+// text_cursor. Leaves XI0, XI1, XI2, YI1 and the pen width 5.
 void start_screen(const ScreenStart& s = {});
 
 // The goal screen: clear_screen unless `clear` is false (lesson 1 draws on the screen that the

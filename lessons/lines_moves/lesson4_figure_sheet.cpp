@@ -43,10 +43,7 @@ void show_figure_moves_goal() {
 }
 
 void build_figure_sheet() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   set_figure_frame(600, 30, 12, 12, 50);
 
   // the square's points and ア, from its tip next to point 8, in grid units

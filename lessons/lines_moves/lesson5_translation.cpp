@@ -115,11 +115,7 @@ void lesson_translation() {
 }
 
 void show_translation_definition() {
-  clear_screen();
-  XI1 = 76;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, XI1, YI1, " <平行移動>");
+  start_screen({.xi0 = std::nullopt, .xi1 = 76, .yi1 = 30, .title = " <平行移動>", .title_colour = 3});
   text_cursor(0, XI1 - 38, YI1 + 50, "①図形を、一定の方向に、");
   text_below(0, "一定の長さだけ");
   text_below(0, "ずらして移すこと");
@@ -203,11 +199,7 @@ void draw_translation_marks() {
 }
 
 void show_translation_example1() {
-  clear_screen();
-  XI1 = 36;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, XI1, YI1, "例1 ");
+  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例1 ", .title_colour = 3});
   text_after(0, "△ABCを矢印KLの方向に、その長さだけ平行移動した△PQRをかくと");
 
   set_figure_frame(40, 150, 26, 14, 35, /*grid=*/0);

@@ -29,11 +29,8 @@ void set_points_60_15() {
 }
 
 void show_angle_75_by_60_15() {
-  clear_screen();
-  XI1 = 40;  // the outer margin XI0 is not this screen's
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(0, XI1, YI1, "(2) 75%");
+  // the outer margin XI0 is not this screen's
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "(2) 75%", .title_colour = 0});
 
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_60_15();

@@ -52,11 +52,7 @@ void set_points_180_60_45() {
 }
 
 void show_angle_75_by_180() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(0, XI1, YI1, "(3) 75%");
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "(3) 75%", .title_colour = 0});
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_180_60_45();
   rt_line(GX1, Y_A(1), X_A(1) + SIZE, Y_A(1), false, 0);  // the straight line

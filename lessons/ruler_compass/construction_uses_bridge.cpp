@@ -21,11 +21,7 @@ void the_frame(float grid) { set_figure_frame(680, 30, 18, 12, 30, grid); }
 }  // namespace
 
 void show_bridge_problem() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = 66;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
   text_cursor(0, XI0, YI1, "CとDの間を移動できるように、川に");
   text_below_margin(0, "垂直に橋をかけます。移動する");
   text_below_margin(0, "道のりを最短にするには、どこに橋を");

@@ -49,11 +49,7 @@ void arc_around(int centre, int target) {
 }  // namespace
 
 void show_answer_q1_reflection() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0 + 36;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
   text_cursor(7, XI0, YI1, "問1 解答");
   text_below_margin(7, "①");
   text_after(3, "点A'の作図");

@@ -84,11 +84,7 @@ void dotted_segment(int a, int b, float every) {
 }  // namespace
 
 void show_sheep_scene() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 30, .yi1 = 20});
   text_cursor(7, XI0, YI1, "P164");
   text_after(3, "どこで水を飲ませる？");
 
@@ -160,11 +156,7 @@ void show_sheep_scene() {
 }
 
 void show_reflection_reasoning() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0 + 36;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
   text_cursor(0, XI0, YI1, "直線lを対称の軸として、点Aを対称移動し");
   text_below_margin(0, "た点をA'とするとき、①,②を説明しよう。");
   text_below_margin(7, "①");

@@ -23,10 +23,7 @@ void lesson_angle_bisector() {
 }
 
 void show_angle_bisector_intro() {
-  clear_screen();
-  XI1 = 44;
-  YI1 = 240;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 44, .yi1 = 240});
   const struct {
     float y, colour;
     const char* text;

@@ -55,11 +55,7 @@ void triangle_outline(int a, int b, int c, float colour) {
 }  // namespace
 
 void show_example3_reflection() {
-  clear_screen();
-  XI1 = 36;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, 36, 30, "例3 ");
+  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例3 ", .title_colour = 3});
   text_after(0, "△ABCを、直線lを対称の軸として対称移動した△PQRをかくと");
 
   // the grid: 26 x 10 cells of 40 at (120, 200)

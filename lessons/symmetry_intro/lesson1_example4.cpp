@@ -142,11 +142,7 @@ void animate_reflection_example4() {
 }
 
 void show_example4_moves() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, 40, 30, "例4");
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "例4", .title_colour = 3});
   text_after(0, " △ABCを△PQRに重ね合わせる移動は？");
 
   // the grid: 17 x 10 cells of 45 at (200, 100)

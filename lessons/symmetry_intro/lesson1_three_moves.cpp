@@ -256,11 +256,7 @@ void animate_reflection_in_l() {
 }
 
 void show_explain_three_moves() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, 40, 30, "説明しよう");
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "説明しよう", .title_colour = 3});
   text_after(0, " △ABCを△PQRの位置に移す移動は？");
 
   // the frame: 19 x 9 cells of 45 at (200, 250), no grid

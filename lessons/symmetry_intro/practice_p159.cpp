@@ -91,10 +91,7 @@ void place_turned_corner(int i) {
 }  // namespace
 
 void show_practice_p159_figure() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   set_figure_frame(680, 50, 14, 14, 40);
   // half a side of 6 cells: the centre at A + 1, the far side at 2A + 1
   A = 6;
