@@ -12,6 +12,21 @@ namespace {
 Arr<float>& xs(Table table) { return table == Table::figure ? X_A : U_A; }
 Arr<float>& ys(Table table) { return table == Table::figure ? Y_A : V_A; }
 
+// The segment that the direction, dotted-arc and fold routines read.
+void set_chord(float x0, float y0, float x1, float y1) {
+  ZX0 = x0;
+  ZY0 = y0;
+  ZX1 = x1;
+  ZY1 = y1;
+}
+
+// The angle that the core's angle routines read: its vertex (x0, y0) and a point of each ray.
+void set_angle(float x0, float y0, float x1, float y1, float x2, float y2) {
+  set_chord(x0, y0, x1, y1);
+  ZX2 = x2;
+  ZY2 = y2;
+}
+
 }  // namespace
 
 // ---- the point table -------------------------------------------------------------------------
@@ -22,10 +37,7 @@ float distance(int a, int b, Table table) {
 }
 
 float direction(int from, int to, Table table) {
-  ZX0 = xs(table)(from);
-  ZY0 = ys(table)(from);
-  ZX1 = xs(table)(to);
-  ZY1 = ys(table)(to);
+  set_chord(xs(table)(from), ys(table)(from), xs(table)(to), ys(table)(to));
   segment_direction();
   return HHP;
 }
@@ -38,12 +50,7 @@ void point_towards(int n, int from, float r, float radians, Table table) {
 }
 
 void angle_from_points(int vertex, int ray1, int ray2) {
-  ZX0 = X_A(vertex);
-  ZY0 = Y_A(vertex);
-  ZX1 = X_A(ray1);
-  ZY1 = Y_A(ray1);
-  ZX2 = X_A(ray2);
-  ZY2 = Y_A(ray2);
+  set_angle(X_A(vertex), Y_A(vertex), X_A(ray1), Y_A(ray1), X_A(ray2), Y_A(ray2));
 }
 
 void crossing_point(int n, int a, int b, int c, int d, Table table) {
@@ -184,6 +191,14 @@ void compass_steps(std::initializer_list<CompassStep> steps) {
   }
 }
 
+void fold_point(float x0, float y0, float x1, float y1, float height, float& x, float& y) {
+  set_chord(x0, y0, x1, y1);
+  TAKASA = height;
+  fold_arc_point();
+  x = ZX;
+  y = ZY;
+}
+
 // ---- marks -----------------------------------------------------------------------------------
 
 void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark) {
@@ -192,12 +207,7 @@ void angle_mark(int vertex, int ray1, int ray2, const AngleMark& mark) {
 
 void angle_mark_at(float x0, float y0, float x1, float y1, float x2, float y2,
                    const AngleMark& mark) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  ZX2 = x2;
-  ZY2 = y2;
+  set_angle(x0, y0, x1, y1, x2, y2);
   ITI = mark.side;
   HONSU = mark.arcs;
   NAGASA = mark.size;
@@ -230,12 +240,7 @@ void angle_label(int vertex, int ray1, int ray2, float out, float colour, const 
 
 void right_angle_mark(float x0, float y0, float x1, float y1, float x2, float y2, float length,
                       float colour, float side) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  ZX2 = x2;
-  ZY2 = y2;
+  set_angle(x0, y0, x1, y1, x2, y2);
   NAGASA = length;
   CCC2 = colour;
   ITI = side;
@@ -279,10 +284,7 @@ void equal_ticks(int a, int b, float colour, float count, float length, float pl
 }
 
 void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
+  set_chord(x0, y0, x1, y1);
   if (arc.label_colour == kAsDots)
     CCC1 = arc.colour;
   else if (arc.label_colour != kUnchanged)
@@ -345,12 +347,7 @@ void draw_protractor_as(const ProtractorLook& look) {
 
   // "90" just inside the scale at its mark: the rays from the mark to the two base ends make
   // a right angle whose bisector points at the centre
-  ZX0 = U_A(3);
-  ZY0 = V_A(3);
-  ZX1 = U_A(2);
-  ZY1 = V_A(2);
-  ZX2 = U_A(4);
-  ZY2 = V_A(4);
+  set_angle(U_A(3), V_A(3), U_A(2), V_A(2), U_A(4), V_A(4));
   NAGASA = 10;
   ITI = 1;
   AAAX = 0;

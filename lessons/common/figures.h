@@ -150,6 +150,11 @@ void compass_step(const CompassStep& step);
 // Compass steps, each followed by a key (wait_any_key).
 void compass_steps(std::initializer_list<CompassStep> steps);
 
+// The point that the fold at the angle KAKUDO carries along the half-ellipse of `height` over
+// the chord from (x0, y0) to (x1, y1) (fold_arc_point; 180 the first end, 360 the second), into
+// (x, y). Leaves what fold_arc_point leaves.
+void fold_point(float x0, float y0, float x1, float y1, float height, float& x, float& y);
+
 // ---- marks -----------------------------------------------------------------------------------
 
 // How draw_angle_mark marks an angle.

@@ -2,8 +2,6 @@
 // △ABC to the right until A lies on P, then a reflection of the slid triangle in its side AC,
 // which now lies on PQ. Both moves step one key at a time; the answer is written in two
 // sentences above the figure.
-#include <cmath>
-
 #include "lessons/symmetry_intro/symmetry_intro.h"
 
 namespace symmetry_intro {
@@ -11,13 +9,6 @@ namespace symmetry_intro {
 namespace {
 
 constexpr const char* kStepPrompt = "１で次のステップ。他のキーで動かす。";
-
-// Point n = point `from` + r along the direction of `degrees` (counter-clockwise on screen).
-void polar_point(int n, int from, float r, float degrees) {
-  const float t = degrees * PI / 180;
-  X_A(n) = X_A(from) + r * std::cos(t);
-  Y_A(n) = Y_A(from) - r * std::sin(t);
-}
 
 // △PQR from T() and F(), in `outline`, lettered P, Q, R in colour 5 when `letters`.
 void draw_pqr(float outline, bool letters) {
@@ -49,17 +40,8 @@ void draw_sliding_copy() {
 
 // The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
 void fold_trail(bool whole) {
-  ZX0 = X_A(11);
-  ZY0 = Y_A(11);
-  ZX1 = X_A(5);
-  ZY1 = Y_A(5);
-  CCC2 = 7;
-  HOUKOU = 1;
-  HABA = 3;
-  TAKASA = 20;
-  NAKA = whole ? 0 : KAKUDO - 180;
-  AAA_S = "";
-  draw_dotted_arc();
+  dotted_arc_between(11, 5, {.colour = 7, .side = 1, .every = 3, .height = 20,
+                             .label_colour = kUnchanged, .part = whole ? 0 : KAKUDO - 180});
 }
 
 }  // namespace
@@ -124,14 +106,7 @@ void animate_reflection_example4() {
             KAKUDO = KAKUDO + 10;
             if (KAKUDO > 360) KAKUDO = 180;
             // only the second corner travels: the first and third lie on the axis
-            ZX0 = X_A(11);
-            ZY0 = Y_A(11);
-            ZX1 = X_A(5);
-            ZY1 = Y_A(5);
-            TAKASA = 20;
-            fold_arc_point();
-            U_A(2) = ZX;
-            V_A(2) = ZY;
+            fold_point(X_A(11), Y_A(11), X_A(5), Y_A(5), 20, U_A(2), V_A(2));
           },
   });
   clear_figure_area();
@@ -158,17 +133,17 @@ void show_example4_moves() {
   to_screen(7, 7);
   R1 = 3 * SIZE;
   R2 = 4 * SIZE;
-  polar_point(6, 4, R2, 315);  // Q
-  polar_point(5, 6, R1, 45);   // R
+  point_towards(6, 4, R2, radians(315));  // Q
+  point_towards(5, 6, R1, radians(45));   // R
   X_A(10) = X_A(7);            // the translated A, on P
   Y_A(10) = Y_A(7);
   X_A(12) = X_A(6);  // the translated C, on Q
   Y_A(12) = Y_A(6);
-  polar_point(11, 12, R1, 225);  // the translated B
+  point_towards(11, 12, R1, radians(225));  // the translated B
   X_A(21) = X_A(1);              // A
   Y_A(21) = Y_A(1);
-  polar_point(23, 21, R2, 315);  // C
-  polar_point(22, 23, R1, 225);  // B
+  point_towards(23, 21, R2, radians(315));  // C
+  point_towards(22, 23, R1, radians(225));  // B
   const int pqr[3] = {4, 6, 5};
   for (int i = 1; i <= 3; ++i) {
     T_A(i) = X_A(pqr[i - 1]);

@@ -83,7 +83,7 @@ void label_image_pqr() {
 void draw_axis() {
   ext_set_draw_width(0, 5);
   line_between(11, 12, 0);
-  text_at(0, X_A(11) - 14, Y_A(11) - 48, "l");
+  label_at(11, -14, -48, 0, "l");
 }
 
 // The trail of each corner: a dot every DH1 of its fold (every second one for A), from the start
@@ -190,9 +190,11 @@ void draw_fold_frame() {
   }
   draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
 
-  ext_set_draw_width(0, 3);
-  line_between(26, 29, 0);  // the copy of C to its foot
-  line_between(24, 27, 0);  // the copy of A to its foot
+  {
+    PenWidth thin(3);
+    line_between(26, 29, 0);  // the copy of C to its foot
+    line_between(24, 27, 0);  // the copy of A to its foot
+  }
   draw_axis();
   draw_trails();
 }
@@ -217,11 +219,7 @@ void show_fold_answer_q6() {
 
   // the right angles at the feet
   for (int k = 0; k < 3; ++k) {
-    angle_from_points(27 + k, 24 + k, 12);
-    CCC2 = 5;
-    NAGASA = 20;
-    ITI = 1;
-    draw_right_angle_mark();
+    right_angle(27 + k, 24 + k, 12, 20, 5, 1);
   }
   wait_any_key();
 

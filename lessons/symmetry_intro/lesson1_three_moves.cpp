@@ -18,15 +18,8 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 // The turn's steps until the copy lies on △DEF (6 x 15°).
 constexpr int kTurnSteps = 6;
 
-// The direction of point p seen from point D (segment_direction, in HHP).
-float direction_from_d(int p) {
-  ZX0 = X_A(4);
-  ZY0 = Y_A(4);
-  ZX1 = X_A(p);
-  ZY1 = Y_A(p);
-  segment_direction();
-  return HHP;
-}
+// The direction of point p seen from point D (direction, in HHP).
+float direction_from_d(int p) { return direction(4, p); }
 
 // The arc fraction of a direction h in radians.
 float fraction_of(float h) { return ((2 * PI - h) / 2) / PI; }
@@ -144,7 +137,7 @@ void animate_translation_ad() {
 }
 
 void animate_rotation_about_d() {
-  DH = 15 * PI / 180;
+  DH = radians(15);
   for (int i = 1; i <= 3; ++i) {
     U_A(i) = X_A(3 + i);
     V_A(i) = Y_A(3 + i);
@@ -153,13 +146,8 @@ void animate_rotation_about_d() {
   R_A(2) = direction_from_d(5);
   R_A(3) = direction_from_d(6);
   for (int i = 2; i <= 3; ++i) {
-    ZX0 = U_A(1);
-    ZY0 = V_A(1);
-    ZX1 = U_A(i);
-    ZY1 = V_A(i);
-    segment_direction();
-    H_A(i) = HHP;
-    U_A(10 + i) = std::sqrt((ZX1 - ZX0) * (ZX1 - ZX0) + (ZY1 - ZY0) * (ZY1 - ZY0));
+    H_A(i) = direction(1, i, Table::work);
+    U_A(10 + i) = distance(1, i, Table::work);
   }
   place_turned_corners();
   // The copy's way back to its start is decided by the presses counted: the turned corners
@@ -216,17 +204,9 @@ void animate_reflection_in_l() {
             rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
             if (KAKUDO > 180) {
               for (const Path& p : kPaths) {
-                ZX0 = X_A(p.from);
-                ZY0 = Y_A(p.from);
-                ZX1 = X_A(p.to);
-                ZY1 = Y_A(p.to);
-                CCC2 = 3;
-                HOUKOU = 1;
-                HABA = p.every;
-                TAKASA = p.height;
-                NAKA = KAKUDO - 180;
-                AAA_S = "";
-                draw_dotted_arc();
+                dotted_arc_between(p.from, p.to,
+                                   {.colour = 3, .side = 1, .every = p.every, .height = p.height,
+                                    .label_colour = kUnchanged, .part = KAKUDO - 180});
               }
             }
           },
@@ -237,14 +217,7 @@ void animate_reflection_in_l() {
             if (KAKUDO > 360) KAKUDO = 180;
             for (int i = 1; i <= 3; ++i) {
               const Path& p = kPaths[i - 1];
-              ZX0 = X_A(p.from);
-              ZY0 = Y_A(p.from);
-              ZX1 = X_A(p.to);
-              ZY1 = Y_A(p.to);
-              TAKASA = p.height;
-              fold_arc_point();
-              U_A(i) = ZX;
-              V_A(i) = ZY;
+              fold_point(X_A(p.from), Y_A(p.from), X_A(p.to), Y_A(p.to), p.height, U_A(i), V_A(i));
             }
           },
   });
@@ -274,10 +247,7 @@ void show_explain_three_moves() {
   // E and F: B' and C' turned about D by 90° counter-clockwise
   for (int i = 5; i <= 6; ++i) {
     const float h = direction_from_d(i);
-    const float dx = X_A(i) - X_A(4), dy = Y_A(i) - Y_A(4);
-    const float r = std::sqrt(dx * dx + dy * dy);
-    X_A(3 + i) = X_A(4) + r * std::cos(90 * PI / 180 + h);
-    Y_A(3 + i) = Y_A(4) - r * std::sin(90 * PI / 180 + h);
+    point_towards(3 + i, 4, distance(i, 4), radians(90) + h);
   }
   // P, Q, R: D, E, F mirrored in l
   for (int i = 7; i <= 9; ++i) {

@@ -57,22 +57,13 @@ void copy_on_apo() {
   }
 }
 
-// The right-angle mark at `vertex` between the rays to `ray1` and `ray2`.
-void right_angle_at(int vertex, int ray1, int ray2) {
-  angle_from_points(vertex, ray1, ray2);
-  CCC2 = 5;
-  NAGASA = 30;
-  ITI = -1;
-  draw_right_angle_mark();
-}
-
 // The reflection's marks: the right angle at `vertex`, one tick on each half of the segment
 // a-b that the axis halves at `vertex`, and a dot on the image `image` of the point a.
 void reflection_marks(int vertex, int ray1, int ray2, int a, int b, int image) {
-  right_angle_at(vertex, ray1, ray2);
+  right_angle(vertex, ray1, ray2, 30);
   equal_ticks(a, vertex, 5, 1, 20, 0);
   equal_ticks(vertex, b, 5, 1, 20, 0);
-  dot(X_A(image), Y_A(image), 8, 5);
+  dot_at(image, 5, 8);
 }
 
 // The label and the answer of one item in the column at the left.
@@ -178,25 +169,15 @@ void show_p159_reflection() {
 
 void show_p159_rotation() {
   clear_right_part();
-  DH = 15 * PI / 180;
+  DH = radians(15);
   for (int i = 1; i <= 3; ++i) {
     U_A(i) = X_A(10 + i);
     V_A(i) = Y_A(10 + i);
   }
-  ZX0 = X_A(kO);
-  ZY0 = Y_A(kO);
-  ZX1 = X_A(kA);
-  ZY1 = Y_A(kA);
-  segment_direction();
-  H1 = HHP;
+  H1 = direction(kO, kA);
   for (int i = 1; i <= 2; ++i) {
-    ZX0 = U_A(3);
-    ZY0 = V_A(3);
-    ZX1 = U_A(i);
-    ZY1 = V_A(i);
-    segment_direction();
-    H_A(i) = HHP;
-    R_A(i) = std::sqrt(rt_pow(U_A(i) - U_A(3), 2) + rt_pow(V_A(i) - V_A(3), 2));
+    H_A(i) = direction(3, i, Table::work);
+    R_A(i) = distance(i, 3, Table::work);
     place_turned_corner(i);
   }
   // A whole turn is 24 presses of 15 degrees; the press after it sets the copy back on its
