@@ -169,9 +169,9 @@ void show_check_q4_q5() {
   const float c_cross = distance(11, 13);
   construct({{.centre = 3, .radius = 2 * SIZE, .colour = 3, .rays = {12, 11}, .into_turn = true},
              {.centre = 11, .radius = c_cross, .colour = 3, .rays = {12, 13},
-              .start = before_ray2(0.03f), .end = past_ray2(0.03f)},
+              .span = around_ray2(0.03f)},
              {.centre = 12, .radius = c_cross, .colour = 3, .rays = {13, 11},
-              .start = before_ray1(0.03f), .end = past_ray1(0.03f)}},
+              .span = around_ray1(0.03f)}},
             3, 14);
 
   // the perpendicular from A to BC: the arc about A cuts BC at 15 and 16, equal arcs about
@@ -180,9 +180,9 @@ void show_check_q4_q5() {
   construct({{.centre = 1, .radius = distance(1, 15), .colour = 9, .rays = {15, 16},
               .into_turn = true},
              {.centre = 15, .radius = a_cross, .colour = 9, .rays = {17, 16},
-              .start = before_ray1(0.03f), .end = past_ray1(0.03f), .into_turn = true},
+              .span = around_ray1(0.03f), .into_turn = true},
              {.centre = 16, .radius = a_cross, .colour = 9, .rays = {15, 17},
-              .start = before_ray2(0.03f), .end = past_ray2(0.03f), .into_turn = true}},
+              .span = around_ray2(0.03f), .into_turn = true}},
             1, 18);
 
   number_box(XI0, GY2 - 60, "5");

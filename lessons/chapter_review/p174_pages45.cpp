@@ -38,11 +38,9 @@ void show_check_q6_q7() {
   const float cross = distance(3, 6);
   compass_steps({
       {.centre = 1, .radius = distance(1, 3), .colour = 7, .rays = {4, 3},
-       .start = before_ray2(0.05f), .dot = 0},
-      {.centre = 3, .radius = cross, .colour = 9, .rays = {5, 6}, .start = before_ray2(0.05f),
-       .end = past_ray2(0.05f)},
-      {.centre = 4, .radius = cross, .colour = 9, .rays = {6, 5}, .start = before_ray1(0.03f),
-       .end = past_ray1(0.03f)},
+       .span = {before_ray2(0.05f), past_ray1(0.03f)}, .dot = 0},
+      {.centre = 3, .radius = cross, .colour = 9, .rays = {5, 6}, .span = around_ray2(0.05f)},
+      {.centre = 4, .radius = cross, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
   });
 
   line_between(7, 8, 5);

@@ -48,10 +48,8 @@ void show_master_q1_reflection() {
   const float cross = distance(7, 9);
   compass_steps({
       {.centre = 1, .radius = distance(1, 7), .colour = 3, .rays = {7, 8}, .into_turn = true},
-      {.centre = 7, .radius = cross, .colour = 3, .rays = {9, 8}, .start = before_ray1(0.03f),
-       .end = past_ray1(0.03f)},
-      {.centre = 8, .radius = cross, .colour = 3, .rays = {7, 9}, .start = before_ray2(0.03f),
-       .end = past_ray2(0.03f)},
+      {.centre = 7, .radius = cross, .colour = 3, .rays = {9, 8}, .span = around_ray1(0.03f)},
+      {.centre = 8, .radius = cross, .colour = 3, .rays = {7, 9}, .span = around_ray2(0.03f)},
   });
 
   line_between(1, 10, 0);
@@ -60,12 +58,12 @@ void show_master_q1_reflection() {
   // The distance from A to l, carried across l; the arcs pass the +x direction.
   const float a_to_l = distance(1, 6);
   compass_step({.centre = 1, .radius = a_to_l, .colour = 7, .rays = {7, 6},
-                .start = before_ray2(0.06f, 1), .end = past_ray2(0.06f)});
+                .span = {before_ray2(0.06f, 1), past_ray2(0.06f)}});
   equal_ticks(1, 6, 5, 1, 20, 0);
   wait_any_key();
 
   compass_step({.centre = 6, .radius = a_to_l, .colour = 7, .rays = {7, 11},
-                .start = before_ray2(0.03f, 1), .end = past_ray2(0.03f)});
+                .span = {before_ray2(0.03f, 1), past_ray2(0.03f)}});
   equal_ticks(6, 11, 5, 1, 20, 0);
   wait_any_key();
 

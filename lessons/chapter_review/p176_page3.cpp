@@ -30,10 +30,10 @@ void show_master_q3_angle_bisectors() {
   const float op = distance(5, 8);
   compass_steps({
       {.centre = 3, .radius = distance(3, 5), .colour = 7, .rays = {6, 5}, .into_turn = true},
-      {.centre = 5, .radius = op, .colour = 7, .rays = {7, 8}, .start = before_ray2(0.05f),
-       .end = past_ray2(0.05f), .into_turn = true},
-      {.centre = 7, .radius = op, .colour = 7, .rays = {8, 5}, .start = before_ray1(0.05f),
-       .end = past_ray1(0.05f), .into_turn = true},
+      {.centre = 5, .radius = op, .colour = 7, .rays = {7, 8}, .span = around_ray2(0.05f),
+       .into_turn = true},
+      {.centre = 7, .radius = op, .colour = 7, .rays = {8, 5}, .span = around_ray1(0.05f),
+       .into_turn = true},
   });
 
   line_between(3, 9, 5);
@@ -42,10 +42,10 @@ void show_master_q3_angle_bisectors() {
 
   const float oq = distance(7, 10);
   compass_steps({
-      {.centre = 7, .radius = oq, .colour = 3, .rays = {6, 10}, .start = before_ray2(0.05f),
-       .end = past_ray2(0.05f), .into_turn = true},
-      {.centre = 6, .radius = oq, .colour = 3, .rays = {10, 7}, .start = before_ray1(0.05f),
-       .end = past_ray1(0.05f), .into_turn = true},
+      {.centre = 7, .radius = oq, .colour = 3, .rays = {6, 10}, .span = around_ray2(0.05f),
+       .into_turn = true},
+      {.centre = 6, .radius = oq, .colour = 3, .rays = {10, 7}, .span = around_ray1(0.05f),
+       .into_turn = true},
   });
 
   line_between(3, 11, 5);

@@ -55,10 +55,10 @@ void show_master_q8_nearest_point() {
   R1 = distance(9, 10);
   compass_steps({
       {.centre = 3, .radius = distance(3, 8), .colour = 3, .rays = {9, 8}, .into_turn = true},
-      {.centre = 9, .radius = R1, .colour = 3, .rays = {10, 8}, .start = before_ray1(0.03f),
-       .end = past_ray1(0.03f), .into_turn = true},
-      {.centre = 8, .radius = R1, .colour = 3, .rays = {9, 10}, .start = before_ray2(0.03f),
-       .end = past_ray2(0.03f), .into_turn = true},
+      {.centre = 9, .radius = R1, .colour = 3, .rays = {10, 8}, .span = around_ray1(0.03f),
+       .into_turn = true},
+      {.centre = 8, .radius = R1, .colour = 3, .rays = {9, 10}, .span = around_ray2(0.03f),
+       .into_turn = true},
   });
 
   line_between(3, 11, 0);

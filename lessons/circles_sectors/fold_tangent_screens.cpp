@@ -15,14 +15,7 @@ namespace {
 // A point moved along the segment (x0, y0)-(x1, y1) by the fold at KAKUDO: it stays on the
 // segment, (length / 2)(1 + cos KAKUDO) from its first end.
 void fold_along(float x0, float y0, float x1, float y1, float& x, float& y) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  TAKASA = 0;
-  fold_arc_point();
-  x = ZX;
-  y = ZY;
+  fold_point(x0, y0, x1, y1, 0, x, y);
 }
 
 void screen_start() { start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30}); }
@@ -234,17 +227,16 @@ void show_tangent_construction() {
   text_below(3, "② Aを中心として、適当な半径の円をかく。");
   R1 = distance(1, 3);
   compass_step({.centre = 1, .radius = R1, .colour = 7, .rays = {4, 3},
-                .start = before_ray2(0.05f), .dot = 0});
+                .span = {before_ray2(0.05f), past_ray1(0.03f)}, .dot = 0});
   wait_any_key();
 
   text_below(3, "③ OAとの2つの交点から、");
   text_cursor(3, XI1 + 60, YI1 + 50, "等しい半径の円をかく。");
   R1 = distance(3, 6);
   compass_steps({
-      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 6}, .start = before_ray2(0.05f, 1),
-       .end = past_ray2(0.05f)},
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .start = before_ray1(0.03f),
-       .end = past_ray1(0.03f)},
+      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 6},
+       .span = {before_ray2(0.05f, 1), past_ray2(0.05f)}},
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
   });
 
   text_below(3, "④ 交点とAを通る直線をひく。");

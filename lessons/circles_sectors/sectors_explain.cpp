@@ -19,7 +19,7 @@ void sector_and_letters() {
 void compass_from_o() {
   R1 = distance(0, 5);
   compass_step({.centre = 0, .radius = R1, .colour = 7, .rays = {4, 5},
-                .end = at_fraction(0.03f), .dot_colour = 3});
+                .span = {before_ray2(0.03f), at_fraction(0.03f)}, .dot_colour = 3});
   lettered_point(4, 0, 8, 3, "P");
   lettered_point(5, -20, -50, 3, "Q");
 }
@@ -28,7 +28,7 @@ void compass_from_o() {
 void compass_from_p() {
   R1 = distance(4, 6);
   compass_step({.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5},
-                .start = before_ray1(0.05f), .end = past_ray1(0.05f)});
+                .span = around_ray1(0.05f)});
 }
 
 // The circle about Q around the direction of R, which lies just above Q's level: the end past
@@ -36,7 +36,7 @@ void compass_from_p() {
 void compass_from_q() {
   R1 = distance(5, 6);
   compass_step({.centre = 5, .radius = R1, .colour = 9, .rays = {4, 6},
-                .start = before_ray2(0.03f), .end = past_ray2(0.03f, -1)});
+                .span = {before_ray2(0.03f), past_ray2(0.03f, -1)}});
 }
 
 void point_r() { lettered_point(6, 10, -50, 3, "R"); }

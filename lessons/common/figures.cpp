@@ -175,8 +175,8 @@ float fraction_of(const ArcEnd& end) {
 void compass_step(const CompassStep& step) {
   if (step.dot > 0) dot_at(step.centre, step.dot_colour < 0 ? step.colour : step.dot_colour, step.dot);
   if (step.rays.first >= 0) rays(step.centre, step.rays.first, step.rays.second, step.rays.side);
-  float start = fraction_of(step.start);
-  float end = fraction_of(step.end);
+  float start = fraction_of(step.span.start);
+  float end = fraction_of(step.span.end);
   if (step.into_turn) {
     if (start < 0) start = start + 1;
     if (end > 1) end = end - 1;

@@ -124,6 +124,16 @@ constexpr ArcEnd before_ray2(float margin, float turn = 0) { return {ArcEnd::ray
 constexpr ArcEnd past_ray2(float margin, float turn = 0) { return {ArcEnd::ray2, margin, turn}; }
 constexpr ArcEnd at_fraction(float fraction) { return {ArcEnd::fixed, fraction}; }
 
+// Where a compass arc runs: from `start` clockwise on the screen to `end`.
+struct ArcSpan {
+  ArcEnd start, end;
+};
+// A little past both rays: from `margin` before the second ray to `margin` past the first.
+constexpr ArcSpan past_both(float margin) { return {before_ray2(margin), past_ray1(margin)}; }
+// About one expected crossing, on the first or the second ray: `margin` to either side.
+constexpr ArcSpan around_ray1(float margin) { return {before_ray1(margin), past_ray1(margin)}; }
+constexpr ArcSpan around_ray2(float margin) { return {before_ray2(margin), past_ray2(margin)}; }
+
 // The rays that aim a compass arc: rays(centre, first, second, side). No first ray: HH1 and
 // HH2 stay as they are.
 struct ArcRays {
@@ -132,15 +142,13 @@ struct ArcRays {
 };
 
 // A compass step: the compass point on `centre` (its dot), the rays that aim it, and the arc
-// drawn from `start` to `end` (by default a little past both rays: from 0.03 of a turn before
-// the second to 0.03 past the first).
+// drawn over `span` (by default a little past both rays, 0.03 of a turn).
 struct CompassStep {
   int centre;
   float radius;
   float colour;             // the arc's colour
   ArcRays rays = {};
-  ArcEnd start = before_ray2(0.03f);
-  ArcEnd end = past_ray1(0.03f);
+  ArcSpan span = past_both(0.03f);
   bool into_turn = false;   // a start below 0 raised by a turn, an end above 1 lowered by one
   float dot = 6;            // the radius of the centre's dot; 0: no dot
   float dot_colour = -1;    // below 0: the arc's colour

@@ -51,13 +51,8 @@ void length_arc(int p, int q, float houkou, float haba, float colour, const char
 // direction). `other` is the other end of the base.
 CompassStep arc_through(int q, int through, int other, float r, float spread, float dot_radius,
                         float dot_colour, float arc_colour) {
-  return {.centre = q,
-          .radius = r,
-          .colour = arc_colour,
-          .rays = {through, other, -1},
-          .start = before_ray2(spread),
-          .end = past_ray2(spread),
-          .dot = dot_radius,
+  return {.centre = q, .radius = r, .colour = arc_colour, .rays = {through, other, -1},
+          .span = {before_ray2(spread), past_ray2(spread)}, .dot = dot_radius,
           .dot_colour = dot_colour};
 }
 

@@ -50,31 +50,15 @@ void clear_around_square() { clear_figure_area_widened(10, 30, 0, 50); }
 
 // The dotted trail of the copy's vertex k from ア to where it stands now.
 void fold_trail(int k, float step) {
-  ZX0 = T_A(k);
-  ZY0 = F_A(k);
-  ZX1 = T_A(70 + k);
-  ZY1 = F_A(70 + k);
-  CCC2 = 7;
-  HOUKOU = 1;
-  HABA = step;
-  NAKA = KAKUDO - 180 + 1;
-  TAKASA = 30;
-  AAA_S = "";
-  draw_dotted_arc();
+  dotted_arc(T_A(k), F_A(k), T_A(70 + k), F_A(70 + k),
+             {.colour = 7, .side = 1, .every = step, .height = 30, .label_colour = kUnchanged,
+              .part = KAKUDO - 180 + 1});
 }
 
 // Every vertex of the copy at KAKUDO on its path from ア to the target.
 void fold_copy() {
-  for (int k = 1; k <= 7; ++k) {
-    ZX0 = T_A(k);
-    ZY0 = F_A(k);
-    ZX1 = T_A(70 + k);
-    ZY1 = F_A(70 + k);
-    TAKASA = 30;
-    fold_arc_point();
-    U_A(k) = ZX;
-    V_A(k) = ZY;
-  }
+  for (int k = 1; k <= 7; ++k)
+    fold_point(T_A(k), F_A(k), T_A(70 + k), F_A(70 + k), 30, U_A(k), V_A(k));
 }
 
 }  // namespace

@@ -29,13 +29,8 @@ void letter(int p, const char* text) { label_at(p, 4, -50, 3, text); }
 
 // A short compass arc of radius R1 about point `centre` through the ray towards `through`.
 void compass_arc(int centre, int other, int through) {
-  compass_step({.centre = centre,
-                .radius = R1,
-                .colour = 5,
-                .rays = {other, through},
-                .start = before_ray2(0.03f),
-                .end = past_ray2(0.03f),
-                .dot = 0});
+  compass_step({.centre = centre, .radius = R1, .colour = 5, .rays = {other, through},
+                .span = around_ray2(0.03f), .dot = 0});
 }
 
 // A step of the construction: after a key, its number in the margin and its text.

@@ -57,12 +57,8 @@ void triangle(int first, float colour, const char* labels) {
 // A compass arc about O through `through`, from its direction less `before` of a turn to its
 // direction plus `after`; `other` is the first ray of the angle that gives the direction.
 void compass_arc(int through, int other, float before, float after) {
-  compass_step({.centre = kO,
-                .radius = distance(through, kO),
-                .colour = 7,
-                .rays = {other, through},
-                .start = before_ray2(before),
-                .end = past_ray2(after),
+  compass_step({.centre = kO, .radius = distance(through, kO), .colour = 7,
+                .rays = {other, through}, .span = {before_ray2(before), past_ray2(after)},
                 .dot = 0});
 }
 

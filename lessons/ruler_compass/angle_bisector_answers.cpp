@@ -34,21 +34,20 @@ void show_answer_q2_obtuse() {
 
   // the circle about O, clockwise from beyond OX through the inside of the angle to beyond OY
   R = distance(0, 3);
-  compass_step({.centre = 0, .radius = R, .colour = 7, .rays = {4, 3}, .end = at_fraction(0.03f)});
+  compass_step({.centre = 0, .radius = R, .colour = 7, .rays = {4, 3},
+                .span = {before_ray2(0.03f), at_fraction(0.03f)}});
   lettered_point(3, -10, -50, 3, "P");
   lettered_point(4, 10, 0, 3, "Q");
   wait_any_key();
 
   // the circle about P around the direction to R
   R = distance(3, 5);
-  compass_step({.centre = 3, .radius = R, .colour = 9, .rays = {2, 5}, .start = before_ray2(0.05f),
-                .end = past_ray2(0.05f)});
+  compass_step({.centre = 3, .radius = R, .colour = 9, .rays = {2, 5}, .span = around_ray2(0.05f)});
   wait_any_key();
 
   // the circle about Q around the direction to R
   R = distance(4, 5);
-  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3},
-                .start = before_ray1(0.03f)});
+  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
   wait_any_key();
 
   // R and the bisector

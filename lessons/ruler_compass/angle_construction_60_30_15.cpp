@@ -55,10 +55,10 @@ void show_answer_q2_60_30_15() {
   text_block("①", "正三角形", "点A,Bを中心とする", "半径ABの円の交点を求める。", 60);
   wait_any_key();
   compass_steps({
-      {.centre = 1, .radius = 8 * SIZE, .colour = 7, .start = at_fraction(0.80333334f),
-       .end = at_fraction(0.03f)},
-      {.centre = 2, .radius = 8 * SIZE, .colour = 7, .start = at_fraction(0.47f),
-       .end = at_fraction(0.69666666f)},
+      {.centre = 1, .radius = 8 * SIZE, .colour = 7,
+       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
+      {.centre = 2, .radius = 8 * SIZE, .colour = 7,
+       .span = {at_fraction(0.47f), at_fraction(0.69666666f)}},
   });
   lettered_point(3, -14, -50, 3, "C");
   line_between(1, 3, 0);
@@ -73,13 +73,12 @@ void show_answer_q2_60_30_15() {
   wait_any_key();
   const float r30 = distance(4, 6);
   compass_steps({
-      {.centre = 1, .radius = 3 * SIZE, .colour = 9, .start = at_fraction(0.80333334f),
-       .end = at_fraction(0.03f)},
+      {.centre = 1, .radius = 3 * SIZE, .colour = 9,
+       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
       // about 4: straddles the +x direction
-      {.centre = 4, .radius = r30, .colour = 9, .rays = {6, 6}, .start = before_ray1(0.05f),
-       .end = past_ray1(0.05f, -1)},
-      {.centre = 5, .radius = r30, .colour = 9, .rays = {6, 6}, .start = before_ray2(0.05f),
-       .end = past_ray1(0.05f)},
+      {.centre = 4, .radius = r30, .colour = 9, .rays = {6, 6},
+       .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
+      {.centre = 5, .radius = r30, .colour = 9, .rays = {6, 6}, .span = past_both(0.05f)},
   });
   lettered_point(7, -14, -50, 3, "D");
   line_between(1, 7, 0);
@@ -95,10 +94,9 @@ void show_answer_q2_60_30_15() {
   const float r15 = distance(8, 9);
   compass_steps({
       // about 8: straddles the +x direction
-      {.centre = 8, .radius = r15, .colour = 3, .rays = {9, 9}, .start = before_ray1(0.05f),
-       .end = past_ray1(0.05f, -1)},
-      {.centre = 5, .radius = r15, .colour = 3, .rays = {9, 9}, .start = before_ray2(0.05f),
-       .end = past_ray1(0.05f)},
+      {.centre = 8, .radius = r15, .colour = 3, .rays = {9, 9},
+       .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
+      {.centre = 5, .radius = r15, .colour = 3, .rays = {9, 9}, .span = past_both(0.05f)},
   });
   lettered_point(10, -14, -50, 3, "E");
   line_between(1, 10, 0);

@@ -33,10 +33,8 @@ void show_angle_75_by_45_30() {
 
   // 60° more: the equilateral triangle O-11-12 on the 45° ray
   compass_steps({
-      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {11, 12},
-       .start = before_ray2(0.02f), .end = past_ray1(0.02f)},
-      {.centre = 11, .radius = 4 * SIZE, .colour = 7, .rays = {12, 0},
-       .start = before_ray2(0.02f), .end = past_ray1(0.02f)},
+      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {11, 12}, .span = past_both(0.02f)},
+      {.centre = 11, .radius = 4 * SIZE, .colour = 7, .rays = {12, 0}, .span = past_both(0.02f)},
   });
   line_between(0, 13, 0);
   angle_mark(0, 11, 12, {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "60%"});

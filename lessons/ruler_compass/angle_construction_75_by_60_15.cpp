@@ -43,9 +43,8 @@ void show_angle_75_by_60_15() {
   // to just past the given ray, the +x direction
   compass_steps({
       {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {2, 2},
-       .start = before_ray2(0.02f), .end = at_fraction(0.02f)},
-      {.centre = 1, .radius = 4 * SIZE, .colour = 7, .rays = {2, 0},
-       .start = before_ray2(0.02f), .end = past_ray1(0.02f)},
+       .span = {before_ray2(0.02f), at_fraction(0.02f)}},
+      {.centre = 1, .radius = 4 * SIZE, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
   });
   line_between(0, 2, 0);
   angle_mark(0, 1, 2,
@@ -54,10 +53,8 @@ void show_angle_75_by_60_15() {
 
   // 120°: the equilateral triangle O-2-3
   compass_steps({
-      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {2, 3},
-       .start = before_ray2(0.02f), .end = past_ray1(0.02f)},
-      {.centre = 2, .radius = 4 * SIZE, .colour = 7, .rays = {3, 0},
-       .start = before_ray2(0.02f), .end = past_ray1(0.02f)},
+      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {2, 3}, .span = past_both(0.02f)},
+      {.centre = 2, .radius = 4 * SIZE, .colour = 7, .rays = {3, 0}, .span = past_both(0.02f)},
   });
   line_between(0, 3, 0);
   angle_mark(0, 2, 3,
@@ -67,8 +64,7 @@ void show_angle_75_by_60_15() {
   // 90°: the bisector of the angle 2-O-3
   const float r90 = distance(4, 6);
   compass_steps({
-      {.centre = 0, .radius = 2 * SIZE, .colour = 9, .rays = {4, 5},
-       .start = before_ray2(0.02f), .end = past_ray1(0.02f)},
+      {.centre = 0, .radius = 2 * SIZE, .colour = 9, .rays = {4, 5}, .span = past_both(0.02f)},
       {.centre = 4, .radius = r90, .colour = 9, .rays = {6, 6}},
       {.centre = 5, .radius = r90, .colour = 9, .rays = {6, 6}},
   });

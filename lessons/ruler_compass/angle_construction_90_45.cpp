@@ -28,8 +28,8 @@ void set_points_90_45() {
 void angles::construct_right_angle_at_o() {
   const float r90 = distance(1, 3);
   compass_steps({
-      {.centre = 0, .radius = 3 * SIZE, .colour = 9, .start = at_fraction(0.5f - 0.02f),
-       .end = at_fraction(0.02f)},
+      {.centre = 0, .radius = 3 * SIZE, .colour = 9,
+       .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
       {.centre = 1, .radius = r90, .colour = 9, .rays = {3, 3}},
       {.centre = 2, .radius = r90, .colour = 9, .rays = {3, 3}},
   });

@@ -55,10 +55,9 @@ void show_angle_75_by_180() {
   // arc about O ends 0.02 past it
   R1 = 4 * SIZE;
   compass_steps({
-      {.centre = 0, .radius = R1, .colour = 7, .rays = {1, 2}, .start = before_ray2(0.02f),
-       .end = at_fraction(0.02f)},
-      {.centre = 1, .radius = R1, .colour = 7, .rays = {2, 0}, .start = before_ray2(0.02f),
-       .end = past_ray1(0.02f)},
+      {.centre = 0, .radius = R1, .colour = 7, .rays = {1, 2},
+       .span = {before_ray2(0.02f), at_fraction(0.02f)}},
+      {.centre = 1, .radius = R1, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
   });
   line_between(0, 2, 5);
   mark_angle(1, 2, 3, 50, "60%");
@@ -68,12 +67,10 @@ void show_angle_75_by_180() {
   // just below point 3 (0), then equal arcs about 3 and 4 that cross at 5
   R1 = distance(3, 5);
   compass_steps({
-      {.centre = 0, .radius = 2 * SIZE, .colour = 9, .start = at_fraction(0.5f - 0.02f),
-       .end = at_fraction(0.02f)},
-      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 4}, .start = before_ray1(0.03f),
-       .end = past_ray1(0.03f)},
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {3, 5}, .start = before_ray2(0.03f),
-       .end = past_ray2(0.03f)},
+      {.centre = 0, .radius = 2 * SIZE, .colour = 9,
+       .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
+      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 4}, .span = around_ray1(0.03f)},
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {3, 5}, .span = around_ray2(0.03f)},
   });
   line_between(0, 6, 0);
   wait_any_key();
@@ -81,10 +78,8 @@ void show_angle_75_by_180() {
   // 45°: the right angle on the left bisected
   R1 = distance(7, 8);
   compass_steps({
-      {.centre = 7, .radius = R1, .colour = 9, .rays = {8, 4}, .start = before_ray1(0.03f),
-       .end = past_ray1(0.03f)},
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {7, 8}, .start = before_ray2(0.03f),
-       .end = past_ray2(0.03f)},
+      {.centre = 7, .radius = R1, .colour = 9, .rays = {8, 4}, .span = around_ray1(0.03f)},
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {7, 8}, .span = around_ray2(0.03f)},
   });
   line_between(0, 9, 5);
   mark_angle(8, 4, 3, 50, "45%");

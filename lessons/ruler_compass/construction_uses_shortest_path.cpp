@@ -27,8 +27,8 @@ void arc_across(int centre, int t1, int t2) {
   rays(centre, t1, t2);
   if (HH2 - kMargin < 0) HH2 = HH2 + 1;
   if (HH1 + kMargin > 1) HH1 = HH1 - 1;
-  compass_step({.centre = centre, .radius = R1, .colour = CCC2, .start = before_ray2(kMargin),
-                .end = past_ray1(kMargin)});  // no rays: HH1 and HH2 as just carried
+  // no rays: HH1 and HH2 as just carried
+  compass_step({.centre = centre, .radius = R1, .colour = CCC2, .span = past_both(kMargin)});
 }
 
 // The short arc about point `centre` around its expected crossing, point `target`.
@@ -39,8 +39,8 @@ void arc_around(int centre, int target) {
   if (HHP1 < 0) HHP1 = HHP1 + 1;
   HHP2 = HHP + kMargin;
   if (HHP2 > 1) HHP2 = HHP2 - 1;
-  compass_step({.centre = centre, .radius = R1, .colour = CCC2, .start = at_fraction(HHP1),
-                .end = at_fraction(HHP2)});
+  compass_step({.centre = centre, .radius = R1, .colour = CCC2,
+                .span = {at_fraction(HHP1), at_fraction(HHP2)}});
 }
 
 }  // namespace

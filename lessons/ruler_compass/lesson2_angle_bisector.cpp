@@ -118,18 +118,18 @@ void show_rhombus_in_angle() {
   text_cursor(3, second_line_x, YI1 + 50, "OX,OYの交点");
   // the ray to Q is level to the right: HH1 is 1
   compass_step({.centre = O, .radius = radius, .colour = 9, .rays = {Q, P},
-                .end = past_ray1(0.03f, -1)});
+                .span = {before_ray2(0.03f), past_ray1(0.03f, -1)}});
   wait_any_key();
 
   text_below(5, "Rは");
   text_after(3, "P,Qから等しい半径の円の交点");
   // the ray to R is level to the right: HH2 is 1
   compass_step({.centre = P, .radius = radius, .colour = 9, .rays = {Q, R},
-                .start = before_ray2(0.05f), .end = past_ray2(0.05f, -1)});
+                .span = {before_ray2(0.05f), past_ray2(0.05f, -1)}});
   wait_any_key();
 
   compass_step({.centre = Q, .radius = radius, .colour = 9, .rays = {R, P},
-                .start = before_ray1(0.05f), .end = past_ray1(0.05f)});
+                .span = around_ray1(0.05f)});
 }
 
 }  // namespace ruler_compass

@@ -14,7 +14,7 @@ namespace {
 // (HH1 + 0.03, HH1 being exactly 1).
 void upper_half_arc(int centre, int right, int left, float radius, float colour) {
   compass_step({.centre = centre, .radius = radius, .colour = colour, .rays = {right, left},
-                .end = past_ray1(0.03f, -1)});
+                .span = {before_ray2(0.03f), past_ray1(0.03f, -1)}});
 }
 
 // P (point p) with its letter at the lower left.
@@ -32,12 +32,12 @@ void draw_perpendicular_line_xy() {
 
 void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour) {
   compass_step({.centre = centre, .radius = radius, .colour = colour, .rays = {ray1, ray2},
-                .start = before_ray1(0.05f), .end = past_ray1(0.05f)});
+                .span = around_ray1(0.05f)});
 }
 
 void arc_about_ray2(int centre, int ray1, int ray2, float radius, float colour) {
   compass_step({.centre = centre, .radius = radius, .colour = colour, .rays = {ray1, ray2},
-                .start = before_ray2(0.05f), .end = past_ray2(0.05f)});
+                .span = around_ray2(0.05f)});
 }
 
 void set_rhombus_points(float x, float y) {

@@ -72,10 +72,10 @@ void show_rhombus_construction() {
   const Step steps[] = {
       // a short arc about A around the direction of Q, its longer side towards l
       {"①", "AP=AQ だから ", "Aを中心として、半径APの円をかく。",
-       compass_from(kA, kP, {kQ, kP}, 7, before_ray1(0.05f), past_ray1(0.03f))},
+       compass_from(kA, kP, {kQ, kP}, 7, {before_ray1(0.05f), past_ray1(0.03f)})},
       // its mirror image about B
       {"②", "BP=BQ だから ", "Bを中心として、半径BPの円をかく。",
-       compass_from(kB, kQ, {kP, kQ}, 9, before_ray2(0.03f), past_ray2(0.05f))},
+       compass_from(kB, kQ, {kP, kQ}, 9, {before_ray2(0.03f), past_ray2(0.05f)})},
   };
   for (const Step& step : steps) work_step(step);
 
@@ -113,7 +113,7 @@ void show_equal_distance_points_on_line() {
   text_cursor(3, XI1 + 34, YI1 + 50, "適当な半径の円をかく。");
   wait_any_key();
   // the rays exchanged: HH1 is the direction of A, HH2 that of B, and the arc runs below P
-  compass_steps({compass_from(kP, kA, {kB, kA, -1}, 7, before_ray2(0.03f), past_ray1(0.03f))});
+  compass_steps({compass_from(kP, kA, {kB, kA, -1}, 7, past_both(0.03f))});
 
   text_cursor(3, XI1, YI1 + 50, "②交点をA,Bとする。");
   point_above(kA, 5, "A");
@@ -141,7 +141,7 @@ void show_points_equal_distance_from_two() {
   text_cursor(3, XI1 + 34, YI1 + 50, "適当な半径の円をかく。");
   wait_any_key();
   // through P, the direction of B and Q: the arc on the side of B
-  compass_steps({compass_from(kA, kQ, {kP, kQ, -1}, 7, before_ray2(0.05f), past_ray1(0.05f))});
+  compass_steps({compass_from(kA, kQ, {kP, kQ, -1}, 7, past_both(0.05f))});
 
   text_cursor(3, XI1, YI1 + 50, "②");
   text_after(0, "長さが等しいから ");
@@ -150,7 +150,7 @@ void show_points_equal_distance_from_two() {
   text_cursor(3, XI1 + 34, YI1 + 50, "①と等しい半径の円をかく。");
   wait_any_key();
   // through Q, the direction of A and P: the arc on the side of A
-  compass_steps({compass_from(kB, kQ, {kP, kQ, -1}, 9, before_ray1(0.05f), past_ray2(0.05f))});
+  compass_steps({compass_from(kB, kQ, {kP, kQ, -1}, 9, {before_ray1(0.05f), past_ray2(0.05f)})});
 
   text_cursor(3, XI1, YI1 + 50, "③交点をP,Qとする。");
   point_beside(kP, 5, "P");

@@ -13,14 +13,9 @@ void ticks(int a, int b, float count, float half, float colour) {
   equal_ticks(a, b, colour, count, half, -8);
 }
 
-CompassStep compass_from(int centre, int through, ArcRays rays, float colour, ArcEnd start,
-                         ArcEnd end) {
-  return {.centre = centre,
-          .radius = distance(centre, through),
-          .colour = colour,
-          .rays = rays,
-          .start = start,
-          .end = end};
+CompassStep compass_from(int centre, int through, ArcRays rays, float colour, ArcSpan span) {
+  return {.centre = centre, .radius = distance(centre, through), .colour = colour, .rays = rays,
+          .span = span};
 }
 
 }  // namespace symmetry_intro::rhombus

@@ -23,9 +23,8 @@ void rhombus_frame(float ggx, float ggy, float yoko, float tate);
 void ticks(int a, int b, float count, float half, float colour);
 
 // The compass on `centre` opened to `through`, its arc in `colour` aimed by `rays` and drawn
-// from `start` to `end`.
-CompassStep compass_from(int centre, int through, ArcRays rays, float colour, ArcEnd start,
-                         ArcEnd end);
+// over `span`.
+CompassStep compass_from(int centre, int through, ArcRays rays, float colour, ArcSpan span);
 
 }  // namespace rhombus
 

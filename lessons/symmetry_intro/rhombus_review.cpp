@@ -176,9 +176,9 @@ void show_rhombus_properties() {
   wait_any_key();
 
   // the arc about A through C and D, on the side of B
-  compass_steps({compass_from(kPA, kPC, {kPD, kPC}, 5, before_ray2(0.13f), past_ray1(0.09f))});
+  compass_steps({compass_from(kPA, kPC, {kPD, kPC}, 5, {before_ray2(0.13f), past_ray1(0.09f)})});
   // the arc about B through D and C, on the side of A
-  compass_step(compass_from(kPB, kPD, {kPC, kPD}, 9, before_ray2(0.15f), past_ray1(0.13f)));
+  compass_step(compass_from(kPB, kPD, {kPC, kPD}, 9, {before_ray2(0.15f), past_ray1(0.13f)}));
 }
 
 }  // namespace symmetry_intro
