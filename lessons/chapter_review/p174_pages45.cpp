@@ -56,9 +56,7 @@ void show_check_q6_q7() {
   text_after(5, "16π (cm)");
   wait_any_key();
 
-  text_below_margin(3, "面積…", 60);
-  text_after(0, "π*8^2=");
-  text_after(5, "64π (cm^2)");
+  text_run_below_margin(60, {{3, "面積…"}, {0, "π*8^2="}, {5, "64π (cm^2)"}});
 }
 
 void show_check_q8_sector() {

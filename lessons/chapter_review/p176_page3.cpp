@@ -52,8 +52,7 @@ void show_master_q3_angle_bisectors() {
   label_at(11, 10, 0, 5, "Q");
   wait_any_key();
 
-  text_below_margin(0, "∠POQ=ﾀ1/2ﾀ*(∠AOC+∠BOC)=ﾀ1/2ﾀ*180%=", 70);
-  text_after(5, "90%");
+  text_run_below_margin(70, {{0, "∠POQ=ﾀ1/2ﾀ*(∠AOC+∠BOC)=ﾀ1/2ﾀ*180%="}, {5, "90%"}});
 }
 
 }  // namespace chapter_review

@@ -8,9 +8,7 @@ void show_master_q4_sector_formulas() {
   start_page(PageSet::p176, "4");
   wait_any_key();
 
-  text_below_margin(3, "(1)", 80);
-  text_after(7, "ﾀ中心角/360ﾀ=ﾀおうぎ形の面積/円の面積ﾀ");
-  text_after(0, "　だから");
+  text_run_below_margin(80, {{3, "(1)"}, {7, "ﾀ中心角/360ﾀ=ﾀおうぎ形の面積/円の面積ﾀ"}, {0, "　だから"}});
   wait_any_key();
 
   text_below(3, "中心角は", 80);
@@ -20,9 +18,7 @@ void show_master_q4_sector_formulas() {
   text_after(5, "=300(度)");
   wait_any_key();
 
-  text_below_margin(3, "(2)", 60);
-  text_after(7, "半径をrcm とすると、");
-  text_after(0, "2πr*ﾀ240/360ﾀ=12π");
+  text_run_below_margin(60, {{3, "(2)"}, {7, "半径をrcm とすると、"}, {0, "2πr*ﾀ240/360ﾀ=12π"}});
   wait_any_key();
 
   text_below(0, "2πr*ﾀ2/3ﾀ=12π  ﾀ4πr/3ﾀ=12π", 80);

@@ -40,23 +40,15 @@ void circle_less_square() {
   dotted_arc_between(2, 3, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "10cm"});
   wait_any_key();
 
-  text_below_margin(3, "求める面積は、", 70);
-  text_after(0, "半径5cmの");
-  text_after(3, "円の面積");
-  text_after(0, "から");
+  text_run_below_margin(70, {{3, "求める面積は、"}, {0, "半径5cmの"}, {3, "円の面積"}, {0, "から"}});
   disc(0, R1, 0, 13);
   wait_any_key();
 
-  text_below_margin(0, "内側の", 50);
-  text_after(3, "正方形の面積");
-  text_after(0, "を");
-  text_after(3, "ひく");
+  text_run_below_margin(50, {{0, "内側の"}, {3, "正方形の面積"}, {0, "を"}, {3, "ひく"}});
   inner_square(15);
   wait_any_key();
 
-  text_below_margin(3, "円の面積は ", 70);
-  text_after(0, "π*5^2=");
-  text_after(3, "25π(cm^2)");
+  text_run_below_margin(70, {{3, "円の面積は "}, {0, "π*5^2="}, {3, "25π(cm^2)"}});
   wait_any_key();
 
   text_below_margin(3, "内側の正方形の面積は、 ", 70);
@@ -71,8 +63,7 @@ void circle_less_square() {
   text_after(3, "50(cm^2)");
   wait_any_key();
 
-  text_below_margin(3, "求める面積は ", 80);
-  text_after(5, "25π-50(cm^2)");
+  text_run_below_margin(80, {{3, "求める面積は "}, {5, "25π-50(cm^2)"}});
   wait_any_key();
 }
 
@@ -98,8 +89,7 @@ void half_discs() {
   dotted_arc_between(3, 4, diameter);
   wait_any_key();
 
-  text_below_margin(3, "半円の面積は同じ", 70);
-  text_after(0, " だから");
+  text_run_below_margin(70, {{3, "半円の面積は同じ"}, {0, " だから"}});
   sector(1, R2, 0, 0.5f, 13, 15);
   arc_about(1, R2, 0, 0, 0.5f);
   sector(2, R2, 0.5f, 0, 15, 13);
@@ -133,8 +123,7 @@ void lens() {
   dotted_arc_between(2, 3, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "10cm"});
   wait_any_key();
 
-  text_below_margin(3, "求める面積は ", 70);
-  text_after(0, "おうぎ形の面積から");
+  text_run_below_margin(70, {{3, "求める面積は "}, {0, "おうぎ形の面積から"}});
   sector(2, R1, 0.75f, 0, 0, 13);
   wait_any_key();
 
@@ -152,18 +141,13 @@ void lens() {
   text_after(3, "25π(cm^2)");
   wait_any_key();
 
-  text_below_margin(3, "三角形の面積は ", 70);
-  text_after(0, "10*10*ﾀ1/2ﾀ=");
-  text_after(3, "50(cm^2)");
+  text_run_below_margin(70, {{3, "三角形の面積は "}, {0, "10*10*ﾀ1/2ﾀ="}, {3, "50(cm^2)"}});
   wait_any_key();
 
-  text_below_margin(3, "図の面積は ", 70);
-  text_after(3, "25π-50(cm^2)");
+  text_run_below_margin(70, {{3, "図の面積は "}, {3, "25π-50(cm^2)"}});
   wait_any_key();
 
-  text_below_margin(3, "求める面積は ", 80);
-  text_after(0, "2*(25π-50)=");
-  text_after(5, "50π-100(cm^2)");
+  text_run_below_margin(80, {{3, "求める面積は "}, {0, "2*(25π-50)="}, {5, "50π-100(cm^2)"}});
 }
 
 }  // namespace

@@ -54,9 +54,7 @@ void show_master_q7_equal_angles() {
   named_radii();
   wait_any_key();
 
-  text_below_margin(0, "図から ", 70);
-  text_after(3, "x=360/10=");
-  text_after(3, "36");
+  text_run_below_margin(70, {{0, "図から "}, {3, "x=360/10="}, {3, "36"}});
   text_below(5, "∠x=36% ", 60);
   wait_any_key();
 

@@ -37,15 +37,13 @@ void show_master_q8_nearest_point() {
   given_point(3, "C");
   wait_any_key();
 
-  text_below_margin(7, "①", 60);
-  text_after(0, "A門とB門から同じ距離 ");
+  text_run_below_margin(60, {{7, "①"}, {0, "A門とB門から同じ距離 "}});
   text_below(3, "ABの垂直二等分線上にある", 50);
   wait_any_key();
 
   bisect_1_2();
 
-  text_below_margin(7, "②", 60);
-  text_after(0, "売店Cからの距離が最短 ");
+  text_run_below_margin(60, {{7, "②"}, {0, "売店Cからの距離が最短 "}});
   text_below(3, "CからABの垂直二等分線に", 50);
   text_below(3, "垂線をひき、交点を求める", 50);
   wait_any_key();
@@ -64,8 +62,7 @@ void show_master_q8_nearest_point() {
   line_between(3, 11, 0);
   wait_any_key();
 
-  text_below_margin(7, "③", 60);
-  text_after(3, "交点をPとする ");
+  text_run_below_margin(60, {{7, "③"}, {3, "交点をPとする "}});
   wait_any_key();
 
   lettered_point(12, -32, -50, 5, "P");

@@ -31,8 +31,7 @@ void show_master_q9_halving_line() {
   vertex(3, "A", -6, -50);
   wait_any_key();
 
-  text_below_margin(7, "①", 60);
-  text_after(0, "点Aを通るから、");
+  text_run_below_margin(60, {{7, "①"}, {0, "点Aを通るから、"}});
   text_below(0, "線分BCを2等分する点をとれば、", 50);
   text_below(0, "△ABCの面積も2等分される。", 50);
   wait_any_key();
@@ -45,8 +44,7 @@ void show_master_q9_halving_line() {
   lettered_point(8, -30, 8, 3, "M");
   wait_any_key();
 
-  text_below_margin(7, "②", 60);
-  text_after(3, "求める直線AMをひく");
+  text_run_below_margin(60, {{7, "②"}, {3, "求める直線AMをひく"}});
   wait_any_key();
 
   line_between(9, 10, 5);

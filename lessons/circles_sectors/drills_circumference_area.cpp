@@ -65,9 +65,7 @@ void show_pi_intro() {
     ask_next_step();
   });
 
-  text_below_margin(3, "円周率(3.14)を", 80);
-  text_after(5, "π");
-  text_after(3, "で表す。");
+  text_run_below_margin(80, {{3, "円周率(3.14)を"}, {5, "π"}, {3, "で表す。"}});
   Y_A(1) = YI1 + 60;
   wait_any_key();
 
@@ -95,10 +93,7 @@ void show_pi_intro() {
 
   text_below_margin(5, "πは数のあと、文字の前に書く");
   wait_any_key();
-  text_below_margin(7, "問③ ", 60);
-  text_after(0, "半径");
-  text_after(3, "r");
-  text_after(0, "cmの円の周の長さを、");
+  text_run_below_margin(60, {{7, "問③ "}, {0, "半径"}, {3, "r"}, {0, "cmの円の周の長さを、"}});
   text_below(0, "πを使って求めなさい。");
   wait_any_key();
   text_below(0, "2*π*r=", 60);
@@ -181,13 +176,11 @@ void drill_circle_example() {
     text_after(0, "半径" + T_SA(1) + "cmのとき、");
     text_below(0, "円の周の長さと面積を求めなさい。");
     wait_any_key();
-    text_below_margin(3, "周の長さ…", 60);
-    text_after(0, "2π*" + T_SA(1) + "=");
+    text_run_below_margin(60, {{3, "周の長さ…"}, {0, "2π*" + T_SA(1) + "="}});
     wait_any_key();
     text_after(5, T_SA(2) + "π (cm)");
     wait_any_key();
-    text_below_margin(3, "面積…", 60);
-    text_after(0, "π*" + T_SA(1) + "^2=");
+    text_run_below_margin(60, {{3, "面積…"}, {0, "π*" + T_SA(1) + "^2="}});
     wait_any_key();
     text_after(5, T_SA(3) + "π (cm^2)");
     ask_next_step();
@@ -196,17 +189,13 @@ void drill_circle_example() {
   // the textbook's 問1: a circle of diameter 20 cm
   text_below_margin(7, "教科書P170 問1 をしなさい。", 90);
   wait_any_key();
-  text_below_margin(0, "半径は、20/2=", 60);
-  text_after(3, "10(cm)");
-  text_after(0, "だから");
+  text_run_below_margin(60, {{0, "半径は、20/2="}, {3, "10(cm)"}, {0, "だから"}});
   text_below_margin(3, "周の長さ…", 60);
   wait_any_key();
   text_after(0, "2π*10=");
   text_after(5, "20π (cm)");
   wait_any_key();
-  text_below_margin(3, "面積…", 60);
-  text_after(0, "π*10^2=");
-  text_after(5, "100π (cm^2)");
+  text_run_below_margin(60, {{3, "面積…"}, {0, "π*10^2="}, {5, "100π (cm^2)"}});
 }
 
 }  // namespace circles_sectors

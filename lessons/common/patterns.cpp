@@ -119,6 +119,16 @@ void text_below(float colour, const std::string& text, float down) {
   text_cursor(colour, XI1, YI1 + down, text);
 }
 
+void text_run(float x, float y, std::initializer_list<TextPart> parts) {
+  XI2 = x;
+  YI1 = y;
+  for (const TextPart& part : parts) text_after(part.colour, part.text);
+}
+
+void text_run_below_margin(float down, std::initializer_list<TextPart> parts) {
+  text_run(XI0, YI1 + down, parts);
+}
+
 void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size, float grid) {
   GGX = ggx;
   GGY = ggy;

@@ -109,6 +109,17 @@ void text_after(float colour, const std::string& text, float gap = 0);
 // A new line (or, with a larger step, a block): the text at (XI1, YI1 + down).
 void text_below(float colour, const std::string& text, float down = 50);
 
+// One part of a line of text: its colour and its text.
+struct TextPart {
+  float colour;
+  std::string text;
+};
+// A line of texts from (x, y), each part right after the one before (text_after), each in its
+// own colour. Leaves the text cursor after the last.
+void text_run(float x, float y, std::initializer_list<TextPart> parts);
+// A new line at the outer margin, `down` below the last (text_below_margin), as a run of texts.
+void text_run_below_margin(float down, std::initializer_list<TextPart> parts);
+
 // ---- the figure frame ----------------------------------------------------------------------
 
 // GGX, GGY, YOKO, TATE, SIZE, CCC2 = the values given and draw_grid_frame: leaves the frame

@@ -31,13 +31,6 @@ AngleMark filled(float radius, float fill, const char* label, float dx = 0) {
           .dx = dx};
 }
 
-// A run of texts on one line from (x, y), each in its colour.
-void text_run(float x, float y, std::initializer_list<std::pair<float, const char*>> parts) {
-  XI2 = x;
-  YI1 = y;
-  for (const auto& [colour, text] : parts) text_after(colour, text);
-}
-
 // The protractor about point c with its base ray towards point base, radius 3 cells.
 void protractor_at(int c, int base) { lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base)); }
 
