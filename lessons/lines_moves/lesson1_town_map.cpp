@@ -18,7 +18,7 @@ void mark(float x, float y) { dot(x, y, 6, 0); }
 
 // A road or the river: a vertical line at pen width `pen`.
 void vertical(float x, float y1, float y2, float pen, int colour) {
-  ext_set_draw_width(0, pen);
+  PenWidth width(pen);
   rt_line(x, y1, x, y2, false, colour);
 }
 
@@ -61,17 +61,20 @@ void draw_town_map() {
   vertical(X_A(5), Y_A(1), Y_A(8), 30, 3);
   vertical(X_A(5) - 30, Y_A(1), Y_A(8), 10, 13);
   vertical(X_A(5) + 30, Y_A(1), Y_A(8), 10, 13);
-  ext_set_draw_width(0, 10);
-  for (int i = 2; i <= 7; ++i) rt_line(X_A(1), Y_A(i), X_A(6), Y_A(i), false, 13);
+  {
+    PenWidth width(10);
+    for (int i = 2; i <= 7; ++i) rt_line(X_A(1), Y_A(i), X_A(6), Y_A(i), false, 13);
+  }
 
   // the railway: a white band with sixteen black blocks
-  ext_set_draw_width(0, 3);
-  rt_line(X_A(1), Y_A(7) + 10, X_A(6), Y_A(7) + 25, false, 0, 2, 15);
-  for (int k = 1; k <= 16; ++k)
-    rt_line(X_A(1) + 36 * static_cast<float>(k - 1), Y_A(7) + 10, 18, 15, true, 0, 2, 0);
+  {
+    PenWidth width(3);
+    rt_line(X_A(1), Y_A(7) + 10, X_A(6), Y_A(7) + 25, false, 0, 2, 15);
+    for (int k = 1; k <= 16; ++k)
+      rt_line(X_A(1) + 36 * static_cast<float>(k - 1), Y_A(7) + 10, 18, 15, true, 0, 2, 0);
+  }
 
   // the station, a cell over the road x = 7.5 that covers the railway there
-  ext_set_draw_width(0, 5);
   text_cell(X_A(4) - 54, Y_A(7), 108, 48, 3, 15, 0, "駅");
 
   // the places
