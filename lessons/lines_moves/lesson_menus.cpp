@@ -1,5 +1,4 @@
-// The lesson menus: each item line with the routines of its items. nullptr marks an item that
-// is not built yet (choosing it asks again); the comment names the routine that it will run.
+// The lesson menus: each item line with the routines of its items.
 // An item routine may read SENTAKU, the number chosen, to tell its items apart.
 #include "lessons/lines_moves/lines_moves.h"
 #include "lessons/lines_moves/lesson3_perpendicular.h"

@@ -9,7 +9,7 @@
 
 #include "platform/rt.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "lessons/circles_sectors/circles_sectors.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 

@@ -12,8 +12,8 @@
 #include "platform/palette.h"
 #include "programs/programs.h"
 #include "tests/lessons/circles_sectors/drills_support.h"
-#include "tests/lessons/lines_moves/screen_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 

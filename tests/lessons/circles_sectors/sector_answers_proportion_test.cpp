@@ -6,8 +6,8 @@
 #include <string>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 

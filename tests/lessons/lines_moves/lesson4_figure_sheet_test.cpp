@@ -4,7 +4,7 @@
 
 #include "lessons/lines_moves/lesson4_figure_moves.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 using namespace lines_moves;

@@ -9,7 +9,7 @@
 #include "lessons/lines_moves/lesson6_rotation.h"
 #include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 

@@ -4,7 +4,7 @@
 
 #include "lessons/common/patterns.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace lessons;
 using namespace screen_text;

@@ -10,7 +10,7 @@
 #include "core/figures.h"
 #include "lessons/lines_moves/drawing_tools.h"
 #include "platform/palette.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 

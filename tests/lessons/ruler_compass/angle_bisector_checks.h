@@ -8,7 +8,7 @@
 
 #include "platform/display_list.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace bisector_checks {
 
