@@ -5,6 +5,7 @@
 #include "lessons/common/patterns.h"
 #include "programs/programs.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/stack_depth.h"
 
 using namespace lessons;
 using namespace screen_text;
@@ -74,6 +75,24 @@ TEST(MainMenuTitle, TheProgramsNameAsTyped) {
     for (size_t k = 0; k < std::size(rest); ++k)
       expect_char(title[1 + name.size() + k], rest[k], after + 34 * static_cast<float>(k), 2);
   }
+}
+
+// Going round a lesson menu and its item is a loop: the stack does not grow.
+TEST(LessonMenu, GoingRoundAThousandTimesKeepsTheStack) {
+  stack_depth::depths().clear();
+  std::string keys;
+  for (int i = 0; i < 1000; ++i) keys += "1{enter}4{enter}";
+  bool left = false;
+  auto r = harness::run_routine(
+      [&] {
+        run_lesson_menu({"①問　②終了", {stack_depth::probe}});
+        left = true;
+      },
+      keys + "2{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(stack_depth::depths().size(), 1000u);
+  EXPECT_EQ(stack_depth::at_first_depth(), 1000);
 }
 
 TEST(StepLoop, OneStepPerKeyUntilTheKeyOne) {
