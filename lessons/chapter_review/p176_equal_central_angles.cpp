@@ -6,11 +6,10 @@ namespace chapter_review {
 
 namespace {
 
-// The mark of the angle at O from the ray to [ray1] counter-clockwise to the ray to [ray2].
-void mark_at_o(int ray1, int ray2, float length, float arcs, float colour, const char* label) {
-  angle_mark(0, ray1, ray2,
-             {.arcs = arcs, .size = length, .border = 0, .fill = colour, .label = label,
-              .label_colour = colour});
+// The mark of an angle at O: `arcs` arcs of `length` and the label, in `colour`.
+AngleMark arcs_at_o(float length, float arcs, float colour, const char* label) {
+  return {.arcs = arcs, .size = length, .border = 0, .fill = colour, .label = label,
+          .label_colour = colour};
 }
 
 // OA, OB, OC and OD in colour 7.
@@ -43,13 +42,13 @@ void show_master_q7_equal_angles() {
   label_at(4, -14, -50, 0, "C");
   label_at(7, -30, 10, 0, "D");
   named_radii();
-  mark_at_o(1, 2, 40, 1, 3, "x");
-  mark_at_o(13, 14, 100, 2, 7, "y");
+  angle_mark(0, 1, 2, arcs_at_o(40, 1, 3, "x"));
+  angle_mark(0, 13, 14, arcs_at_o(100, 2, 7, "y"));
   wait_any_key();
 
   for (int k = 1; k <= 10; ++k) {
     dotted_arc_between(0, k, {.colour = 0, .side = 1, .every = 5, .height = 0, .label_colour = 3});
-    mark_at_o(k, k + 1, 40, 1, 3, "x");  // k = 10 closes on [11], the copy of A
+    angle_mark(0, k, k + 1, arcs_at_o(40, 1, 3, "x"));  // k = 10 closes on [11], the copy of A
   }
   named_radii();
   wait_any_key();

@@ -9,9 +9,6 @@ namespace circles_sectors {
 
 namespace {
 
-// Point i = O + r at `degrees` (counter-clockwise on the screen), O being point 0.
-void point_from_centre(int i, float r, float degrees) { point_towards(i, 0, r, radians(degrees)); }
-
 // The screen both items start from: the margins, pen width 5, the frame of SIZE 40 with O at
 // (6, 5), and R1 = 5 SIZE.
 void start_circle_screen() {
@@ -34,15 +31,15 @@ void show_circle_terms() {
   start_circle_screen();
   R2 = 3 * SIZE;
   R3 = 6 * SIZE;
-  point_from_centre(1, R1, 160);  // A
-  point_from_centre(2, R1, -20);  // B
-  point_from_centre(3, R1, 270);
-  point_from_centre(4, R1, 50);
-  point_from_centre(5, R2, 80);   // Q
-  point_from_centre(6, R1, 30);   // P
-  point_from_centre(7, R3, -60);  // R
-  point_from_centre(8, R1, -60);  // P'
-  point_from_centre(9, R2, -60);  // Q'
+  point_towards(1, 0, R1, radians(160));  // A
+  point_towards(2, 0, R1, radians(-20));  // B
+  point_towards(3, 0, R1, radians(270));
+  point_towards(4, 0, R1, radians(50));
+  point_towards(5, 0, R2, radians(80));   // Q
+  point_towards(6, 0, R1, radians(30));   // P
+  point_towards(7, 0, R3, radians(-60));  // R
+  point_towards(8, 0, R1, radians(-60));  // P'
+  point_towards(9, 0, R2, radians(-60));  // Q'
   const float ox = X_A(0), oy = Y_A(0);
 
   dot_at(0, 0);
@@ -117,9 +114,9 @@ void show_circle_terms() {
 
 void show_arc_chord_angle() {
   start_circle_screen();
-  point_from_centre(1, R1, 0);    // the far end of the diameter through A
-  point_from_centre(5, R1, 180);  // A
-  point_from_centre(6, R1, 80);   // B
+  point_towards(1, 0, R1, radians(0));    // the far end of the diameter through A
+  point_towards(5, 0, R1, radians(180));  // A
+  point_towards(6, 0, R1, radians(80));   // B
   const float ox = X_A(0), oy = Y_A(0);
 
   dot_at(0, 0);

@@ -62,11 +62,6 @@ void three_sides_arc(int q, int other) {
   compass_step(arc_through(q, 1, other, distance(1, q), 0.04f, 7, 7, 3));
 }
 
-// Point n, d grid units from point q in the direction of `degrees`, in screen units.
-void point_at_cells(int n, int q, float d, float degrees) {
-  point_towards(n, q, d * SIZE, radians(degrees));
-}
-
 // A where the ray from B through point 4 meets the ray from C through point 5.
 void intersect_rays() { crossing_point(1, 2, 4, 3, 5); }
 
@@ -110,8 +105,8 @@ void base_and_angle_at_b(const char* angle) {
 // (2): BC = 6, BA = 6 and the angle B = 30°, on the frame at the top right.
 void construct_two_sides_angle() {
   construction_frame(GX2, 30, 0, "(2)");
-  point_at_cells(4, 2, 7, 30);
-  point_at_cells(5, 2, 6, 30);
+  point_towards(4, 2, 7 * SIZE, radians(30));
+  point_towards(5, 2, 6 * SIZE, radians(30));
   intersect_rays();  // point 5 itself: it lies on B-4
   base_and_angle_at_b("30°");
 
@@ -129,8 +124,8 @@ void construct_two_sides_angle() {
 // (3): BC = 6 with the angles B = 60° and C = 45°, on the frame at the bottom right.
 void construct_side_two_angles() {
   construction_frame(GX1, GY2, GY2 + 50, "(3)");
-  point_at_cells(4, 2, 5, 60);
-  point_at_cells(5, 3, 6, 135);
+  point_towards(4, 2, 5 * SIZE, radians(60));
+  point_towards(5, 3, 6 * SIZE, radians(135));
   intersect_rays();  // both rays run on past A
   base_and_angle_at_b("60°");
 

@@ -27,10 +27,11 @@ void set_square_on(Routine draw, int corner, int towards) {
 // A point's letter in colour 3 above and right of it.
 void letter(int p, const char* text) { label_at(p, 4, -50, 3, text); }
 
-// A short compass arc of radius R1 about point `centre` through the ray towards `through`.
-void compass_arc(int centre, int other, int through) {
-  compass_step({.centre = centre, .radius = R1, .colour = 5, .rays = {other, through},
-                .span = around_ray2(0.03f), .dot = 0});
+// A short arc of radius R1 about point `centre` through the ray towards `through` (the compass
+// point's dot is a step of its own).
+CompassStep short_arc(int centre, int other, int through) {
+  return {.centre = centre, .radius = R1, .colour = 5, .rays = {other, through},
+          .span = around_ray2(0.03f), .dot = 0};
 }
 
 // A step of the construction: after a key, its number in the margin and its text.
@@ -100,13 +101,13 @@ void construct_parallel_segment() {
 
   step("⑥", "コンパスの幅を線分ABの長さにする。");
   R1 = R3;
-  compass_arc(kA, kD, kB);
+  compass_step(short_arc(kA, kD, kB));
 
   step("⑦", "コンパスの針を点Cにおく。");
   dot_at(kC, 5);
 
   step("⑧", "点Dを求める。");
-  compass_arc(kC, kB, kD);
+  compass_step(short_arc(kC, kB, kD));
   letter(kD, "D");
 
   step("⑨", "線分CDをひく。");

@@ -56,10 +56,9 @@ void triangle(int first, float colour, const char* labels) {
 
 // A compass arc about O through `through`, from its direction less `before` of a turn to its
 // direction plus `after`; `other` is the first ray of the angle that gives the direction.
-void compass_arc(int through, int other, float before, float after) {
-  compass_step({.centre = kO, .radius = distance(through, kO), .colour = 7,
-                .rays = {other, through}, .span = {before_ray2(before), past_ray2(after)},
-                .dot = 0});
+CompassStep arc_about_o(int through, int other, float before, float after) {
+  return {.centre = kO, .radius = distance(through, kO), .colour = 7, .rays = {other, through},
+          .span = {before_ray2(before), past_ray2(after)}, .dot = 0};
 }
 
 }  // namespace
@@ -144,10 +143,10 @@ void show_answer_q5_point_symmetry() {
 
   // the compass: its point on O, first through A, then as far on the other side
   dot_at(kO, 7);
-  compass_arc(kA, kB, 0.03f, 0.03f);
+  compass_step(arc_about_o(kA, kB, 0.03f, 0.03f));
   wait_any_key();
 
-  compass_arc(kP, kQ, 0.02f, 0.03f);
+  compass_step(arc_about_o(kP, kQ, 0.02f, 0.03f));
   wait_any_key();
 
   label_at(kP, 0, 0, 5, "P");

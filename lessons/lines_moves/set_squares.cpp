@@ -27,8 +27,6 @@ const float kSqrt3 = std::sqrt(3.0f);
 // Point k = point j + s units in the direction theta, of U(), V().
 void step(int k, int j, float s, float theta) { point_towards(k, j, s, theta, Table::work); }
 
-// The direction of point `to` seen from point `from` of U(), V() (sets PI, HHP, HH).
-float direction(int from, int to) { return lessons::direction(from, to, Table::work); }
 
 // theta1 + MUKI turns of `degrees`, with the PI that the last direction call set.
 float turned(float theta1, float degrees) { return theta1 + MUKI * degrees * PI / 180; }
@@ -55,14 +53,14 @@ void window_and_draw(int fill) {
 // For the squares whose corner 1 is not the right angle: the window is built from corner 3
 // (the right angle), with HHP1 towards corner 2 and HHP2 towards corner 1.
 void directions_from_right_angle() {
-  HHP1 = direction(3, 2);
-  HHP2 = direction(3, 1);
+  HHP1 = direction(3, 2, Table::work);
+  HHP2 = direction(3, 1, Table::work);
 }
 
 // Corner 1 the right angle: corner 2 `to2` along the side laid towards (U(31), V(31)), in
 // the direction HHP1; corner 3 `to3` along HHP2, a quarter turn (by MUKI) from it.
 void legs_from_corner1(float to2, float to3) {
-  HHP1 = direction(1, 31);
+  HHP1 = direction(1, 31, Table::work);
   step(2, 1, to2, HHP1);
   HHP2 = turned(HHP1, 90);
   step(3, 1, to3, HHP2);
@@ -72,7 +70,7 @@ void legs_from_corner1(float to2, float to3) {
 // (U(31), V(31)), corner 3 (the right angle) `to3` along that side turned by `degrees`; then
 // HHP1 and HHP2 from corner 3.
 void hypotenuse_from_corner1(float to2, float degrees, float to3) {
-  const float theta1 = direction(1, 31);
+  const float theta1 = direction(1, 31, Table::work);
   step(2, 1, to2, theta1);
   step(3, 1, to3, turned(theta1, degrees));
   directions_from_right_angle();

@@ -22,11 +22,9 @@ void from_o(int n, float cells, float degrees) {
   point_towards(n, 0, cells * SIZE, radians(degrees));
 }
 
-// The angle at O from the ray to point ray1 counter-clockwise to the ray to point ray2: one
-// arc of radius size - 8 and the label, in `colour`.
-void mark_angle(int ray1, int ray2, float colour, float size, const char* label) {
-  angle_mark(0, ray1, ray2,
-             {.arcs = 1, .size = size, .fill = colour, .label = label, .label_colour = colour});
+// An angle's mark at O: one arc of radius size - 8 and the label, in `colour`.
+AngleMark one_arc(float colour, float size, const char* label) {
+  return {.arcs = 1, .size = size, .fill = colour, .label = label, .label_colour = colour};
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ void show_angle_75_by_180() {
       {.centre = 1, .radius = R1, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
   });
   line_between(0, 2, 5);
-  mark_angle(1, 2, 3, 50, "60%");
+  angle_mark(0, 1, 2, one_arc(3, 50, "60%"));
   wait_any_key();
 
   // the perpendicular at O: the half circle over O from just below point 4 (0.5 of a turn) to
@@ -82,10 +80,10 @@ void show_angle_75_by_180() {
       {.centre = 4, .radius = R1, .colour = 9, .rays = {7, 8}, .span = around_ray2(0.03f)},
   });
   line_between(0, 9, 5);
-  mark_angle(8, 4, 3, 50, "45%");
+  angle_mark(0, 8, 4, one_arc(3, 50, "45%"));
   wait_any_key();
 
-  mark_angle(2, 8, 5, 60, "75%");  // what remains
+  angle_mark(0, 2, 8, one_arc(5, 60, "75%"));  // what remains
 }
 
 }  // namespace ruler_compass

@@ -18,9 +18,6 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 // The turn's steps until the copy lies on △DEF (6 x 15°).
 constexpr int kTurnSteps = 6;
 
-// The direction of point p seen from point D (direction, in HHP).
-float direction_from_d(int p) { return direction(4, p); }
-
 // The arc fraction of a direction h in radians.
 float fraction_of(float h) { return ((2 * PI - h) / 2) / PI; }
 
@@ -94,7 +91,7 @@ void draw_translation_vectors() {
 }
 
 void draw_rotation_arcs() {
-  H9 = direction_from_d(9);
+  H9 = direction(4, 9);
   swept_fractions(R_A(2), H8, R_A(3), H9);
   swept_arcs();
 }
@@ -142,9 +139,9 @@ void animate_rotation_about_d() {
     U_A(i) = X_A(3 + i);
     V_A(i) = Y_A(3 + i);
   }
-  H8 = direction_from_d(8);
-  R_A(2) = direction_from_d(5);
-  R_A(3) = direction_from_d(6);
+  H8 = direction(4, 8);
+  R_A(2) = direction(4, 5);
+  R_A(3) = direction(4, 6);
   for (int i = 2; i <= 3; ++i) {
     H_A(i) = direction(1, i, Table::work);
     U_A(10 + i) = distance(1, i, Table::work);
@@ -246,7 +243,7 @@ void show_explain_three_moves() {
   Y_A(7) = Y_A(4);
   // E and F: B' and C' turned about D by 90° counter-clockwise
   for (int i = 5; i <= 6; ++i) {
-    const float h = direction_from_d(i);
+    const float h = direction(4, i);
     point_towards(3 + i, 4, distance(i, 4), radians(90) + h);
   }
   // P, Q, R: D, E, F mirrored in l
