@@ -3,7 +3,6 @@
 // formula picture. Item ②: 例1 with random radii, then the answer of the textbook's 問1.
 // Each drill shows one random example after another until 1 is typed at its prompt.
 #include <algorithm>
-#include <cmath>
 
 #include "lessons/circles_sectors/drills.h"
 
@@ -125,8 +124,7 @@ void show_circle_formulas() {
   R1 = 2 * SIZE;
   X_A(1) = X_A(0) + R1;
   Y_A(1) = Y_A(0);
-  X_A(2) = X_A(0) + R1 * std::cos(135 * PI / 180);
-  Y_A(2) = Y_A(0) - R1 * std::sin(135 * PI / 180);
+  point_towards(2, 0, R1, radians(135));
   XI1 = XI1 + 120;
 
   text_below_margin(5, "円の周の長さと面積", 100);

@@ -1,8 +1,6 @@
 // Lesson 1, item ①: the cake-cutting guide. Four circles about one centre, each divided into
 // 4, 5, 6 or 8 equal parts by dotted radii and numbered tags; the five radii of the 5-part
 // division solid; why they are 72° apart; a protractor laid along one of them.
-#include <cmath>
-
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -23,9 +21,6 @@ constexpr Division kDivisions[4] = {
     {8, 45, 9, 9, 9, "8"},
 };
 
-// The point O + r at `degrees` (counter-clockwise on the screen).
-float toward_x(float r, float degrees) { return X_A(0) + r * std::cos(degrees * PI / 180); }
-float toward_y(float r, float degrees) { return Y_A(0) - r * std::sin(degrees * PI / 180); }
 
 }  // namespace
 
@@ -70,24 +65,16 @@ void show_cake_cutting_tool() {
   // the dotted radii of every division, all as long as the outer circle
   for (int j = 1; j <= 4; ++j) {
     for (int i = 1; i <= static_cast<int>(T_A(10 + j)); ++i) {
-      const float a = 90 + T_A(j) * static_cast<float>(i - 1);
-      ZX0 = X_A(0);
-      ZY0 = Y_A(0);
-      ZX1 = toward_x(R4, a);
-      ZY1 = toward_y(R4, a);
-      TAKASA = 0;
-      HABA = 5;
-      HOUKOU = 1;
-      CCC2 = kDivisions[j - 1].dots;
-      NAKA = 0;
-      AAA_S = "";
-      draw_dotted_arc();
+      const Place end = towards(0, R4, radians(90 + T_A(j) * static_cast<float>(i - 1)));
+      dotted_arc(X_A(0), Y_A(0), end.x, end.y,
+                 {.colour = kDivisions[j - 1].dots, .side = 1, .every = 5, .height = 0,
+                  .label_colour = kUnchanged});
     }
   }
   // the five solid radii of the 5-part division
   for (int i = 1; i <= 5; ++i) {
-    const float a = 90 + 72 * static_cast<float>(i - 1);
-    rt_line(X_A(0), Y_A(0), toward_x(R4, a), toward_y(R4, a), false, 0);
+    const Place end = towards(0, R4, radians(90 + 72 * static_cast<float>(i - 1)));
+    rt_line(X_A(0), Y_A(0), end.x, end.y, false, 0);
   }
   // the tag points: row j on the circle of radius (2 + j) SIZE
   for (int j = 1; j <= 4; ++j) {

@@ -1,8 +1,6 @@
 // Lesson 1, items ② and ③: the parts of a circle named one key press at a time. ② the centre,
 // a diameter and the radii, with the exercise on points on, inside and outside the circle;
 // ③ the arc and the chord AB, the central angle ∠AOB and the straight angle at O.
-#include <cmath>
-
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {

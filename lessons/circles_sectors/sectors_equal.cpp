@@ -54,11 +54,12 @@ void show_equal_sectors() {
       .draw =
           [] {
             draw_two_sectors();
-            const float e = radians(KAKUDO), f = radians(KAKUDO + 30);
-            U_A(1) = X_A(0) + R1 * std::cos(e);
-            V_A(1) = Y_A(0) - R1 * std::sin(e);
-            U_A(2) = X_A(0) + R1 * std::cos(f);
-            V_A(2) = Y_A(0) - R1 * std::sin(f);
+            const Place e = towards(0, R1, radians(KAKUDO));
+            const Place f = towards(0, R1, radians(KAKUDO + 30));
+            U_A(1) = e.x;
+            V_A(1) = e.y;
+            U_A(2) = f.x;
+            V_A(2) = f.y;
             angle_mark_at(X_A(0), Y_A(0), U_A(1), V_A(1), U_A(2), V_A(2),
                           {.arcs = 0, .size = R1, .border = 3, .fill = 7});
           },

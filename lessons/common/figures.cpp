@@ -44,9 +44,14 @@ float direction(int from, int to, Table table) {
 
 float radians(float degrees) { return degrees * PI / 180; }
 
+Place towards(int from, float r, float radians, Table table) {
+  return {xs(table)(from) + r * std::cos(radians), ys(table)(from) - r * std::sin(radians)};
+}
+
 void point_towards(int n, int from, float r, float radians, Table table) {
-  xs(table)(n) = xs(table)(from) + r * std::cos(radians);
-  ys(table)(n) = ys(table)(from) - r * std::sin(radians);
+  const Place p = towards(from, r, radians, table);
+  xs(table)(n) = p.x;
+  ys(table)(n) = p.y;
 }
 
 void angle_from_points(int vertex, int ray1, int ray2) {

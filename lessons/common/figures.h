@@ -36,7 +36,13 @@ float direction(int from, int to, Table table = Table::figure);
 // routines set.
 float radians(float degrees);
 
-// Point n = point `from` moved r towards the direction `radians`: (x + r cos, y - r sin).
+// A place on the screen.
+struct Place {
+  float x, y;
+};
+// The place r from point `from` towards the direction `radians`: (x + r cos, y - r sin).
+Place towards(int from, float r, float radians, Table table = Table::figure);
+// Point n = that place.
 void point_towards(int n, int from, float r, float radians, Table table = Table::figure);
 
 // Point n = the crossing of line a-b with line c-d: AX, AY .. DX, DY = the four points,

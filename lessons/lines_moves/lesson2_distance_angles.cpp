@@ -3,8 +3,6 @@
 // the answer of question 2: two angles read off the protractor (item ⑤).
 #include "lessons/lines_moves/lesson2_distance_angles.h"
 
-#include <cmath>
-
 #include "lessons/lines_moves/drawing_tools.h"
 #include "lessons/lines_moves/lesson2_lines_rays.h"
 

@@ -88,12 +88,15 @@ void build_figure_sheet() {
   // the turns about the centre: a quarter, a half and three quarters clockwise
   for (int k = 1; k <= 7; ++k) {
     const float a = T_A(60 + k), r = R_A(k);
-    T_A(kFigKi + k) = X_A(0) + r * std::cos(a - PI / 2);
-    F_A(kFigKi + k) = Y_A(0) - r * std::sin(a - PI / 2);
-    T_A(kFigO + k) = X_A(0) + r * std::cos(a - PI);
-    F_A(kFigO + k) = Y_A(0) - r * std::sin(a - PI);
-    T_A(kFigU + k) = X_A(0) + r * std::cos(a - 3 * PI / 2);
-    F_A(kFigU + k) = Y_A(0) - r * std::sin(a - 3 * PI / 2);
+    const struct {
+      int figure;
+      float turn;
+    } turns[] = {{kFigKi, PI / 2}, {kFigO, PI}, {kFigU, 3 * PI / 2}};
+    for (const auto& t : turns) {
+      const Place p = towards(0, r, a - t.turn);
+      T_A(t.figure + k) = p.x;
+      F_A(t.figure + k) = p.y;
+    }
   }
 
   // the two mirrors, the half turn about point 9 and the shift

@@ -2,8 +2,6 @@
 // it, one step per key: a 30-60-90 set square laid along AB, a 45-45-90 one across it, the first
 // slid along the second to C, the line drawn, and the length AB carried from C with the compass
 // to find D. ④: the answer of question 3 of P155, △ABC translated so that A goes to P.
-#include <cmath>
-
 #include "lessons/lines_moves/drawing_tools.h"
 #include "lessons/lines_moves/lesson5_translation.h"
 

@@ -3,8 +3,6 @@
 // segments to O), and the angles they make with it are equal (filled sectors at O). Item ②
 // answers question 5: ABC turned through 180 degrees about O, P found with the compass on the
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
-#include <cmath>
-
 #include "core/figures.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 

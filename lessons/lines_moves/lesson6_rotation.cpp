@@ -4,8 +4,6 @@
 // pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the turning; question 4 follows.
 #include "lessons/lines_moves/lesson6_rotation.h"
 
-#include <cmath>
-
 #include "core/figures.h"
 
 namespace lines_moves {

@@ -2,8 +2,6 @@
 // three moves on one figure: a translation of △ABC from A to D onto △DB'C', a rotation about D
 // by 90° counter-clockwise onto △DEF, and a reflection of △DEF in the line l onto △PQR. Each
 // move steps one key at a time and adds one sentence of the explanation above the figure.
-#include <cmath>
-
 #include "lessons/symmetry_intro/symmetry_intro.h"
 
 namespace symmetry_intro {
@@ -53,8 +51,9 @@ void draw_copy_polygon() {
 // The copy's corners 2 and 3 at their distances U(12), U(13) from D along H(2), H(3).
 void place_turned_corners() {
   for (int i = 2; i <= 3; ++i) {
-    U_A(i) = X_A(4) + U_A(10 + i) * std::cos(H_A(i));
-    V_A(i) = Y_A(4) - U_A(10 + i) * std::sin(H_A(i));
+    const Place p = towards(4, U_A(10 + i), H_A(i));
+    U_A(i) = p.x;
+    V_A(i) = p.y;
   }
 }
 

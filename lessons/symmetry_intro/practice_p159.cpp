@@ -75,8 +75,9 @@ void write_answer(float y, const char* label, const char* answer) {
 
 // Corner i of the turning copy at distance R(i) and direction H(i) from O.
 void place_turned_corner(int i) {
-  U_A(i) = X_A(kO) + R_A(i) * std::cos(H_A(i));
-  V_A(i) = Y_A(kO) - R_A(i) * std::sin(H_A(i));
+  const Place p = towards(kO, R_A(i), H_A(i));
+  U_A(i) = p.x;
+  V_A(i) = p.y;
 }
 
 }  // namespace
