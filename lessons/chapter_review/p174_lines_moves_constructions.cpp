@@ -167,16 +167,19 @@ void show_check_q4_q5() {
   // the bisector of angle C: the arc about C cuts CB at 11 and CA at 12, equal arcs about
   // them cross at 13
   const float c_cross = distance(11, 13);
+  // clang-format off
   construct({{.centre = 3, .radius = 2 * SIZE, .colour = 3, .rays = {12, 11}, .into_turn = true},
              {.centre = 11, .radius = c_cross, .colour = 3, .rays = {12, 13},
               .span = around_ray2(0.03f)},
              {.centre = 12, .radius = c_cross, .colour = 3, .rays = {13, 11},
               .span = around_ray1(0.03f)}},
             3, 14);
+  // clang-format on
 
   // the perpendicular from A to BC: the arc about A cuts BC at 15 and 16, equal arcs about
   // them cross at 17
   const float a_cross = distance(15, 17);
+  // clang-format off
   construct({{.centre = 1, .radius = distance(1, 15), .colour = 9, .rays = {15, 16},
               .into_turn = true},
              {.centre = 15, .radius = a_cross, .colour = 9, .rays = {17, 16},
@@ -184,6 +187,7 @@ void show_check_q4_q5() {
              {.centre = 16, .radius = a_cross, .colour = 9, .rays = {15, 17},
               .span = around_ray2(0.03f), .into_turn = true}},
             1, 18);
+  // clang-format on
 
   number_box(XI0, GY2 - 60, "5");
   wait_any_key();

@@ -36,12 +36,14 @@ void show_check_q6_q7() {
   // Two points of OA equally far from A (A keeps its colour-0 dot), then equal arcs about
   // them that cross at 6.
   const float cross = distance(3, 6);
+  // clang-format off
   compass_steps({
       {.centre = 1, .radius = distance(1, 3), .colour = 7, .rays = {4, 3},
        .span = {before_ray2(0.05f), past_ray1(0.03f)}, .dot = 0},
       {.centre = 3, .radius = cross, .colour = 9, .rays = {5, 6}, .span = around_ray2(0.05f)},
       {.centre = 4, .radius = cross, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
   });
+  // clang-format on
 
   line_between(7, 8, 5);
   right_angle(1, 6, 2);

@@ -28,6 +28,7 @@ void show_master_q3_angle_bisectors() {
 
   // The ray to [6] is level to the right: its fraction is 1, and the end 1.03 becomes 0.03.
   const float op = distance(5, 8);
+  // clang-format off
   compass_steps({
       {.centre = 3, .radius = distance(3, 5), .colour = 7, .rays = {6, 5}, .into_turn = true},
       {.centre = 5, .radius = op, .colour = 7, .rays = {7, 8}, .span = around_ray2(0.05f),
@@ -35,18 +36,21 @@ void show_master_q3_angle_bisectors() {
       {.centre = 7, .radius = op, .colour = 7, .rays = {8, 5}, .span = around_ray1(0.05f),
        .into_turn = true},
   });
+  // clang-format on
 
   line_between(3, 9, 5);
   label_at(9, -30, 0, 5, "P");
   wait_any_key();
 
   const float oq = distance(7, 10);
+  // clang-format off
   compass_steps({
       {.centre = 7, .radius = oq, .colour = 3, .rays = {6, 10}, .span = around_ray2(0.05f),
        .into_turn = true},
       {.centre = 6, .radius = oq, .colour = 3, .rays = {10, 7}, .span = around_ray1(0.05f),
        .into_turn = true},
   });
+  // clang-format on
 
   line_between(3, 11, 5);
   label_at(11, 10, 0, 5, "Q");

@@ -27,8 +27,10 @@ void show_master_q8_nearest_point() {
   set_figure_frame(680, 50, 7, 8, 65);
   // A, B, C; the crossings of the arcs about A and B; the ends of the bisector; the cuts of the
   // arc about C; the crossing of the arcs about the cuts; the end of the perpendicular; P
+  // clang-format off
   const float grid[][2] = {{2, 3},    {6, 3}, {1, 5}, {4, 4.5f}, {4, 1.5f}, {4, 8},
                            {4, 0},    {4, 7}, {4, 3}, {6, 5},    {7, 5},    {4, 5}};
+  // clang-format on
   set_points(1, grid);
   to_screen(1, 12);
 
@@ -51,6 +53,7 @@ void show_master_q8_nearest_point() {
   // the arc about C cuts the bisector at 8 and 9, equal arcs about them cross at 10 ([8]-[10]
   // is as long as [9]-[10])
   R1 = distance(9, 10);
+  // clang-format off
   compass_steps({
       {.centre = 3, .radius = distance(3, 8), .colour = 3, .rays = {9, 8}, .into_turn = true},
       {.centre = 9, .radius = R1, .colour = 3, .rays = {10, 8}, .span = around_ray1(0.03f),
@@ -58,6 +61,7 @@ void show_master_q8_nearest_point() {
       {.centre = 8, .radius = R1, .colour = 3, .rays = {9, 10}, .span = around_ray2(0.03f),
        .into_turn = true},
   });
+  // clang-format on
 
   line_between(3, 11, 0);
   wait_any_key();

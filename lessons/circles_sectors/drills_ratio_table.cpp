@@ -29,11 +29,13 @@ struct Row {
   const char* angle;
   const char* answer;
 };
+// clang-format off
 constexpr Row kRows[6] = {
     {50, 50, "360%", "1倍"},          {50, 80, "120%", "ﾀ1/3ﾀ倍"},
     {80, 80, "72%", "ﾀ1/5ﾀ倍"},       {80, 80, "45%", "ﾀ1/8ﾀ倍"},
     {80, 80, "1%", "ﾀ1/360ﾀ倍"},      {80, 80, "a%", "ﾀa/360ﾀ倍"},
 };
+// clang-format on
 
 // Answer k (1 .. 12) drawn into its cell, kept at U(k), V(k).
 void fill_answer(int k) {

@@ -233,11 +233,13 @@ void show_tangent_construction() {
   text_below(3, "③ OAとの2つの交点から、");
   text_cursor(3, XI1 + 60, YI1 + 50, "等しい半径の円をかく。");
   R1 = distance(3, 6);
+  // clang-format off
   compass_steps({
       {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 6},
        .span = {before_ray2(0.05f, 1), past_ray2(0.05f)}},
       {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
   });
+  // clang-format on
 
   text_below(3, "④ 交点とAを通る直線をひく。");
   line_between(7, 8, 5);

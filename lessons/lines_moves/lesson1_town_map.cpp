@@ -10,8 +10,12 @@ namespace lines_moves {
 namespace {
 
 // The map's frame: 16 x 17 cells of 36 at (640, 20), no grid; origin (640, 632).
+// clang-format off
 constexpr float kGridX[] = {0, 1.5f, 4.5f, 7.5f, 12, 16};     // X(1) .. X(6)
+// clang-format on
+// clang-format off
 constexpr float kGridY[] = {17, 15, 12, 9, 7, 5, 3, 0};       // Y(1) .. Y(8)
+// clang-format on
 
 // A mark of a place on the map.
 void mark(float x, float y) { dot(x, y, 6, 0); }

@@ -31,6 +31,7 @@ struct MapPoint {
   int n;
   float x, y;  // grid units
 };
+// clang-format off
 constexpr MapPoint kMapPoints[] = {
     {1, 4, 12},    {2, 12, 6},     {3, 17, 10},                                  // A, B, C
     {4, 2, 9},     {5, 7, 9.5f},   {6, 7, 2},    {7, 16, 4},   {8, 14, 10},     // ア .. オ
@@ -39,9 +40,12 @@ constexpr MapPoint kMapPoints[] = {
     {31, 0, 12},   {32, 18, 12},   {33, 0, 6},   {34, 12, 6},  {35, 17, 10},    // roads
     {36, 4, 16},   {37, 4, 0},     {38, 12, 12}, {39, 12, 0},  {40, 17, 16},  {41, 17, 0},
 };
+// clang-format on
 // The roads, by the points of their ends.
 constexpr int kRoads[][2] = {{31, 32}, {33, 34}, {34, 35}, {36, 37}, {38, 39}, {40, 41}};
+// clang-format off
 constexpr const char* kPointNames[] = {"A", "B", "C"};           // points 1 .. 3
+// clang-format on
 constexpr const char* kHouseNames[] = {"ア", "イ", "ウ", "エ", "オ"};  // points 4 .. 8
 
 // A road of the map: colour 13 at pen width 20.

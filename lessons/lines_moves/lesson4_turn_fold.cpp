@@ -22,12 +22,14 @@ struct Turn {
   float sense;
   int last;
 };
+// clang-format off
 constexpr Turn kTurns[4] = {
     {0, 10, 1, 34},   // ウ at 9, オ at 18, キ at 27 (the centre of the square)
     {9, 30, 1, 10},   // イ at 6, a half turn
     {2, 15, -1, 6},   // エ at 6, a quarter turn clockwise (the middle of the left side)
     {8, 10, 1, 9},    // ク at 9, a quarter turn (the middle of the top side)
 };
+// clang-format on
 
 // The folds of the sub-menu's items ① to ④: the target, the far end of the fold line (the
 // other end is the centre) and whether vertex k goes to the target's vertex 9 - k: ア is

@@ -115,10 +115,12 @@ void show_rotation_q4() {
 void show_answer_q5_point_symmetry() {
   start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30});
   set_figure_frame(400, 50, 19, 11, 35);
+  // clang-format off
   const float grid[][3] = {
       {kA, 1, 6}, {kB, 4, 1}, {kC, 6, 5}, {kO, 8, 5},
       {kBeyond, 18, 5 - 10.0f / 7},  // on the line AO, 10 cells right of O
   };
+  // clang-format on
   for (const auto& g : grid) {
     const int i = static_cast<int>(g[0]);
     X_A(i) = g[1];

@@ -7,6 +7,7 @@
 
 namespace lines_moves {
 
+// clang-format off
 Routine lesson_entries[6] = {
     lesson_map_search,  // 1
     lesson_lines_angles,  // 2
@@ -15,6 +16,7 @@ Routine lesson_entries[6] = {
     lesson_translation,  // 5
     lesson_rotation,    // 6
 };
+// clang-format on
 
 void show_main_menu() {
   // item 7, a value from 7.5 to just under 8, and a lesson not built yet only redraw the menu

@@ -54,12 +54,14 @@ void show_answer_q2_60_30_15() {
   // ① 60°: the equilateral triangle ABC
   text_block("①", "正三角形", "点A,Bを中心とする", "半径ABの円の交点を求める。", 60);
   wait_any_key();
+  // clang-format off
   compass_steps({
       {.centre = 1, .radius = 8 * SIZE, .colour = 7,
        .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
       {.centre = 2, .radius = 8 * SIZE, .colour = 7,
        .span = {at_fraction(0.47f), at_fraction(0.69666666f)}},
   });
+  // clang-format on
   lettered_point(3, -14, -50, 3, "C");
   line_between(1, 3, 0);
   line_between(3, 2, 0);
@@ -72,6 +74,7 @@ void show_answer_q2_60_30_15() {
   text_block("②", "30%の角", "∠BAC=60% だから", "∠BACの二等分線をかく。");
   wait_any_key();
   const float r30 = distance(4, 6);
+  // clang-format off
   compass_steps({
       {.centre = 1, .radius = 3 * SIZE, .colour = 9,
        .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
@@ -80,6 +83,7 @@ void show_answer_q2_60_30_15() {
        .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
       {.centre = 5, .radius = r30, .colour = 9, .rays = {6, 6}, .span = past_both(0.05f)},
   });
+  // clang-format on
   lettered_point(7, -14, -50, 3, "D");
   line_between(1, 7, 0);
   // "30%" in its sector's colour stands off the sector, clear of the 15° sector drawn over
@@ -92,12 +96,14 @@ void show_answer_q2_60_30_15() {
   text_block("③", "15%の角", "∠BAD=30% だから", "∠BADの二等分線をかく。");
   wait_any_key();
   const float r15 = distance(8, 9);
+  // clang-format off
   compass_steps({
       // about 8: straddles the +x direction
       {.centre = 8, .radius = r15, .colour = 3, .rays = {9, 9},
        .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
       {.centre = 5, .radius = r15, .colour = 3, .rays = {9, 9}, .span = past_both(0.05f)},
   });
+  // clang-format on
   lettered_point(10, -14, -50, 3, "E");
   line_between(1, 10, 0);
   angle_mark(1, 2, 10, {.arcs = 0, .size = 110, .border = 0, .fill = 3, .label = "15%",

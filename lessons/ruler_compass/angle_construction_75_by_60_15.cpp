@@ -41,11 +41,13 @@ void show_angle_75_by_60_15() {
 
   // 60°: the equilateral triangle O-1-2; the arc about O runs from just before the ray to 2
   // to just past the given ray, the +x direction
+  // clang-format off
   compass_steps({
       {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {2, 2},
        .span = {before_ray2(0.02f), at_fraction(0.02f)}},
       {.centre = 1, .radius = 4 * SIZE, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
   });
+  // clang-format on
   line_between(0, 2, 0);
   angle_mark(0, 1, 2,
              {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "60%", .label_colour = 5});

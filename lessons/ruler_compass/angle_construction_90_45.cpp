@@ -20,19 +20,23 @@ void set_points_90_45() {
   to_screen(0, 7);
   // item ③: the equilateral triangle O-11-12 on the 45° ray, the half circle of 3 cells
   // crossing the 45° and 105° rays at 14 and 15, and the 75° ray through 16 to 17
+  // clang-format off
   static constexpr float kPolar[7][2] = {{4, 45}, {4, 105}, {5, 105}, {3, 45},
                                          {3, 105}, {5, 75}, {6, 75}};
+  // clang-format on
   for (int i = 0; i < 7; ++i) point_towards(11 + i, 0, kPolar[i][0] * SIZE, radians(kPolar[i][1]));
 }
 
 void angles::construct_right_angle_at_o() {
   const float r90 = distance(1, 3);
+  // clang-format off
   compass_steps({
       {.centre = 0, .radius = 3 * SIZE, .colour = 9,
        .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
       {.centre = 1, .radius = r90, .colour = 9, .rays = {3, 3}},
       {.centre = 2, .radius = r90, .colour = 9, .rays = {3, 3}},
   });
+  // clang-format on
   line_between(0, 4, 0);
 }
 

@@ -52,11 +52,13 @@ void show_angle_75_by_180() {
   // 60°: the equilateral triangle on O and point 1; the ray to 1 is the +x direction, so the
   // arc about O ends 0.02 past it
   R1 = 4 * SIZE;
+  // clang-format off
   compass_steps({
       {.centre = 0, .radius = R1, .colour = 7, .rays = {1, 2},
        .span = {before_ray2(0.02f), at_fraction(0.02f)}},
       {.centre = 1, .radius = R1, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
   });
+  // clang-format on
   line_between(0, 2, 5);
   angle_mark(0, 1, 2, one_arc(3, 50, "60%"));
   wait_any_key();
@@ -64,12 +66,14 @@ void show_angle_75_by_180() {
   // the perpendicular at O: the half circle over O from just below point 4 (0.5 of a turn) to
   // just below point 3 (0), then equal arcs about 3 and 4 that cross at 5
   R1 = distance(3, 5);
+  // clang-format off
   compass_steps({
       {.centre = 0, .radius = 2 * SIZE, .colour = 9,
        .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
       {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 4}, .span = around_ray1(0.03f)},
       {.centre = 4, .radius = R1, .colour = 9, .rays = {3, 5}, .span = around_ray2(0.03f)},
   });
+  // clang-format on
   line_between(0, 6, 0);
   wait_any_key();
 

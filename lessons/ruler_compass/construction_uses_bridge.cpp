@@ -13,8 +13,10 @@ namespace {
 // In cells of 30: C, D, the sample bridge's ends, A (D moved up by the river's width).
 constexpr float kPoints[][2] = {{16, 10}, {3, 2}, {13, 4}, {13, 8}, {3, 6}};  // 1 .. 5
 // The banks and the river: bottom, lower edge of the river, upper edge, top; left and right.
+// clang-format off
 constexpr float kBanks[][2] = {{0, 0}, {18, 0}, {0, 4}, {18, 4},
                                {0, 8}, {18, 8}, {0, 12}, {18, 12}};  // 21 .. 28
+// clang-format on
 
 void the_frame(float grid) { set_figure_frame(680, 30, 18, 12, 30, grid); }
 

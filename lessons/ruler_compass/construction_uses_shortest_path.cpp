@@ -11,10 +11,16 @@ namespace {
 
 // In cells of 30: l's left end, A, B; the foot and A'; the arcs' centres on l, their crossing
 // below l and the end of the perpendicular; the grass.
+// clang-format off
 constexpr float kGiven[][2] = {{0, 6}, {6, 10}, {16, 8}};   // 0 .. 2
+// clang-format on
+// clang-format off
 constexpr float kFootAndImage[][2] = {{6, 6}, {6, 2}};      // 4, 5
+// clang-format on
 constexpr float kArcs[][2] = {{3, 6}, {9, 6}, {6, 3}, {6, 1}};  // 11 .. 14
+// clang-format off
 constexpr float kGrass[][2] = {{0, 12}, {18, 6}};           // 21, 22
+// clang-format on
 
 constexpr float kMargin = 0.03f;  // every arc reaches this far beyond its targets
 constexpr float kCompass = 7;     // the colour of every centre and arc

@@ -12,6 +12,7 @@ namespace {
 
 // The landscape of item ①, in cells of 50: pasture and hut cells, where the sheep leave and
 // enter, the three drinking places tried, the grass and the river.
+// clang-format off
 constexpr float kLandscape[][2] = {
     {1, 4},     // 1 top-left of the pasture cell
     {2.5f, 2.8f},  // 2 where the sheep leave the pasture
@@ -21,6 +22,7 @@ constexpr float kLandscape[][2] = {
     {4.75f, 1},  // 6 of route 2, half way
     {7, 1},     // 7 of route 3, below the door
 };
+// clang-format on
 constexpr float kLandscapeEdges[][2] = {
     {0, 5},  // 11 top-left of the grass
     {9, 1},  // 12 its y places the word 草原
@@ -36,8 +38,12 @@ constexpr float kModelRiver[][2] = {{0, 3}, {9, 2}};  // 13 top-left of the rive
 // The figure of item ②: A, B, a trial P on l, A' and the foot of the perpendicular from A;
 // the grass, the river and the ends of l (13, 15).
 constexpr float kReflection[][2] = {{2, 5}, {7, 4}, {4, 3}, {2, 1}, {2, 3}};
+// clang-format off
 constexpr float kReflectionGrass[][2] = {{0, 6}};                    // 11
+// clang-format on
+// clang-format off
 constexpr float kReflectionRiver[][2] = {{0, 3}, {9, 2}, {9, 3}};    // 13, 14, 15
+// clang-format on
 
 // The grass from point 11 to 14, the river from point 13 to 14 over it.
 void grass_and_river() {

@@ -12,8 +12,10 @@ namespace {
 constexpr float kSegmentPoints[][2] = {{1, 3}, {8, 3}, {4.5f, 5}, {4.5f, 1}, {5, 3}};
 // The triangle of 問1: A, B, C, 4 (never drawn), 5 and 6 (where the arcs about B and C
 // cross), 7 and 8 (the ends of the bisector of BC), M the midpoint of AB.
+// clang-format off
 constexpr float kTrianglePoints[][2] = {{6, 5},    {1, 1},    {8, 1},    {4.5f, 1}, {4.5f, 4},
                                         {4.5f, -2}, {4.5f, 5}, {4.5f, -3}, {3.5f, 3}};
+// clang-format on
 
 constexpr int A = 1, B = 2, C = 3, P = 3, Q = 4, M = 9;
 

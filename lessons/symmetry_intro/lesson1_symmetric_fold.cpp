@@ -18,6 +18,7 @@ constexpr const char* kFoldPrompt = "△ABC を ←→で動かす。Enterキー
 
 // The model in grid units: A, B, C; their images (18 - x, y); their feet (9, y) on the axis;
 // the centre of the axis; its upper and lower end.
+// clang-format off
 constexpr float kModel[12][2] = {
     {6, 14}, {1, 8},  {4, 2},              // 1-3  A, B, C
     {12, 14}, {17, 8}, {14, 2},            // 4-6  the images
@@ -25,6 +26,7 @@ constexpr float kModel[12][2] = {
     {9, 8},                                // 10   the centre
     {9, 15}, {9, 1},                       // 11, 12 the axis ends
 };
+// clang-format on
 
 // The presses of the fold from the start (0) to the image (9). The copy is on ABC, or on PQR,
 // by the count of presses: the fold angle, summed in single precision, may come back to its

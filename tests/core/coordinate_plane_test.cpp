@@ -90,10 +90,14 @@ TEST(CoordinatePlane, CornerOriginEdgesAndLetteringSize) {
       bold = rt.bold; italic = rt.italic; font_size = rt.font_size; font = rt.font_name;
     });
     ASSERT_EQ(r.status, 0) << c.name;
+    // clang-format off
     const float want[13] = {c.gx1, c.gy1, c.gx0, c.gy0, c.gx2, c.gy2, c.size1, c.aa1c,
                             c.aa2c, c.bb1c, c.bb2c, c.baix_n, c.baiy_n};
+    // clang-format on
+    // clang-format off
     const char* names[13] = {"GX1", "GY1", "GX0", "GY0", "GX2", "GY2", "SIZE1", "AA1",
                              "AA2", "BB1", "BB2", "BAIX", "BAIY"};
+    // clang-format on
     for (int i = 0; i < 13; ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << c.name << " " << names[i];
     EXPECT_EQ(pen, 2) << c.name;
     EXPECT_EQ(nasi, 0) << c.name;

@@ -409,6 +409,7 @@ TEST(RichText, DenominatorPlaces) {
     std::string aa;
     float den_y;
   };
+  // clang-format off
   const Case cases[] = {
       {"ﾀ1/3ﾀ", 28},
       {"ﾀ1/2^2ﾀ", 36},    // an exponent in the denominator
@@ -416,6 +417,7 @@ TEST(RichText, DenominatorPlaces) {
       {"ﾀ1/3!2ﾝﾀ", 36},   // "!" is not yet "√" when the denominator is tested
       {"ﾀ1/3√2ﾝﾀ", 44},   // both
   };
+  // clang-format on
   for (const Case& c : cases) {
     Walk w = walk(c.aa);
     ASSERT_GE(w.ops.size(), 2u) << c.aa;
@@ -496,11 +498,13 @@ TEST(MeasureRichText, WidthsAndWhatComesBack) {
 
 TEST(MeasureRichText, EqualsTheDrawnWidth) {
   // Texts of the lessons, with fractions, exponents, signs, italics and the script l.
+  // clang-format off
   const std::string texts[] = {
       "π*6^2*ﾀ150/360ﾀ",     "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ", "πr^2*ﾀa/360ﾀ",
       "∠POQ=ﾀ1/2ﾀ*(∠AOC+∠BOC)=ﾀ1/2ﾀ*180%=", "平行な2直線l,m間の距離", "25π-50(cm^2)",
       "x=ﾀ1/3ﾀ", "!2ﾝ+#ﾀ1/2ﾀﾝ", " AB=5cm",
   };
+  // clang-format on
   for (const std::string& t : texts) {
     float llt = -1, drawn = -2;
     auto r = harness::run_routine([&] {
@@ -542,11 +546,13 @@ TEST(MeasureRichText, InsideAMeasuredFractionEachCallKeepsItsOwnPen) {
 // exponents raised, the signs, the italic letters and the script l.
 TEST(RichTextScreen, FormulasFromTheLessons) {
   auto r = harness::run_routine([] {
+    // clang-format off
     const char* lines[] = {
         "面積は　πr^2*ﾀa/360ﾀ",       "2π*6*ﾀ60/360ﾀ=2π(cm)",   "π*4^2*ﾀ1/2ﾀ=8π(cm^2)",
         "∠ABC=45%",                  "x^2+2ax+c=0",            "平行な2直線l,m間の距離",
         "AB=√2ﾝcm　　#ﾀ1/2ﾀﾝ",        "25π-50(cm^2)",
     };
+    // clang-format on
     float y = 30;
     for (const char* t : lines) {
       cw::CCC1 = 0;

@@ -24,6 +24,7 @@ struct Call {
 TEST(NonFinite, ReachingAnOperationIsARunTimeErrorAtTheCallersLine) {
   volatile float zero = 0;
   const float inf = 1 / zero, nan = zero / zero;
+  // clang-format off
   const Call calls[] = {
       {__LINE__, [&] { rt_line(nan, 0, 10, 10, false, 0); }, kErrIllegalCall},
       {__LINE__, [&] { rt_line(0, 0, inf, 0, true, 0); }, kErrOverflow},
@@ -45,6 +46,7 @@ TEST(NonFinite, ReachingAnOperationIsARunTimeErrorAtTheCallersLine) {
       {__LINE__, [&] { rt_chr(inf); }, kErrOverflow},
       {__LINE__, [&] { rt_randomize(nan); }, kErrIllegalCall},
   };
+  // clang-format on
   for (const Call& c : calls) {
     platform::reset_runtime(platform::make_headless_backend({}, "", ""));
     try {

@@ -116,8 +116,10 @@ TEST(CirclesSectorsCircleDrills, EntryOfOneEndsTheDrillAnyOtherDrawsAgain) {
 }
 
 TEST(CirclesSectorsPiIntro, DiameterAnswersWithThreePointOneFour) {
+  // clang-format off
   const std::string answers[] = {"", "3.14", "6.28", "", "", "", "", "", "", "", "31.4", "", "", "",
                                  "", "", "", "", "", "", "62.8"};
+  // clang-format on
   // twelve 問① examples, then the rest of the screen to the lesson menu
   std::string keys = "4{enter}1{enter}";
   for (int i = 0; i < 11; ++i) keys += "k2{enter}";

@@ -65,6 +65,7 @@ TEST(CircleFold, ImageOfBAndOutlineFollowTheFoldAngle) {
     float image_dx;      // the image of B, from m
     float outline_side;  // the outline's widest dot, from m
   };
+  // clang-format off
   const Case cases[] = {
       {0, kHalfChord, 160},  // unfolded: on B, the outline on the right half
       {1, kHalfChord * std::cos(355 * 3.14159f / 180), 160 * std::cos(355 * 3.14159f / 180)},
@@ -74,6 +75,7 @@ TEST(CircleFold, ImageOfBAndOutlineFollowTheFoldAngle) {
       {36, -kHalfChord, -160},  // 180°: on A, the outline on the left half
       {37, kHalfChord, 160},    // the cycle starts again
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto r = run(kFold + "x" + presses(c.steps));
     ASSERT_TRUE(r.keys_ran_out);

@@ -19,6 +19,7 @@ using tour::Walk;
 
 constexpr int kSeed = 7;  // the random drills draw the same examples on every run
 
+// clang-format off
 const Walk kWalks[] = {
     {"main menu, out of range", "0{enter}" "7{enter}" "{enter}" "-1{enter}"},
     {"lesson 1, menu only", "1{enter}" "0{enter}" "5{enter}" "4{enter}"},
@@ -65,6 +66,7 @@ const Walk kWalks[] = {
     {"lesson 5, 例題4 (two examples)", "5{enter}" "9{enter}" "kkkkk-1{enter}" "kkkkk2/2{enter}" "k"
                                      "10{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "6{enter}";  // the main menu's last item
 

@@ -70,10 +70,12 @@ TEST(Lesson1, MapPlacesAndMarks) {
       {"ｽ", 1102, 402},
   };
   for (const auto& l : labels) EXPECT_TRUE(char_near(s, l.ch, l.x, l.y)) << l.ch;
+  // clang-format off
   const float marks[][2] = {
       {982, 462},  {868, 158},  {932, 108},  {776, 220},  {730, 604},
       {1126, 36},  {1126, 108}, {1126, 216}, {1126, 366}, {1126, 396},
   };
+  // clang-format on
   for (const auto& m : marks) EXPECT_TRUE(has_dot(s, m[0], m[1], 6, 0)) << m[0] << "," << m[1];
   // the station: a cell over the road x = 7.5
   EXPECT_EQ(boxes(s, 856, 524, 964, 572), 1);

@@ -125,10 +125,12 @@ TEST(Lesson2Lines, PanelAndTheThreeWords) {
 }
 
 TEST(Lesson2Lines, OneLineThroughOPerKeyThirtyDegreesFirst) {
+  // clang-format off
   const float ends[6][4] = {
       {1138.56f, 95, 861.44f, 255},       {1080, 36.44f, 920, 313.56f}, {1000, 15, 1000, 335},
       {920, 36.44f, 1080, 313.56f},       {861.44f, 95, 1138.56f, 255}, {840, 175, 1160, 175},
   };
+  // clang-format on
   for (int k = 0; k <= 6; ++k) {
     auto r = run(kEnter + "1{enter}" + std::string(4 + k, 'k'));
     EXPECT_TRUE(r.keys_ran_out);

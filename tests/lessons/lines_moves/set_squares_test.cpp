@@ -134,6 +134,7 @@ TEST(SetSquares, ShapeOfEveryMemberInAnyDirection) {
       {"45 leg", draw_set_square_45_leg, leg, leg, 90, 1, leg / 6},
   };
   const Pt corner{360, 270};
+  // clang-format off
   const Pt towards[] = {
       {560, 270},      // level, to the right
       {560, 550},      // slanting down (line m of lesson 3)
@@ -141,6 +142,7 @@ TEST(SetSquares, ShapeOfEveryMemberInAnyDirection) {
       {360.5, 20},     // a hair off straight up
       {100, 270.3},    // a hair off level, to the left
   };
+  // clang-format on
   for (const auto& m : members)
     for (float muki : {1.0f, -1.0f})
       for (const Pt& t : towards) {
@@ -289,8 +291,10 @@ TEST(SetSquares, OpaqueSquareAndWindow) {
 TEST(SetSquares, EveryMemberOpaqueInBothTurns) {
   using namespace lines_moves;
   using platform::palette_value;
+  // clang-format off
   const Routine members[] = {draw_set_square_30_long, draw_set_square_30_short, draw_set_square_30_hyp,
                              draw_set_square_45_hyp, draw_set_square_45_leg};
+  // clang-format on
   struct Drawn {
     Pt c[4];
     double inset;

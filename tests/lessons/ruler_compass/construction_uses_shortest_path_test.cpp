@@ -64,12 +64,14 @@ TEST(AnswerQ1Reflection, FourArcsEachAfterItsCentre) {
     float x, y, radius, start, end;
   };
   const float r13 = std::hypot(90.0f, 90.0f);
+  // clang-format off
   const Expected expected[] = {
       {kAx, kAy, 150, 0.1176f, 0.3824f},      // under A, across l
       {kLeftX, kLy, r13, 0.095f, 0.155f},     // from point 11 towards the crossing below l
       {kRightX, kLy, r13, 0.345f, 0.405f},    // from point 12
       {kLeftX, kLy, 150, 0.8224f, 0.1776f},   // through A and A', across the 1 -> 0 boundary
   };
+  // clang-format on
   const auto ops = r.ops();
   std::vector<size_t> at;
   for (size_t i = 0; i < ops.size(); ++i)

@@ -17,6 +17,7 @@ namespace {
 
 using tour::Walk;
 
+// clang-format off
 const Walk kWalks[] = {
     {"item 6, out of range", "6{enter}" "0{enter}" "8{enter}" "{enter}"},
     {"lesson 1, menu only", "1{enter}" "0{enter}" "4{enter}" "3{enter}"},
@@ -58,6 +59,7 @@ const Walk kWalks[] = {
                                      "4{enter}" "12345678901234" "3{enter}" "12345678901234"
                                      "6{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "7{enter}";  // the main menu's last item
 

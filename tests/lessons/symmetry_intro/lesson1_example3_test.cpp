@@ -75,6 +75,7 @@ TEST(Example3, ImagesInLAndInM) {
 TEST(Example3, TicksLiePastTheMidpointsTowardsTheSecondPoint) {
   run(kItem + kPauses);
   const auto& s = harness::screen();
+  // clang-format off
   const float ticks[][2] = {
       {828, 280}, {836, 280}, {844, 280}, {932, 280}, {924, 280}, {916, 280},  // A and P, towards l
       {768, 520}, {776, 520}, {992, 520}, {984, 520},                          // B and Q
@@ -82,5 +83,6 @@ TEST(Example3, TicksLiePastTheMidpointsTowardsTheSecondPoint) {
       {612, 280}, {604, 280}, {596, 280}, {348, 280}, {356, 280}, {364, 280},  // A and P, towards m
       {632, 480}, {328, 480},                                                  // C and R in m
   };
+  // clang-format on
   for (const auto& t : ticks) EXPECT_TRUE(has_tick(s, t[0], t[1])) << t[0] << "," << t[1];
 }
