@@ -49,7 +49,8 @@ TEST(ErrorScreen, IndexOutOfRangeWhileAPromptBoxIsOpen) {
   auto r = harness::run_routine([&] {
     rt_line(96, 657, 400, 693, false, 13, 2, 4);  // a prompt box
     rt_symbol(128, 666, "何かキーを押して下さい。", 1, 1, 9);
-    line = __LINE__; X_A(51) = 1;
+    line = __LINE__ + 1;  // the next line fails
+    X_A(51) = 1;
   });
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(r.status, 3);
