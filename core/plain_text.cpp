@@ -24,7 +24,8 @@ constexpr Table kCapitals{" XYABCDEFGHIJKLMNOPQRSTUVWZ",
 // Signs, digits and small letters, 60 positions. "x" becomes the Greek chi; "z" is in
 // neither table.
 constexpr Table kSigns{" 0123456789 */+-ﾀ=.?()!$@&'[]<>,%xyabcdefghijklmnopqrstuvw~:",
-                       "　０１２３４５６７８９　×÷＋－―＝．∽（）√≡±π∠≦≧＜＞，°χｙａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗ△："};
+                       "　０１２３４５６７８９　×÷＋－―＝．∽（）√≡±π∠≦≧＜＞，°χｙａｂｃｄｅｆｇｈｉ"
+                       "ｊｋｌｍｎｏｐｑｒｓｔｕｖｗ△："};
 
 // B_S replaced through one table: the first position of the table that holds it.
 void convert_with(const Table& t) {

@@ -95,19 +95,30 @@ bool draw_rule(std::string_view c) {
   const bool bun = BUN == 1;
 
   // signs drawn as nothing but flags, and the strokes that end a running overline
-  if (c == "^"sv) { JYOU = 1; return false; }
-  if (c == "\\"sv) { JYOUK = 1; return false; }
-  if (c == "ﾝ"sv) { HROOT = 0; return false; }
+  if (c == "^"sv) {
+    JYOU = 1;
+    return false;
+  }
+  if (c == "\\"sv) {
+    JYOUK = 1;
+    return false;
+  }
+  if (c == "ﾝ"sv) {
+    HROOT = 0;
+    return false;
+  }
   if (c == "√"sv) {
     pen(3);
     if (bun) {
-      rt_connect({TX + 4, TY + 24, TX + 8, TY + 13, TX + 16, TY + 29, TX + 24, TY - 6, TX + 26, TY - 6},
-                 palette(CCC1));
+      rt_connect(
+          {TX + 4, TY + 24, TX + 8, TY + 13, TX + 16, TY + 29, TX + 24, TY - 6, TX + 26, TY - 6},
+          palette(CCC1));
       TX += 26;
       HROOT = 11;
     } else {
-      rt_connect({TX + 4, TY + 36, TX + 8, TY + 24, TX + 16, TY + 40, TX + 24, TY - 4, TX + 32, TY - 4},
-                 palette(CCC1));
+      rt_connect(
+          {TX + 4, TY + 36, TX + 8, TY + 24, TX + 16, TY + 40, TX + 24, TY - 4, TX + 32, TY - 4},
+          palette(CCC1));
       TX += 28;
       HROOT = 1;
     }
@@ -126,10 +137,26 @@ bool draw_rule(std::string_view c) {
   }
 
   // glyphs
-  if (c == "."sv) { glyph(c, -3, 14, 3, 2); TX += 8; return true; }
-  if (c == "ﾟ"sv || c == "ﾞ"sv) { glyph(c, -3, 0, 3, 3); TX += 8; return true; }
-  if (c == "'"sv || c == "°"sv) { glyph(c, 0, 0, 3, 3); TX += 12; return true; }
-  if (c == "("sv && KAKKO == 1) { glyph(c, -4, -6, 3, 4); TX += 27; return true; }
+  if (c == "."sv) {
+    glyph(c, -3, 14, 3, 2);
+    TX += 8;
+    return true;
+  }
+  if (c == "ﾟ"sv || c == "ﾞ"sv) {
+    glyph(c, -3, 0, 3, 3);
+    TX += 8;
+    return true;
+  }
+  if (c == "'"sv || c == "°"sv) {
+    glyph(c, 0, 0, 3, 3);
+    TX += 12;
+    return true;
+  }
+  if (c == "("sv && KAKKO == 1) {
+    glyph(c, -4, -6, 3, 4);
+    TX += 27;
+    return true;
+  }
   if (c == ")"sv && KAKKO == 1) {
     glyph(c, 6, -6, 3, 4);
     TX += 27;
@@ -210,7 +237,11 @@ bool draw_rule(std::string_view c) {
     return true;
   }
 
-  if ((c == "×"sv || c == "÷"sv || c == "±"sv) && !bun) { glyph(c, -4, 0, 2, 3); TX += 27; return true; }
+  if ((c == "×"sv || c == "÷"sv || c == "±"sv) && !bun) {
+    glyph(c, -4, 0, 2, 3);
+    TX += 27;
+    return true;
+  }
   plain_char(c, bun);
   return true;
 }

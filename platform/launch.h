@@ -16,7 +16,7 @@ struct LaunchOptions {
   std::string trace;          // the drawing as JSON Lines
   // Replaces the clock in the seeding of the random numbers: 0 to 4294967295.
   std::optional<uint32_t> seed;
-  bool keep_log = false;      // keep every event in memory (tests)
+  bool keep_log = false;  // keep every event in memory (tests)
 };
 
 // Reads the command line. Returns -1 when the program should run, else the exit status

@@ -121,7 +121,8 @@ int rt_instr(float start, const std::string& s, const std::string& t, RtWhere wh
   long b = std::max(1L, whole(start, where));
   long pos = 1;
   for (size_t i = 0; i <= c.size(); ++i) {
-    if (pos >= b && s.compare(i < c.size() ? c[i].at : s.size(), t.size(), t) == 0) return static_cast<int>(pos);
+    if (pos >= b && s.compare(i < c.size() ? c[i].at : s.size(), t.size(), t) == 0)
+      return static_cast<int>(pos);
     if (i < c.size()) pos += c[i].width;
   }
   return 0;

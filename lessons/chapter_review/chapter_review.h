@@ -45,9 +45,9 @@ void bisect_1_2();
 
 // P174 pages, by item of the problem menu
 // p174_lines_moves_constructions.cpp
-void show_check_q1_q2();      // ① problems 1 and 2: lines and positions
-void show_check_q3_moves();   // ② problem 3: moves in a strip of triangles
-void show_check_q4_q5();      // ③ problems 4 and 5: constructions in a triangle
+void show_check_q1_q2();     // ① problems 1 and 2: lines and positions
+void show_check_q3_moves();  // ② problem 3: moves in a strip of triangles
+void show_check_q4_q5();     // ③ problems 4 and 5: constructions in a triangle
 // p174_tangent_circle_sector.cpp
 void show_check_q6_q7();      // ④ problems 6 and 7: the tangent, the circle's measures
 void show_check_q8_sector();  // ⑤ problem 8: the sector's measures

@@ -91,8 +91,10 @@ void show_check_q3_moves() {
   rt_connect({bx, by, ax, ay, gx, gy, fx, fy, bx, by}, 0);
   rt_connect({bx, by, cx, cy, dx, dy, ex, ey, fx, fy}, 0);
   rt_connect({bx, by, ax, ay, cx, cy, bx, by}, 0, true, 13);
-  for (int p : {1, 3, 5, 7}) label_at(p, -14, 10, 0, std::string(1, static_cast<char>('A' + p - 1)).c_str());
-  for (int p : {2, 4, 6}) label_at(p, -14, -50, 0, std::string(1, static_cast<char>('A' + p - 1)).c_str());
+  for (int p : {1, 3, 5, 7})
+    label_at(p, -14, 10, 0, std::string(1, static_cast<char>('A' + p - 1)).c_str());
+  for (int p : {2, 4, 6})
+    label_at(p, -14, -50, 0, std::string(1, static_cast<char>('A' + p - 1)).c_str());
   label_at(2, -17, 2 * SIZE, 0, "ア");
   label_at(4, -17, 2 * SIZE, 0, "ウ");
   label_at(6, -17, 2 * SIZE, 0, "オ");
@@ -155,7 +157,8 @@ void show_check_q4_q5() {
   point_towards(14, 3, 6 * SIZE, bisector);
 
   polygon_corners({1, 2, 3});
-  draw_polygon_as({.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "A"});
+  draw_polygon_as(
+      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "A"});
   wait_any_key();
 
   // the perpendicular bisector of AB: equal arcs about B and A through its points 5 and 6

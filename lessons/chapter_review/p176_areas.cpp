@@ -40,7 +40,8 @@ void circle_less_square() {
   dotted_arc_between(2, 3, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "10cm"});
   wait_any_key();
 
-  text_run_below_margin(70, {{3, "求める面積は、"}, {0, "半径5cmの"}, {3, "円の面積"}, {0, "から"}});
+  text_run_below_margin(70,
+                        {{3, "求める面積は、"}, {0, "半径5cmの"}, {3, "円の面積"}, {0, "から"}});
   disc(0, R1, 0, 13);
   wait_any_key();
 

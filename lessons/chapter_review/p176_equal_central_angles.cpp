@@ -8,7 +8,11 @@ namespace {
 
 // The mark of an angle at O: `arcs` arcs of `length` and the label, in `colour`.
 AngleMark arcs_at_o(float length, float arcs, float colour, const char* label) {
-  return {.arcs = arcs, .size = length, .border = 0, .fill = colour, .label = label,
+  return {.arcs = arcs,
+          .size = length,
+          .border = 0,
+          .fill = colour,
+          .label = label,
           .label_colour = colour};
 }
 

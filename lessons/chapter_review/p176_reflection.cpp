@@ -57,12 +57,18 @@ void show_master_q1_reflection() {
 
   // The distance from A to l, carried across l; the arcs pass the +x direction.
   const float a_to_l = distance(1, 6);
-  compass_step({.centre = 1, .radius = a_to_l, .colour = 7, .rays = {7, 6},
+  compass_step({.centre = 1,
+                .radius = a_to_l,
+                .colour = 7,
+                .rays = {7, 6},
                 .span = {before_ray2(0.06f, 1), past_ray2(0.06f)}});
   equal_ticks(1, 6, 5, 1, 20, 0);
   wait_any_key();
 
-  compass_step({.centre = 6, .radius = a_to_l, .colour = 7, .rays = {7, 11},
+  compass_step({.centre = 6,
+                .radius = a_to_l,
+                .colour = 7,
+                .rays = {7, 11},
                 .span = {before_ray2(0.03f, 1), past_ray2(0.03f)}});
   equal_ticks(6, 11, 5, 1, 20, 0);
   wait_any_key();

@@ -8,7 +8,8 @@ void show_master_q4_sector_formulas() {
   start_page(PageSet::p176, "4");
   wait_any_key();
 
-  text_run_below_margin(80, {{3, "(1)"}, {7, "ﾀ中心角/360ﾀ=ﾀおうぎ形の面積/円の面積ﾀ"}, {0, "　だから"}});
+  text_run_below_margin(
+      80, {{3, "(1)"}, {7, "ﾀ中心角/360ﾀ=ﾀおうぎ形の面積/円の面積ﾀ"}, {0, "　だから"}});
   wait_any_key();
 
   text_below(3, "中心角は", 80);

@@ -24,7 +24,8 @@ void show_master_q6_semicircle() {
   dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "8cm"});
   wait_any_key();
 
-  text_run_below_margin(70, {{3, "Pの弧の長さは "}, {0, "2π*4*ﾀ1/2ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
+  text_run_below_margin(70,
+                        {{3, "Pの弧の長さは "}, {0, "2π*4*ﾀ1/2ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
   rt_circle(X_A(5), Y_A(5), R2, 5, 0.75f, 0.25f);
   wait_any_key();
 
@@ -34,15 +35,16 @@ void show_master_q6_semicircle() {
   text_run_below_margin(70, {{3, "Pの面積は "}, {0, "π*4^2*ﾀ1/2ﾀ="}, {5, "8π(cm^2)"}});
   wait_any_key();
 
-  text_run_below_margin(90, {{3, "弧ABの長さは "}, {0, "2π*8*ﾀ1/4ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
+  text_run_below_margin(90,
+                        {{3, "弧ABの長さは "}, {0, "2π*8*ﾀ1/4ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
   rt_circle(X_A(0), Y_A(0), R1, 7, 0.75f, 0);
   wait_any_key();
 
   text_run_below_margin(80, {{3, "Qの周の長さは "}, {0, "4π+4π+8="}, {5, "8π+8(cm)"}});
   wait_any_key();
 
-  text_run_below_margin(80, {{3, "Qの面積は "}, {0, "π*8^2*ﾀ1/4ﾀ-8π="}, {0, "16π-8π="},
-                             {5, "8π(cm^2)"}});
+  text_run_below_margin(
+      80, {{3, "Qの面積は "}, {0, "π*8^2*ﾀ1/4ﾀ-8π="}, {0, "16π-8π="}, {5, "8π(cm^2)"}});
 }
 
 }  // namespace chapter_review

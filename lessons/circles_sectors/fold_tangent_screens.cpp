@@ -30,11 +30,12 @@ void fold_images() {
 
 void draw_fold_picture() {
   draw_chord_figure();
-  dotted_arc_between(4, 5, {.colour = 7,
-                            .side = KAKUDO < 270 ? 1.0f : -1.0f,
-                            .every = 1,
-                            .height = -distance(1, 3, Table::work),
-                            .label_colour = kUnchanged});
+  dotted_arc_between(4, 5,
+                     {.colour = 7,
+                      .side = KAKUDO < 270 ? 1.0f : -1.0f,
+                      .every = 1,
+                      .height = -distance(1, 3, Table::work),
+                      .label_colour = kUnchanged});
   dot(U_A(6), V_A(6), 6, 5);
 }
 
@@ -203,10 +204,10 @@ void show_tangent_construction() {
   to_screen(0, 0);
   R1 = 3 * SIZE;
   HHP1 = radians(120);
-  point_towards(1, 0, R1, HHP1);               // A
-  point_towards(2, 0, 7 * SIZE, HHP1);         // the far end of the ray OA
-  point_towards(3, 0, 5 * SIZE, HHP1);         // the crossing beyond A
-  point_towards(4, 0, SIZE, HHP1);             // the crossing between O and A
+  point_towards(1, 0, R1, HHP1);        // A
+  point_towards(2, 0, 7 * SIZE, HHP1);  // the far end of the ray OA
+  point_towards(3, 0, 5 * SIZE, HHP1);  // the crossing beyond A
+  point_towards(4, 0, SIZE, HHP1);      // the crossing between O and A
   point_towards(5, 1, 3 * SIZE, HHP1 + PI / 2);
   point_towards(6, 1, 3 * SIZE, HHP1 - PI / 2);  // where the equal circles cross
   point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
@@ -226,8 +227,12 @@ void show_tangent_construction() {
 
   text_below(3, "② Aを中心として、適当な半径の円をかく。");
   R1 = distance(1, 3);
-  compass_step({.centre = 1, .radius = R1, .colour = 7, .rays = {4, 3},
-                .span = {before_ray2(0.05f), past_ray1(0.03f)}, .dot = 0});
+  compass_step({.centre = 1,
+                .radius = R1,
+                .colour = 7,
+                .rays = {4, 3},
+                .span = {before_ray2(0.05f), past_ray1(0.03f)},
+                .dot = 0});
   wait_any_key();
 
   text_below(3, "③ OAとの2つの交点から、");

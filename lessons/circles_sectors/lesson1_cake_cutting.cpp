@@ -21,7 +21,6 @@ constexpr Division kDivisions[4] = {
     {8, 45, 9, 9, 9, "8"},
 };
 
-
 }  // namespace
 
 void draw_numeral_tag() {
@@ -67,7 +66,10 @@ void show_cake_cutting_tool() {
     for (int i = 1; i <= static_cast<int>(T_A(10 + j)); ++i) {
       const Place end = towards(0, R4, radians(90 + T_A(j) * static_cast<float>(i - 1)));
       dotted_arc(X_A(0), Y_A(0), end.x, end.y,
-                 {.colour = kDivisions[j - 1].dots, .side = 1, .every = 5, .height = 0,
+                 {.colour = kDivisions[j - 1].dots,
+                  .side = 1,
+                  .every = 5,
+                  .height = 0,
                   .label_colour = kUnchanged});
     }
   }

@@ -153,8 +153,15 @@ void show_arc_chord_angle() {
 
   text_below_margin(5, "弦AB");
   text_after(0, "…線分AB");
-  dotted_arc_between(5, 6, {.colour = 3, .side = 1, .every = 15, .height = 0, .label = "弦AB",
-                            .label_colour = 5, .dx = -20, .dy = -30});
+  dotted_arc_between(5, 6,
+                     {.colour = 3,
+                      .side = 1,
+                      .every = 15,
+                      .height = 0,
+                      .label = "弦AB",
+                      .label_colour = 5,
+                      .dx = -20,
+                      .dy = -30});
   wait_any_key();
 
   text_below(7, "P167 問2をやろう。");

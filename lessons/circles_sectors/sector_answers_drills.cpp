@@ -44,12 +44,13 @@ void draw_example_figure(bool area_given) {
     angle_label(0, 1, 2, std::max(2 * SIZE, distance + reach), 3, T_SA(3) + "πcm");  // leaves HH5
     text_at(0, X_A(0) + distance * std::cos(HH5) - width / 2,
             Y_A(0) - distance * std::sin(HH5) - height / 2, "x%");
-    dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
-                              .label = radius.c_str()});
+    dotted_arc_between(0, 1,
+                       {.colour = 3, .side = 1, .every = 5, .height = 20, .label = radius.c_str()});
   } else {
     angle_label(0, 1, 2, 0.5f * SIZE, 3, T_SA(4) + "πcm^2");
-    dotted_arc_between(0, 1, {.colour = 9, .side = 1, .every = 5, .height = 40,
-                              .label = radius.c_str(), .dy = 30});
+    dotted_arc_between(
+        0, 1,
+        {.colour = 9, .side = 1, .every = 5, .height = 40, .label = radius.c_str(), .dy = 30});
   }
 }
 
@@ -96,8 +97,7 @@ void start_example_screen() {
 
 void drill_angle_from_arc() {
   start_example_screen();
-  run_drill({"例題1 ", false, "のおうぎ形の中心角を求めなさい。",
-             [] { T_A(5) = 2 * T_A(2); },
+  run_drill({"例題1 ", false, "のおうぎ形の中心角を求めなさい。", [] { T_A(5) = 2 * T_A(2); },
              [] {
                text_below_margin(0, "円の周の長さは、", 80);
                wait_any_key();
@@ -154,8 +154,7 @@ void drill_angle_area_from_arc() {
                XI2 = x;
                wait_any_key();
                text_cursor(0, x, YI1 + 80,
-                           "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) +
-                               "ﾀ");
+                           "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ");
                XI2 = x;
                wait_any_key();
                text_cursor(5, x, YI1 + 80, "=" + T_SA(4) + "π(cm^2)");

@@ -18,8 +18,7 @@ constexpr float kColumns[3] = {120, 160, 120};
 // A row of the table at (XI1, YI1 + 50): `first` and then the two other cells (empty unless
 // given). The corners of the two others go to U(corner), V(corner) and U(corner + 1),
 // V(corner + 1) when corner > 0. Keeps XI2 = X and YI1 = Y after each cell.
-void table_row(float colour, const char* first, const char* second, const char* third,
-               int corner) {
+void table_row(float colour, const char* first, const char* second, const char* third, int corner) {
   const char* texts[3] = {first, second, third};
   X = XI1;
   Y = YI1 + 50;

@@ -18,8 +18,12 @@ void sector_and_letters() {
 // point in colour 3.
 void compass_from_o() {
   R1 = distance(0, 5);
-  compass_step({.centre = 0, .radius = R1, .colour = 7, .rays = {4, 5},
-                .span = {before_ray2(0.03f), at_fraction(0.03f)}, .dot_colour = 3});
+  compass_step({.centre = 0,
+                .radius = R1,
+                .colour = 7,
+                .rays = {4, 5},
+                .span = {before_ray2(0.03f), at_fraction(0.03f)},
+                .dot_colour = 3});
   lettered_point(4, 0, 8, 3, "P");
   lettered_point(5, -20, -50, 3, "Q");
 }
@@ -27,15 +31,18 @@ void compass_from_o() {
 // The circle about P around the direction of R.
 void compass_from_p() {
   R1 = distance(4, 6);
-  compass_step({.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5},
-                .span = around_ray1(0.05f)});
+  compass_step(
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.05f)});
 }
 
 // The circle about Q around the direction of R, which lies just above Q's level: the end past
 // the +x direction is brought back by a turn.
 void compass_from_q() {
   R1 = distance(5, 6);
-  compass_step({.centre = 5, .radius = R1, .colour = 9, .rays = {4, 6},
+  compass_step({.centre = 5,
+                .radius = R1,
+                .colour = 9,
+                .rays = {4, 6},
                 .span = {before_ray2(0.03f), past_ray2(0.03f, -1)}});
 }
 

@@ -25,8 +25,8 @@ void show_sector_terms() {
   point_towards(3, 0, R2, radians(150));  // the middle of OA
   point_towards(4, 0, R2, radians(30));   // the middle of OB
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_mark(0, 2, 1, {.arcs = 0, .size = R1, .border = 3, .fill = 7,
-                       .label = "弧", .label_colour = 3});
+  angle_mark(0, 2, 1,
+             {.arcs = 0, .size = R1, .border = 3, .fill = 7, .label = "弧", .label_colour = 3});
   label_at(0, -14, 10, 0, "O");
   label_at(1, -14, -50, 0, "A");
   label_at(2, 0, -50, 0, "B");
@@ -37,8 +37,9 @@ void show_sector_terms() {
   // the central angle
   text_below(5, "中心角");
   text_after(0, "…2つの半径のつくる角");
-  angle_mark(0, 2, 1, {.arcs = 1, .size = 50, .border = 13, .fill = 13,
-                       .label = "中心角", .label_colour = 13});
+  angle_mark(
+      0, 2, 1,
+      {.arcs = 1, .size = 50, .border = 13, .fill = 13, .label = "中心角", .label_colour = 13});
   wait_any_key();
 
   // 問6 (1), on the right of the same screen: the first radius and its length
@@ -84,8 +85,9 @@ void show_sector_terms() {
   rt_circle(X_A(0), Y_A(0), 3 * SIZE, 5, 0.875f, 0);
   line_between(0, 1, 5);
   line_between(0, 2, 5);
-  angle_mark(0, 1, 2, {.arcs = 0, .size = 30, .border = 5, .fill = 5,
-                       .label = "45%", .label_colour = 5, .dx = 10});
+  angle_mark(
+      0, 1, 2,
+      {.arcs = 0, .size = 30, .border = 5, .fill = 5, .label = "45%", .label_colour = 5, .dx = 10});
   // the frame of (2) and (3), below that of (1)
   set_figure_frame(XI1 - 50, GY2, 13, 6, 50);
   wait_any_key();
@@ -102,8 +104,8 @@ void show_sector_terms() {
   rt_circle(X_A(0), Y_A(0), 3 * SIZE, 5, 0.5f, 0, true, 15);
   label_at(0, -14, 10, 0, "O");
   dotted_arc_between(0, 2, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
-  angle_mark(0, 2, 1, {.arcs = 0, .size = 30, .border = 5, .fill = 5,
-                       .label = "180%", .label_colour = 5});
+  angle_mark(0, 2, 1,
+             {.arcs = 0, .size = 30, .border = 5, .fill = 5, .label = "180%", .label_colour = 5});
   wait_any_key();
 
   // (3): a sector of 240°
@@ -111,8 +113,8 @@ void show_sector_terms() {
   rt_circle(X_A(3), Y_A(3), 3 * SIZE, 5, 0.33333334f, 0, true, 15);
   label_at(3, 0, 10, 0, "O");
   dotted_arc_between(3, 4, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
-  angle_mark(3, 4, 5, {.arcs = 0, .size = 30, .border = 5, .fill = 5,
-                       .label = "240%", .label_colour = 5});
+  angle_mark(3, 4, 5,
+             {.arcs = 0, .size = 30, .border = 5, .fill = 5, .label = "240%", .label_colour = 5});
 }
 
 }  // namespace circles_sectors

@@ -178,7 +178,8 @@ float fraction_of(const ArcEnd& end) {
 }  // namespace
 
 void compass_step(const CompassStep& step) {
-  if (step.dot > 0) dot_at(step.centre, step.dot_colour < 0 ? step.colour : step.dot_colour, step.dot);
+  if (step.dot > 0)
+    dot_at(step.centre, step.dot_colour < 0 ? step.colour : step.dot_colour, step.dot);
   if (step.rays.first >= 0) rays(step.centre, step.rays.first, step.rays.second, step.rays.side);
   float start = fraction_of(step.span.start);
   float end = fraction_of(step.span.end);
@@ -290,10 +291,8 @@ void equal_ticks(int a, int b, float colour, float count, float length, float pl
 
 void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc) {
   set_chord(x0, y0, x1, y1);
-  if (arc.label_colour == kAsDots)
-    CCC1 = arc.colour;
-  else if (arc.label_colour != kUnchanged)
-    CCC1 = arc.label_colour;
+  if (arc.label_colour == kAsDots) CCC1 = arc.colour;
+  else if (arc.label_colour != kUnchanged) CCC1 = arc.label_colour;
   CCC2 = arc.colour;
   HOUKOU = arc.side;
   HABA = arc.every;
@@ -337,10 +336,8 @@ void draw_protractor_as(const ProtractorLook& look) {
   for (int i = 1; i <= 37; ++i) {
     const float a = h - radians(5 * static_cast<float>(i - 1));
     const float x = U_A(0) + r * std::cos(a), y = V_A(0) - r * std::sin(a);
-    if (i % 6 == 1)
-      dot(x, y, 4, look.marks);
-    else
-      dot(x, y, 3, 0);
+    if (i % 6 == 1) dot(x, y, 4, look.marks);
+    else dot(x, y, 3, 0);
   }
 
   {

@@ -152,12 +152,12 @@ struct ArcRays {
 struct CompassStep {
   int centre;
   float radius;
-  float colour;             // the arc's colour
+  float colour;  // the arc's colour
   ArcRays rays = {};
   ArcSpan span = past_both(0.03f);
-  bool into_turn = false;   // a start below 0 raised by a turn, an end above 1 lowered by one
-  float dot = 6;            // the radius of the centre's dot; 0: no dot
-  float dot_colour = -1;    // below 0: the arc's colour
+  bool into_turn = false;  // a start below 0 raised by a turn, an end above 1 lowered by one
+  float dot = 6;           // the radius of the centre's dot; 0: no dot
+  float dot_colour = -1;   // below 0: the arc's colour
 };
 // The dot, then the rays, then the arc. Leaves what rays() leaves.
 void compass_step(const CompassStep& step);

@@ -68,19 +68,15 @@ void run_main_menu(const MainMenu& menu) {
 
 void clear_screen(float w, float h) { rt_line(0, 0, w, h, true, 15, 2, 15); }
 
-void erase_box(float x1, float y1, float x2, float y2) { rt_line(x1, y1, x2, y2, false, 15, 2, 15); }
+void erase_box(float x1, float y1, float x2, float y2) {
+  rt_line(x1, y1, x2, y2, false, 15, 2, 15);
+}
 
 void clear_figure_area(FigureArea form) {
   switch (form) {
-    case FigureArea::frame:
-      erase_box(GX1, GY1, GX2, GY2);
-      break;
-    case FigureArea::right_of_frame:
-      rt_line(GX1, 0, 1200, 1800, true, 15, 2, 15);
-      break;
-    case FigureArea::right_of_520:
-      rt_line(520, 0, 1600, 2400, true, 15, 2, 15);
-      break;
+    case FigureArea::frame: erase_box(GX1, GY1, GX2, GY2); break;
+    case FigureArea::right_of_frame: rt_line(GX1, 0, 1200, 1800, true, 15, 2, 15); break;
+    case FigureArea::right_of_520: rt_line(520, 0, 1600, 2400, true, 15, 2, 15); break;
   }
 }
 

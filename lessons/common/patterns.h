@@ -1,7 +1,7 @@
-// The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped animations,
-// arrow-key manipulations, screen clears, the text cursor and the figure frame. A lesson states
-// only its own data (texts, counts, coordinates, colours) and hands it to these, and draws its
-// figure in the words of lessons/common/figures.h.
+// The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped
+// animations, arrow-key manipulations, screen clears, the text cursor and the figure frame. A
+// lesson states only its own data (texts, counts, coordinates, colours) and hands it to these, and
+// draws its figure in the words of lessons/common/figures.h.
 //
 // Each pattern says what it reads and what it leaves changed; everything else it touches is
 // what the core routines it calls leave (core/core.h).
@@ -50,7 +50,7 @@ struct MainMenu {
   std::vector<const char*> items;  // the items' texts, 1 .. n; odd items in colour 13, even in 15
   std::vector<Routine> entries;    // the lessons of items 1 .. entries.size(); null: not built yet
   bool clear_work_area_first = false;  // clear_work_area before the panel is drawn
-  bool clear_question = false;     // AA_S = "" before the number is asked
+  bool clear_question = false;         // AA_S = "" before the number is asked
   int count() const { return static_cast<int>(items.size()); }  // n
 };
 
@@ -82,12 +82,12 @@ void clear_figure_area_widened(float left, float up, float right, float down);
 
 // How a lesson screen starts.
 struct ScreenStart {
-  std::optional<float> xi0 = 40;       // the outer margin; none: XI0 stays as it is
-  std::optional<float> xi1 = 78;       // the text margin; none: XI1 stays as it is
-  float yi1 = 30;                      // the first line
-  const char* title = nullptr;         // drawn at (XI1, YI1); null: no title
+  std::optional<float> xi0 = 40;  // the outer margin; none: XI0 stays as it is
+  std::optional<float> xi1 = 78;  // the text margin; none: XI1 stays as it is
+  float yi1 = 30;                 // the first line
+  const char* title = nullptr;    // drawn at (XI1, YI1); null: no title
   float title_colour = 5;
-  float width = 1760, height = 1800;   // the clear
+  float width = 1760, height = 1800;  // the clear
 };
 // clear_screen, XI0 and XI1 (when given), YI1 as given, pen width 5, then the title by
 // text_cursor. Leaves XI0, XI1, XI2, YI1 and the pen width 5.
@@ -136,7 +136,7 @@ void to_screen_y(int first, int last);  // Y_A only
 
 // A key-stepped animation.
 struct Steps {
-  const char* prompt;            // shown by wait_key_message
+  const char* prompt;               // shown by wait_key_message
   std::function<void()> draw{};     // draws the current state
   std::function<void()> erase{};    // erases the figure area
   std::function<void()> advance{};  // the next state; after the last it starts again (the wrap)
@@ -150,7 +150,7 @@ void step_loop(const Steps& s);
 
 // An arrow-key manipulation. The state is not drawn on entry: the instance draws it first.
 struct ArrowKeys {
-  const char* prompt;                     // shown by wait_key_message
+  const char* prompt;                                   // shown by wait_key_message
   std::function<void()> right{}, left{}, up{}, down{};  // a step of the state; empty: not used
   std::function<void()> show{};  // erases the figure area and draws the state (with its clamps)
 };

@@ -2,8 +2,8 @@
 // protractor. Inputs and outputs are the shared variables named with each.
 #pragma once
 
-#include "lessons/lines_moves/lesson_vars.h"
 #include "lessons/common/patterns.h"
+#include "lessons/lines_moves/lesson_vars.h"
 
 namespace lines_moves {
 

@@ -27,9 +27,7 @@ void vertical(float x, float y1, float y2, float pen, int colour) {
 }
 
 // An arrow of the route, head at the end point.
-void route_arrow(float x0, float y0, float x1, float y1) {
-  arrow_between(x0, y0, x1, y1, 5, 16);
-}
+void route_arrow(float x0, float y0, float x1, float y1) { arrow_between(x0, y0, x1, y1, 5, 16); }
 
 }  // namespace
 

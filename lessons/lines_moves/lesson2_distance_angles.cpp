@@ -133,7 +133,8 @@ void show_angle_notation() {
   label_at(0, -14, 12, 5, "O");  // no dot: the lines show the point
   wait_any_key();
 
-  text_run(XI0, heading + 50, {{0, "図1の"}, {3, "点B"}, {0, "や図2の"}, {3, "点O"}, {0, "のように"}});
+  text_run(XI0, heading + 50,
+           {{0, "図1の"}, {3, "点B"}, {0, "や図2の"}, {3, "点O"}, {0, "のように"}});
   text_run(XI0, YI1 + 50, {{0, "2つの線が交わる点を"}, {3, "交点"}, {0, "という。"}});
   wait_any_key();
 

@@ -104,7 +104,7 @@ void draw_line_segment_ray_panel() {
   X_A(3) = X_A(2) + 80;   // A
   X_A(4) = X_A(3) + 240;  // B
   X_A(5) = X_A(4) + 80;   // right end of the straight line and the ray
-  Y_A(1) = YI1 + 200;  // the point labels of the rows, 75 apart
+  Y_A(1) = YI1 + 200;     // the point labels of the rows, 75 apart
   Y_A(3) = Y_A(1) + 75;
   Y_A(5) = Y_A(3) + 75;
   for (int row = 1; row <= 3; ++row) Y_A(2 * row) = Y_A(2 * row - 1) + 50;  // the figures

@@ -166,11 +166,11 @@ void show_answer_q6_parallels() {
   start_screen({.xi0 = 40, .xi1 = 67, .yi1 = 30, .width = 1320, .height = 1300});
   set_figure_frame(600, 50, 11, 9, 55);
   text_cursor(3, XI1, YI1, "問6 解答");
-  X_A(21) = 0, Y_A(21) = 5;  // A end of AB
+  X_A(21) = 0, Y_A(21) = 5;   // A end of AB
   X_A(22) = 11, Y_A(22) = 5;  // B end of AB
-  X_A(1) = 4, Y_A(1) = 5;    // the set square's corner on AB
-  X_A(2) = 8, Y_A(2) = 5;    // and the way its long leg runs
-  X_A(11) = 4, Y_A(11) = 7;  // the parallel 2 cm above AB
+  X_A(1) = 4, Y_A(1) = 5;     // the set square's corner on AB
+  X_A(2) = 8, Y_A(2) = 5;     // and the way its long leg runs
+  X_A(11) = 4, Y_A(11) = 7;   // the parallel 2 cm above AB
   X_A(12) = 11, Y_A(12) = 7;
   X_A(13) = 4, Y_A(13) = 3;  // the parallel 2 cm below AB
   X_A(14) = 11, Y_A(14) = 3;

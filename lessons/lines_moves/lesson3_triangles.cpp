@@ -51,8 +51,12 @@ void length_arc(int p, int q, float houkou, float haba, float colour, const char
 // direction). `other` is the other end of the base.
 CompassStep arc_through(int q, int through, int other, float r, float spread, float dot_radius,
                         float dot_colour, float arc_colour) {
-  return {.centre = q, .radius = r, .colour = arc_colour, .rays = {through, other, -1},
-          .span = {before_ray2(spread), past_ray2(spread)}, .dot = dot_radius,
+  return {.centre = q,
+          .radius = r,
+          .colour = arc_colour,
+          .rays = {through, other, -1},
+          .span = {before_ray2(spread), past_ray2(spread)},
+          .dot = dot_radius,
           .dot_colour = dot_colour};
 }
 
@@ -176,9 +180,9 @@ void three_sides_steps(const char* bc, const char* ab, const char* ca) {
 
 void construct_triangle_sss() {
   set_base(1, 7);
-  AA = 6;  // BC
-  BB = 4;  // CA
-  CC = 5;  // AB
+  AA = 6;                                                // BC
+  BB = 4;                                                // CA
+  CC = 5;                                                // AB
   BCOS = (AA * AA + CC * CC - BB * BB) / (2 * AA * CC);  // the cosine of the angle B
   BSIN = std::sqrt(1 - BCOS * BCOS);
   X_A(1) = X_A(2) + CC * BCOS;

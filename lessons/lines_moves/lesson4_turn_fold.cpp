@@ -53,7 +53,11 @@ void clear_around_square() { clear_figure_area_widened(10, 30, 0, 50); }
 // The dotted trail of the copy's vertex k from ア to where it stands now.
 void fold_trail(int k, float step) {
   dotted_arc(T_A(k), F_A(k), T_A(70 + k), F_A(70 + k),
-             {.colour = 7, .side = 1, .every = step, .height = 30, .label_colour = kUnchanged,
+             {.colour = 7,
+              .side = 1,
+              .every = step,
+              .height = 30,
+              .label_colour = kUnchanged,
               .part = KAKUDO - 180 + 1});
 }
 

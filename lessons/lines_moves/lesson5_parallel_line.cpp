@@ -28,8 +28,12 @@ void letter(int p, const char* text) { label_at(p, 4, -50, 3, text); }
 // A short arc of radius R1 about point `centre` through the ray towards `through` (the compass
 // point's dot is a step of its own).
 CompassStep short_arc(int centre, int other, int through) {
-  return {.centre = centre, .radius = R1, .colour = 5, .rays = {other, through},
-          .span = around_ray2(0.03f), .dot = 0};
+  return {.centre = centre,
+          .radius = R1,
+          .colour = 5,
+          .rays = {other, through},
+          .span = around_ray2(0.03f),
+          .dot = 0};
 }
 
 // A step of the construction: after a key, its number in the margin and its text.
@@ -41,9 +45,7 @@ void step(const char* number, const char* text) {
 
 // The 45-45-90 set square across AB: a 45-degree corner one cell from A, the hypotenuse
 // through A.
-void square_across_ab() {
-  set_square_on(draw_set_square_45_hyp, kAcross, kA);
-}
+void square_across_ab() { set_square_on(draw_set_square_45_hyp, kAcross, kA); }
 
 }  // namespace
 

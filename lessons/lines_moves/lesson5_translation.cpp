@@ -115,7 +115,8 @@ void lesson_translation() {
 }
 
 void show_translation_definition() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 76, .yi1 = 30, .title = " <平行移動>", .title_colour = 3});
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 76, .yi1 = 30, .title = " <平行移動>", .title_colour = 3});
   text_cursor(0, XI1 - 38, YI1 + 50, "①図形を、一定の方向に、");
   text_below(0, "一定の長さだけ");
   text_below(0, "ずらして移すこと");

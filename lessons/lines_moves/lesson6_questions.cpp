@@ -32,9 +32,7 @@ void ticks_of_pair(int pair) {
 }
 
 // The segment O-R, which the ticks of C-R may have crossed.
-void segment_centre_to_r() {
-  line_between(kCentre, 6, pair_colour(3));
-}
+void segment_centre_to_r() { line_between(kCentre, 6, pair_colour(3)); }
 
 // A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
 // to `to`.
@@ -55,8 +53,12 @@ void triangle(int first, float colour, const char* labels) {
 // A compass arc about O through `through`, from its direction less `before` of a turn to its
 // direction plus `after`; `other` is the first ray of the angle that gives the direction.
 CompassStep arc_about_o(int through, int other, float before, float after) {
-  return {.centre = kO, .radius = distance(through, kO), .colour = 7, .rays = {other, through},
-          .span = {before_ray2(before), past_ray2(after)}, .dot = 0};
+  return {.centre = kO,
+          .radius = distance(through, kO),
+          .colour = 7,
+          .rays = {other, through},
+          .span = {before_ray2(before), past_ray2(after)},
+          .dot = 0};
 }
 
 }  // namespace

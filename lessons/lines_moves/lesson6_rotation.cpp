@@ -97,8 +97,11 @@ void draw_rotation_state() {
 
   polygon_corners_from(4, 3);
   const bool on_original = copy_on_original();
-  draw_polygon_as({.pen = 7, .outline = on_original ? 3.0f : 5.0f, .letter_colour = 5,
-                   .letter_distance = 0, .letters = on_original ? "" : "1"});
+  draw_polygon_as({.pen = 7,
+                   .outline = on_original ? 3.0f : 5.0f,
+                   .letter_colour = 5,
+                   .letter_distance = 0,
+                   .letters = on_original ? "" : "1"});
 
   // O: the text cursor stays where the definition left it
   dot_at(kCentre, 5, 3);

@@ -27,7 +27,6 @@ const float kSqrt3 = std::sqrt(3.0f);
 // Point k = point j + s units in the direction theta, of U(), V().
 void step(int k, int j, float s, float theta) { point_towards(k, j, s, theta, Table::work); }
 
-
 // theta1 + MUKI turns of `degrees`, with the PI that the last direction call set.
 float turned(float theta1, float degrees) { return theta1 + MUKI * degrees * PI / 180; }
 
@@ -117,7 +116,7 @@ void draw_set_square_30_hyp() {
 
 void draw_set_square_45_hyp() {
   R2 = R1 * kSqrt3;
-  R1 = R2 / kSqrt2;  // the leg
+  R1 = R2 / kSqrt2;                     // the leg
   hypotenuse_from_corner1(R2, 45, R1);  // 45 degrees, then the right angle
   const float d = R1 / 6;
   window_lines(3, 1, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);
@@ -126,7 +125,7 @@ void draw_set_square_45_hyp() {
 
 void draw_set_square_45_leg() {
   R2 = R1 * kSqrt3;
-  R1 = R2 / kSqrt2;  // the leg
+  R1 = R2 / kSqrt2;           // the leg
   legs_from_corner1(R1, R1);  // 45 degrees each
   const float d = R1 / 6;
   window_lines(1, 3, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);

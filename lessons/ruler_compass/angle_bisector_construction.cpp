@@ -41,7 +41,10 @@ void show_angle_bisector_steps() {
   text_below(3, "①");
   text_after(0, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
   R = distance(0, 3);
-  compass_step({.centre = 0, .radius = R, .colour = 7, .rays = {4, 3},
+  compass_step({.centre = 0,
+                .radius = R,
+                .colour = 7,
+                .rays = {4, 3},
                 .span = {before_ray2(0.03f), at_fraction(0.03f)}});
   lettered_point(3, -10, -50, 3, "P");
   lettered_point(4, 10, 0, 3, "Q");
@@ -52,7 +55,10 @@ void show_angle_bisector_steps() {
   text_below(3, "②");
   text_after(0, "Pを中心として、半径OPの円をかく。");
   R = distance(0, 3);
-  compass_step({.centre = 3, .radius = R, .colour = 9, .rays = {2, 5},
+  compass_step({.centre = 3,
+                .radius = R,
+                .colour = 9,
+                .rays = {2, 5},
                 .span = {before_ray2(0.05f), at_fraction(0.05f)}});
   wait_any_key();
 

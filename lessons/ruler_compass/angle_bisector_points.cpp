@@ -119,8 +119,12 @@ void show_bisector_points() {
   wait_any_key();
 
   // the circle about O through the foot on OA passes through the foot on OB too
-  compass_step({.centre = kO, .radius = distance(kO, kP + 1), .colour = 9, .rays = {kP + 2, kP + 1},
-                .span = {before_ray2(0.03f), at_fraction(0.03f)}, .dot = 0});
+  compass_step({.centre = kO,
+                .radius = distance(kO, kP + 1),
+                .colour = 9,
+                .rays = {kP + 2, kP + 1},
+                .span = {before_ray2(0.03f), at_fraction(0.03f)},
+                .dot = 0});
   wait_any_key();
   p_ticks(kO, kP + 1, 2);
   p_ticks(kO, kP + 2, 2);

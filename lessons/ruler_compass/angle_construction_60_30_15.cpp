@@ -20,7 +20,7 @@ void set_points_q2() {
   Y_A(3) = Y_A(1) + 4 * std::sqrt(3.0f);
   to_screen(1, 3);
   point_towards(4, 1, 3 * SIZE, radians(60));  // on AC, where the 3-cell arc from A crosses it
-  X_A(5) = X_A(1) + SIZE * 3;  // on AB, the same arc
+  X_A(5) = X_A(1) + SIZE * 3;                  // on AB, the same arc
   Y_A(5) = Y_A(1);
   point_towards(6, 1, 6 * SIZE, radians(30));   // the arcs from 4 and 5 cross here
   point_towards(7, 1, 9 * SIZE, radians(30));   // D, the end of the 30° ray
@@ -66,8 +66,15 @@ void show_answer_q2_60_30_15() {
   line_between(1, 3, 0);
   line_between(3, 2, 0);
   wait_any_key();
-  angle_mark(1, 2, 3, {.arcs = 0, .size = 90, .border = 0, .fill = 12, .label = "60%",
-                       .label_colour = 0, .dx = -20, .dy = -30});
+  angle_mark(1, 2, 3,
+             {.arcs = 0,
+              .size = 90,
+              .border = 0,
+              .fill = 12,
+              .label = "60%",
+              .label_colour = 0,
+              .dx = -20,
+              .dy = -30});
   wait_any_key();
 
   // ② 30°: the bisector AD of ∠BAC
@@ -88,8 +95,15 @@ void show_answer_q2_60_30_15() {
   line_between(1, 7, 0);
   // "30%" in its sector's colour stands off the sector, clear of the 15° sector drawn over
   // the lower half of this one and of the "15%" beyond it
-  angle_mark(1, 2, 7, {.arcs = 0, .size = 100, .border = 0, .fill = 7, .label = "30%",
-                       .label_colour = 7, .dx = 15, .dy = -30});
+  angle_mark(1, 2, 7,
+             {.arcs = 0,
+              .size = 100,
+              .border = 0,
+              .fill = 7,
+              .label = "30%",
+              .label_colour = 7,
+              .dx = 15,
+              .dy = -30});
   wait_any_key();
 
   // ③ 15°: the bisector AE of ∠BAD
@@ -106,8 +120,8 @@ void show_answer_q2_60_30_15() {
   // clang-format on
   lettered_point(10, -14, -50, 3, "E");
   line_between(1, 10, 0);
-  angle_mark(1, 2, 10, {.arcs = 0, .size = 110, .border = 0, .fill = 3, .label = "15%",
-                        .label_colour = 3});
+  angle_mark(1, 2, 10,
+             {.arcs = 0, .size = 110, .border = 0, .fill = 3, .label = "15%", .label_colour = 3});
 }
 
 }  // namespace ruler_compass

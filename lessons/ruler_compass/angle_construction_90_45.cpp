@@ -41,7 +41,10 @@ void angles::construct_right_angle_at_o() {
 }
 
 void show_angles_90_45() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "Q 90%と45%の角を作図しよう。",
+  start_screen({.xi0 = 40,
+                .xi1 = 40,
+                .yi1 = 30,
+                .title = "Q 90%と45%の角を作図しよう。",
                 .title_colour = 3});
 
   set_figure_frame(80, 150, 9, 8, 60);

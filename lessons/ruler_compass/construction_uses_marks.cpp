@@ -18,17 +18,10 @@ void polyline(std::initializer_list<int> points, float colour) {
   }
   const int c = palette(colour);
   switch (xy.size()) {
-    case 4:
-      rt_connect({xy[0], xy[1], xy[2], xy[3]}, c);
-      break;
-    case 6:
-      rt_connect({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5]}, c);
-      break;
-    case 8:
-      rt_connect({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]}, c);
-      break;
-    default:
-      break;
+    case 4: rt_connect({xy[0], xy[1], xy[2], xy[3]}, c); break;
+    case 6: rt_connect({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5]}, c); break;
+    case 8: rt_connect({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]}, c); break;
+    default: break;
   }
 }
 

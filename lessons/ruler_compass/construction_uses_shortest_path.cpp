@@ -45,7 +45,9 @@ void arc_around(int centre, int target) {
   if (HHP1 < 0) HHP1 = HHP1 + 1;
   HHP2 = HHP + kMargin;
   if (HHP2 > 1) HHP2 = HHP2 - 1;
-  compass_step({.centre = centre, .radius = R1, .colour = CCC2,
+  compass_step({.centre = centre,
+                .radius = R1,
+                .colour = CCC2,
                 .span = {at_fraction(HHP1), at_fraction(HHP2)}});
 }
 
@@ -79,7 +81,7 @@ void show_answer_q1_reflection() {
   X_A(3) = AX2;
   Y_A(3) = AY2;
 
-  box_between(21, 22, 13);                                                  // the grass
+  box_between(21, 22, 13);                                               // the grass
   rt_line(X_A(21), Y_A(22), X_A(22), Y_A(22) + SIZE, false, 11, 2, 11);  // the river, one cell
   lettered_point(1, -14, -50, 3, "A");
   lettered_point(2, -14, -50, 3, "B");

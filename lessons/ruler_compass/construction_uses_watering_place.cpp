@@ -65,8 +65,8 @@ void place_cell(int p, const char* text, float cells) {
 // A dotted straight segment from point a to point b, one dot every `every` degrees of the
 // dotted-arc routine's half turn.
 void dotted_segment(int a, int b, float every) {
-  dotted_arc_between(a, b, {.colour = 0, .side = 1, .every = every, .height = 0,
-                            .label_colour = 3});
+  dotted_arc_between(a, b,
+                     {.colour = 0, .side = 1, .every = every, .height = 0, .label_colour = 3});
 }
 
 }  // namespace

@@ -117,19 +117,25 @@ void show_rhombus_in_angle() {
   text_after(3, "Oを中心とする、適当な半径の円と");
   text_cursor(3, second_line_x, YI1 + 50, "OX,OYの交点");
   // the ray to Q is level to the right: HH1 is 1
-  compass_step({.centre = O, .radius = radius, .colour = 9, .rays = {Q, P},
+  compass_step({.centre = O,
+                .radius = radius,
+                .colour = 9,
+                .rays = {Q, P},
                 .span = {before_ray2(0.03f), past_ray1(0.03f, -1)}});
   wait_any_key();
 
   text_below(5, "Rは");
   text_after(3, "P,Qから等しい半径の円の交点");
   // the ray to R is level to the right: HH2 is 1
-  compass_step({.centre = P, .radius = radius, .colour = 9, .rays = {Q, R},
+  compass_step({.centre = P,
+                .radius = radius,
+                .colour = 9,
+                .rays = {Q, R},
                 .span = {before_ray2(0.05f), past_ray2(0.05f, -1)}});
   wait_any_key();
 
-  compass_step({.centre = Q, .radius = radius, .colour = 9, .rays = {R, P},
-                .span = around_ray1(0.05f)});
+  compass_step(
+      {.centre = Q, .radius = radius, .colour = 9, .rays = {R, P}, .span = around_ray1(0.05f)});
 }
 
 }  // namespace ruler_compass

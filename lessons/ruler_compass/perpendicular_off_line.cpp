@@ -10,9 +10,7 @@ namespace ruler_compass {
 namespace {
 
 // P (point 3) above XY, its letter at the upper right.
-void point_p_above() {
-  lettered_point(3, 12, -25, 3, "P");
-}
+void point_p_above() { lettered_point(3, 12, -25, 3, "P"); }
 
 // The arc about P below it that passes A (point 1) and B (point 2): from 0.03 of a turn
 // beyond B clockwise to 0.03 beyond A.

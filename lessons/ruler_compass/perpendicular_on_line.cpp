@@ -13,14 +13,15 @@ namespace {
 // left one (HH2 - 0.03) clockwise through the +x direction to just below the right one
 // (HH1 + 0.03, HH1 being exactly 1).
 void upper_half_arc(int centre, int right, int left, float radius, float colour) {
-  compass_step({.centre = centre, .radius = radius, .colour = colour, .rays = {right, left},
+  compass_step({.centre = centre,
+                .radius = radius,
+                .colour = colour,
+                .rays = {right, left},
                 .span = {before_ray2(0.03f), past_ray1(0.03f, -1)}});
 }
 
 // P (point p) with its letter at the lower left.
-void point_p(int p) {
-  lettered_point(p, -30, 8, 3, "P");
-}
+void point_p(int p) { lettered_point(p, -30, 8, 3, "P"); }
 
 }  // namespace
 
@@ -31,12 +32,18 @@ void draw_perpendicular_line_xy() {
 }
 
 void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour) {
-  compass_step({.centre = centre, .radius = radius, .colour = colour, .rays = {ray1, ray2},
+  compass_step({.centre = centre,
+                .radius = radius,
+                .colour = colour,
+                .rays = {ray1, ray2},
                 .span = around_ray1(0.05f)});
 }
 
 void arc_about_ray2(int centre, int ray1, int ray2, float radius, float colour) {
-  compass_step({.centre = centre, .radius = radius, .colour = colour, .rays = {ray1, ray2},
+  compass_step({.centre = centre,
+                .radius = radius,
+                .colour = colour,
+                .rays = {ray1, ray2},
                 .span = around_ray2(0.05f)});
 }
 

@@ -35,14 +35,14 @@ void show_answer_q1_bisectors();  // item ②: 問1 (1) and (2), seven keys
 void draw_segment_ab();           // the segment AB with its points 1-5 (frame (600, 300))
 
 // ---- lesson 2: the angle bisector ---------------------------------------------------------------
-void show_angle_bisector_intro();   // the goal screen with the angle AOB and its bisector
-void show_rhombus_in_angle();       // item ①: the rhombus in the angle XOY, five keys
-void draw_angle_rhombus();          // the angle XOY of 60° with its bisector; points 0-6
-void show_angle_bisector_steps();   // item ②: the construction
-void draw_angle_xoy();              //   its figure
-void show_answer_q2_obtuse();       // item ③: 問2
-void show_bisector_points();        // item ④: points on the bisector
-void draw_bisector_figure();        //   its figure
+void show_angle_bisector_intro();  // the goal screen with the angle AOB and its bisector
+void show_rhombus_in_angle();      // item ①: the rhombus in the angle XOY, five keys
+void draw_angle_rhombus();         // the angle XOY of 60° with its bisector; points 0-6
+void show_angle_bisector_steps();  // item ②: the construction
+void draw_angle_xoy();             //   its figure
+void show_answer_q2_obtuse();      // item ③: 問2
+void show_bisector_points();       // item ④: points on the bisector
+void draw_bisector_figure();       //   its figure
 
 // ---- lesson 3: perpendiculars -------------------------------------------------------------------
 void show_rhombus_perpendicular_on();   // item ①: P162 ひろげ
@@ -60,7 +60,8 @@ void show_reflection_reasoning();  // item ②: 説明しよう
 void show_answer_q1_reflection();  // item ③: 問１
 void show_bridge_problem();        // item ④: 話しあおう
 
-// ---- lesson 5: angle constructions -----------------------------------------------------------------
+// ---- lesson 5: angle constructions
+// -----------------------------------------------------------------
 void show_angles_90_45();        // item ①: 90° and 45°
 void set_points_90_45();         //   points 0-7, 11-17 (also item ③)
 void show_answer_q2_60_30_15();  // item ②: 問2

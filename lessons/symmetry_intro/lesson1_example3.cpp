@@ -86,8 +86,9 @@ void show_example3_reflection() {
 
   line_between(10, 11, 7);
   label_at(10, 4, 0, 0, "l");
-  draw_polygon_through({1, 2, 3}, {.pen = 5, .outline = 0, .letter_colour = 0,
-                                   .letter_distance = 0, .letters = "A"});
+  draw_polygon_through(
+      {1, 2, 3},
+      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = "A"});
   wait_any_key();
 
   for (const Block& b : kInL) reflect_vertex(b, 10, 9, 3);

@@ -17,15 +17,21 @@ void draw_pqr(float outline, bool letters) {
     G_A(i, 2) = F_A(i);
   }
   KAKU = 3;
-  draw_polygon_as({.pen = 5, .outline = outline, .letter_colour = 5, .letter_distance = 20,
+  draw_polygon_as({.pen = 5,
+                   .outline = outline,
+                   .letter_colour = 5,
+                   .letter_distance = 20,
                    .letters = letters ? "1" : ""});
 }
 
 // The translated triangle (points 10, 11, 12) at width 7 in colour 3, lettered A, B, C at
 // distance 10 when `letters`.
 void draw_translated(bool letters) {
-  draw_polygon_through({10, 11, 12}, {.pen = 7, .outline = 3, .letter_colour = 3,
-                                      .letter_distance = 10, .letters = letters ? "A" : ""});
+  draw_polygon_through({10, 11, 12}, {.pen = 7,
+                                      .outline = 3,
+                                      .letter_colour = 3,
+                                      .letter_distance = 10,
+                                      .letters = letters ? "A" : ""});
 }
 
 // The moving copy of the translation: a polygon through U(), V() at width 7 in colour 7.
@@ -35,13 +41,19 @@ void draw_sliding_copy() {
     G_A(i, 2) = V_A(i);
   }
   KAKU = 3;
-  draw_polygon_as({.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  draw_polygon_as(
+      {.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
 }
 
 // The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
 void fold_trail(bool whole) {
-  dotted_arc_between(11, 5, {.colour = 7, .side = 1, .every = 3, .height = 20,
-                             .label_colour = kUnchanged, .part = whole ? 0 : KAKUDO - 180});
+  dotted_arc_between(11, 5,
+                     {.colour = 7,
+                      .side = 1,
+                      .every = 3,
+                      .height = 20,
+                      .label_colour = kUnchanged,
+                      .part = whole ? 0 : KAKUDO - 180});
 }
 
 }  // namespace
@@ -49,7 +61,8 @@ void fold_trail(bool whole) {
 void draw_example4_figure() {
   set_figure_frame(200, 100, 17, 10, 45, 0);
   polygon_corners_from(21, 3);
-  draw_polygon_as({.pen = 5, .outline = 3, .letter_colour = 3, .letter_distance = 20, .letters = "A"});
+  draw_polygon_as(
+      {.pen = 5, .outline = 3, .letter_colour = 3, .letter_distance = 20, .letters = "A"});
   draw_pqr(5, true);
 }
 
@@ -135,12 +148,12 @@ void show_example4_moves() {
   R2 = 4 * SIZE;
   point_towards(6, 4, R2, radians(315));  // Q
   point_towards(5, 6, R1, radians(45));   // R
-  X_A(10) = X_A(7);            // the translated A, on P
+  X_A(10) = X_A(7);                       // the translated A, on P
   Y_A(10) = Y_A(7);
   X_A(12) = X_A(6);  // the translated C, on Q
   Y_A(12) = Y_A(6);
   point_towards(11, 12, R1, radians(225));  // the translated B
-  X_A(21) = X_A(1);              // A
+  X_A(21) = X_A(1);                         // A
   Y_A(21) = Y_A(1);
   point_towards(23, 21, R2, radians(315));  // C
   point_towards(22, 23, R1, radians(225));  // B

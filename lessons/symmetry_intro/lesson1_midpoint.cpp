@@ -31,14 +31,10 @@ void draw_line_l() {
 void right_angle_at_c() { right_angle(kC, kTop, kB, 30); }
 
 // The dot at C and its letter.
-void draw_point_c() {
-  lettered_point(kC, -40, -50, 3, "C");
-}
+void draw_point_c() { lettered_point(kC, -40, -50, 3, "C"); }
 
 // The dot at P and its letter.
-void draw_point_p() {
-  lettered_point(kP, -40, -30, 3, "P");
-}
+void draw_point_p() { lettered_point(kP, -40, -30, 3, "P"); }
 
 // The segments from A and from B to point p, in colour 0.
 void segments_to(int p) {
@@ -69,8 +65,13 @@ void fold_a_onto_b() {
             // The trail from A up to the moving point; none while it stands on A. Whether it
             // stands there is told by the angle, not by comparing computed coordinates.
             if (KAKUDO > 180) {
-              dotted_arc_between(kA, kB, {.colour = 7, .side = 1, .every = 3, .height = 30,
-                                          .label_colour = kUnchanged, .part = KAKUDO - 180 + 1});
+              dotted_arc_between(kA, kB,
+                                 {.colour = 7,
+                                  .side = 1,
+                                  .every = 3,
+                                  .height = 30,
+                                  .label_colour = kUnchanged,
+                                  .part = KAKUDO - 180 + 1});
             }
           },
       .erase = [] { clear_figure_area(); },
@@ -97,7 +98,8 @@ void draw_midpoint_figure() {
 }
 
 void show_midpoint_bisector() {
-  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = " <中点・垂直二等分線>", .title_colour = 3});
+  start_screen(
+      {.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = " <中点・垂直二等分線>", .title_colour = 3});
 
   // the frame: 9 x 7 cells of 50 at (720, 50), no grid
   set_figure_frame(720, 50, 9, 7, 50);

@@ -119,8 +119,8 @@ void fold(int presses) {
 
 void show_symmetric_fold() {
   // the angle of the axis
-  start_screen({.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3,
-                .width = 1600});
+  start_screen(
+      {.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3, .width = 1600});
   PI = 3.14159f;
   text_cursor(5, 76, 180, "対称の軸の角度を入力してください。");
   read_answer();

@@ -45,7 +45,8 @@ void draw_copy_polygon() {
     G_A(i, 2) = V_A(i);
   }
   KAKU = 3;
-  draw_polygon_as({.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  draw_polygon_as(
+      {.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
 }
 
 // The copy's corners 2 and 3 at their distances U(12), U(13) from D along H(2), H(3).
@@ -70,7 +71,8 @@ constexpr Path kPaths[3] = {{7, 10, 2, 30}, {8, 11, 8, 30}, {9, 12, 6, 20}};
 void draw_three_moves_figure() {
   for (int first : {1, 4, 7, 10}) {
     polygon_corners_from(first, 3);
-    draw_polygon_as({.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+    draw_polygon_as(
+        {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = ""});
   }
   line_between(13, 14, 0);
   const struct {
@@ -78,9 +80,9 @@ void draw_three_moves_figure() {
     int point;
     float dx, dy;
   } labels[] = {
-      {"A", 1, -14, -46}, {"B", 2, -30, -25}, {"C", 3, -20, 0},  {"D", 4, -14, -50},
-      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},   {"F", 9, -14, -50},
-      {"l", 13, 0, 0},    {"P", 10, 0, -25},  {"Q", 11, -14, 0}, {"R", 12, -14, -50},
+      {"A", 1, -14, -46}, {"B", 2, -30, -25},  {"C", 3, -20, 0},  {"D", 4, -14, -50},
+      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},    {"F", 9, -14, -50},
+      {"l", 13, 0, 0},    {"P", 10, 0, -25},   {"Q", 11, -14, 0}, {"R", 12, -14, -50},
   };
   for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.text);
 }
@@ -201,8 +203,12 @@ void animate_reflection_in_l() {
             if (KAKUDO > 180) {
               for (const Path& p : kPaths) {
                 dotted_arc_between(p.from, p.to,
-                                   {.colour = 3, .side = 1, .every = p.every, .height = p.height,
-                                    .label_colour = kUnchanged, .part = KAKUDO - 180});
+                                   {.colour = 3,
+                                    .side = 1,
+                                    .every = p.every,
+                                    .height = p.height,
+                                    .label_colour = kUnchanged,
+                                    .part = KAKUDO - 180});
               }
             }
           },
@@ -225,7 +231,8 @@ void animate_reflection_in_l() {
 }
 
 void show_explain_three_moves() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "説明しよう", .title_colour = 3});
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "説明しよう", .title_colour = 3});
   text_after(0, " △ABCを△PQRの位置に移す移動は？");
 
   // the frame: 19 x 9 cells of 45 at (200, 250), no grid

@@ -121,9 +121,9 @@ void draw_square_eight_triangles() {
     int point;
     float dx, dy;
   } labels[] = {
-      {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},  {"C", kC, 0, -10},
-      {"D", kD, 0, -40},  {"P", kP, -30, -25}, {"Q", kQ, -14, 0},  {"R", kR, 8, -25},
-      {"S", kS, -14, -40},
+      {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},
+      {"C", kC, 0, -10},  {"D", kD, 0, -40},   {"P", kP, -30, -25},
+      {"Q", kQ, -14, 0},  {"R", kR, 8, -25},   {"S", kS, -14, -40},
   };
   for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.letter);
   filled_triangle(kA, kP, kO, 13);

@@ -85,8 +85,9 @@ void show_rhombus_construction() {
   point_beside(kQ, 3, "Q");
   wait_any_key();
 
-  draw_polygon_through({kA, kQ, kB, kP}, {.pen = 5, .outline = 5, .letter_colour = 0,
-                                          .letter_distance = 10, .letters = ""});
+  draw_polygon_through(
+      {kA, kQ, kB, kP},
+      {.pen = 5, .outline = 5, .letter_colour = 0, .letter_distance = 10, .letters = ""});
   ticks(kQ, kA, 1, 15, 7);
   ticks(kQ, kB, 1, 15, 7);
 }
@@ -157,9 +158,9 @@ void show_points_equal_distance_from_two() {
   point_beside(kQ, 5, "Q");
   wait_any_key();
 
-  rt_connect({X_A(kA), Y_A(kA), X_A(kQ), Y_A(kQ), X_A(kB), Y_A(kB), X_A(kP), Y_A(kP), X_A(kA),
-              Y_A(kA)},
-             0);
+  rt_connect(
+      {X_A(kA), Y_A(kA), X_A(kQ), Y_A(kQ), X_A(kB), Y_A(kB), X_A(kP), Y_A(kP), X_A(kA), Y_A(kA)},
+      0);
 }
 
 }  // namespace symmetry_intro

@@ -14,7 +14,10 @@ void ticks(int a, int b, float count, float half, float colour) {
 }
 
 CompassStep compass_from(int centre, int through, ArcRays rays, float colour, ArcSpan span) {
-  return {.centre = centre, .radius = distance(centre, through), .colour = colour, .rays = rays,
+  return {.centre = centre,
+          .radius = distance(centre, through),
+          .colour = colour,
+          .rays = rays,
           .span = span};
 }
 

@@ -63,8 +63,9 @@ void show_rhombus_review() {
   label_at(kM, -30, -50, 3, "M");
   wait_any_key();
 
-  draw_polygon_through({kA, kQ, kB, kP}, {.pen = 5, .outline = 7, .letter_colour = 0,
-                                          .letter_distance = 10, .letters = ""});
+  draw_polygon_through(
+      {kA, kQ, kB, kP},
+      {.pen = 5, .outline = 7, .letter_colour = 0, .letter_distance = 10, .letters = ""});
   // the four questions; V(n) keeps the line of question n
   text_below_margin(3, "①", 80);
   text_after(0, "等しい線分をすべていいなさい。");
@@ -136,8 +137,9 @@ void show_rhombus_properties() {
   X_SA(3) = "B";
   X_SA(4) = "C";
   // corners counter-clockwise on the screen: the letters stand outside
-  draw_polygon_through({kPA, kPD, kPB, kPC}, {.pen = 5, .outline = 0, .letter_colour = 0,
-                                              .letter_distance = 10, .letters = "1"});
+  draw_polygon_through(
+      {kPA, kPD, kPB, kPC},
+      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "1"});
   wait_any_key();
 
   text_below(3, "①");

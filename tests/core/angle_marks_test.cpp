@@ -13,9 +13,9 @@
 #include "tests/support/harness.h"
 
 using namespace cw;
+using harness::drawn;
 using harness::Op;
 using harness::OpKind;
-using harness::drawn;
 
 namespace {
 
@@ -305,7 +305,7 @@ TEST(AngleLabel, EmptyLabelDrawsNothingAndStillResets) {
   float x = 0, y = 0, llt = -1, nagasa = -1, iti = -1, aaay = -1;
   auto r = harness::run_routine([&] {
     set_angle(300, 300, 200, 400, 400, 400);  // bisector down
-    ITI = -1;  // exchanged: bisector up
+    ITI = -1;                                 // exchanged: bisector up
     NAGASA = 40;
     AAA_S = "";
     AAAY = 3;

@@ -92,10 +92,8 @@ TEST(PlainText, ConversionTables) {
   for (char c = 32; c < 127; ++c) {
     B_S = std::string(1, c);
     to_full_width_char();
-    if (stays.find(c) != std::string::npos)
-      EXPECT_EQ(B_S, std::string(1, c)) << c;
-    else
-      EXPECT_EQ(rt_len(B_S), 2) << c << " became " << B_S;
+    if (stays.find(c) != std::string::npos) EXPECT_EQ(B_S, std::string(1, c)) << c;
+    else EXPECT_EQ(rt_len(B_S), 2) << c << " became " << B_S;
   }
 }
 

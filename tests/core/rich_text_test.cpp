@@ -209,8 +209,10 @@ TEST(RichChars, SeveralCharactersInOneCall) {
 
   // After "l" the rest of the same call is drawn without bold.
   d = draw_chars("l7", {});
-  expect_ops(d.ops, {glyph("l", 4, 0, 1, 1, 56, "MT Extra"), glyph("7", 32, 0, 3, 3, 16, "ゴシック", false)},
-             kX, kY, "l7");
+  expect_ops(
+      d.ops,
+      {glyph("l", 4, 0, 1, 1, 56, "MT Extra"), glyph("7", 32, 0, 3, 3, 16, "ゴシック", false)}, kX,
+      kY, "l7");
 
   // A digit then "%": the digit and a degree sign 12 wide.
   d = draw_chars("5%", {});

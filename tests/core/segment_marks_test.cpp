@@ -97,10 +97,14 @@ TEST(ParallelMark, PointsTowardsBOnASlantingSegment) {
   auto lines = lines_of(r);
   ASSERT_EQ(lines.size(), 2u);
   // tip 16 beyond the midpoint (150, 200); arm ends 20 back and 10 to either side
-  expect_seg(lines[0], {150 + 16 * 0.6f - 20 * 0.6f - 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f + 10 * 0.6f,
-                        159.6f, 212.8f}, "+n arm");
-  expect_seg(lines[1], {150 + 16 * 0.6f - 20 * 0.6f + 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f - 10 * 0.6f,
-                        159.6f, 212.8f}, "-n arm");
+  expect_seg(lines[0],
+             {150 + 16 * 0.6f - 20 * 0.6f - 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f + 10 * 0.6f,
+              159.6f, 212.8f},
+             "+n arm");
+  expect_seg(lines[1],
+             {150 + 16 * 0.6f - 20 * 0.6f + 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f - 10 * 0.6f,
+              159.6f, 212.8f},
+             "-n arm");
 }
 
 TEST(EqualLengthTicks, RowsAndSpacing) {

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "tests/support/harness.h"
 #include "programs/programs.h"
+#include "tests/support/harness.h"
 
 using namespace cw;
 
@@ -12,8 +12,17 @@ TEST(Startup, SharedStateBeforeTheMainMenu) {
   std::string title, aa;
   int f_bound = 0, pen = 0;
   auto r = harness::run_routine([&] {
-    a = A; pi = PI; ccc1 = CCC1; kaix = KAIX; kaiy = KAIY; x = X; saigo = SAIGO;
-    title = TITLE_S; aa = AA_S; f_bound = F_A.bound(); pen = ext_get_draw_width(0);
+    a = A;
+    pi = PI;
+    ccc1 = CCC1;
+    kaix = KAIX;
+    kaiy = KAIY;
+    x = X;
+    saigo = SAIGO;
+    title = TITLE_S;
+    aa = AA_S;
+    f_bound = F_A.bound();
+    pen = ext_get_draw_width(0);
   });
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.keys_ran_out);

@@ -1,7 +1,6 @@
 // How a program is started and how it ends: the key script, the options, and what it says
 // when something it was asked for cannot be done.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -96,10 +95,21 @@ TEST(Options, TheSeedIsAWholeNumberFrom0To4294967295) {
     const char* value;
     std::optional<uint32_t> seed;  // none: refused
   } cases[] = {
-      {"0", 0},           {"141", 141},       {"007", 7},          {"4294967295", 4294967295u},
-      {"4294967296", {}}, {"4294967297", {}}, {"99999999999999999999", {}},
-      {"", {}},           {" 1", {}},         {"1 ", {}},          {"-1", {}},
-      {"+1", {}},         {"1.0", {}},        {"0x10", {}},        {"1e3", {}},
+      {"0", 0},
+      {"141", 141},
+      {"007", 7},
+      {"4294967295", 4294967295u},
+      {"4294967296", {}},
+      {"4294967297", {}},
+      {"99999999999999999999", {}},
+      {"", {}},
+      {" 1", {}},
+      {"1 ", {}},
+      {"-1", {}},
+      {"+1", {}},
+      {"1.0", {}},
+      {"0x10", {}},
+      {"1e3", {}},
   };
   for (const auto& c : cases) {
     const char* argv[] = {"lines_moves", "--headless", "--seed", c.value};

@@ -67,7 +67,7 @@ TEST(NonFinite, AProgramShowsTheErrorScreen) {
     std::function<void()> body;
     const char* code;  // as the error screen shows it
   } cases[] = {
-      {[&] { cw::A_S = rt_str(1 / zero); }, ", 6"},                  // a division by zero
+      {[&] { cw::A_S = rt_str(1 / zero); }, ", 6"},                    // a division by zero
       {[&] { rt_circle(720, 450, std::sqrt(-1 + zero), 0); }, ", 5"},  // a negative's root
       {[&] { cw::X_A(zero / zero) = 1; }, ", 9"},
       {[&] { cw::X_A(1e30f) = 1; }, ", 9"},
@@ -79,7 +79,8 @@ TEST(NonFinite, AProgramShowsTheErrorScreen) {
     EXPECT_EQ(r.status, 3) << c.code;
     const auto& s = harness::screen();
     ASSERT_EQ(s.size(), 1u) << c.code;
-    EXPECT_NE(s[0].text.find(std::string(c.code) + "エラーが発生しました。"), std::string::npos) << s[0].text;
+    EXPECT_NE(s[0].text.find(std::string(c.code) + "エラーが発生しました。"), std::string::npos)
+        << s[0].text;
   }
 }
 

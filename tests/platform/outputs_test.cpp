@@ -1,7 +1,6 @@
 // What a headless run writes: the trace and the snapshots. A write that fails ends the run
 // with status 4 and one line, and leaves nothing half-written behind.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,8 +76,8 @@ const std::string kLongWalk = "2{enter}1{enter}" + std::string(30, 'x');
 
 TEST(Outputs, WrittenWholeWhenThereIsRoom) {
   const std::string dir = fresh_folder("outputs_room");
-  Exit e = run_lines_moves({"--keys", "18{bs}8{enter}", "--trace", dir + "/t.jsonl",
-                            "--snapshot", dir + "/end.png", "--snapshots", dir + "/shots"});
+  Exit e = run_lines_moves({"--keys", "18{bs}8{enter}", "--trace", dir + "/t.jsonl", "--snapshot",
+                            dir + "/end.png", "--snapshots", dir + "/shots"});
   EXPECT_EQ(e.status, 0);
   EXPECT_TRUE(e.lines.empty()) << testing::PrintToString(e.lines);
   std::ifstream trace(dir + "/t.jsonl");
@@ -88,7 +87,7 @@ TEST(Outputs, WrittenWholeWhenThereIsRoom) {
   EXPECT_GT(fs::file_size(dir + "/end.png"), 1000u);
   for (const std::string& name : files_in(dir + "/shots")) EXPECT_EQ(name.size(), 8u) << name;
   EXPECT_FALSE(files_in(dir + "/shots").empty());
-  EXPECT_EQ(files_in(dir).size(), 3u);             // no temporary file beside them
+  EXPECT_EQ(files_in(dir).size(), 3u);  // no temporary file beside them
   fs::remove_all(dir);
 }
 
@@ -103,16 +102,20 @@ TEST(Outputs, AFailedWriteEndsTheRunWithStatus4AndLeavesNothingHalfWritten) {
     long file_limit;
     std::string line;
   } cases[] = {
-      {{"--keys", "8{enter}", "--trace", "/dev/full"}, 0,
+      {{"--keys", "8{enter}", "--trace", "/dev/full"},
+       0,
        "the trace /dev/full (No space left on device)"},
-      {{"--keys", "8{enter}", "--snapshot", "/dev/full"}, 0,
+      {{"--keys", "8{enter}", "--snapshot", "/dev/full"},
+       0,
        "the snapshot /dev/full (No space left on device)"},
       // A full disk, here a limit on the size of a file: the trace fails during the run, which
       // stops there (the keys would run out otherwise, with a line of their own).
       {{"--keys", kLongWalk, "--trace", trace}, kSmall, "the trace " + trace + " (File too large)"},
-      {{"--keys", "8{enter}", "--snapshot", shot}, kSmall,
+      {{"--keys", "8{enter}", "--snapshot", shot},
+       kSmall,
        "the snapshot " + shot + " (File too large)"},
-      {{"--keys", "1{enter}", "--snapshots", shots}, kSmall,
+      {{"--keys", "1{enter}", "--snapshots", shots},
+       kSmall,
        "the snapshot " + shots + "/0001.png (File too large)"},
   };
   for (const auto& c : cases) {

@@ -129,7 +129,9 @@ std::vector<Ink> ink_of(const std::vector<Op>& ops, int w, int h) {
   return out;
 }
 
-void snapshot(const std::string& path, int w, int h) { platform::write_png(path, platform::rt().list, w, h); }
+void snapshot(const std::string& path, int w, int h) {
+  platform::write_png(path, platform::rt().list, w, h);
+}
 
 void shot(const std::string& name) {
   if (const char* dir = std::getenv("COURSEWARE_SHOTS")) snapshot(std::string(dir) + "/" + name);

@@ -17,14 +17,15 @@ using harness::OpKind;
 // The characters whose top lies within `near` units of y and whose left edge lies in [x0, x1),
 // joined from left to right. The plain renderer raises one-byte characters by 4; the rich one
 // draws the italic letters a, x and c 22 higher.
-inline std::string line_text(const std::vector<Op>& ops, float y, float x0 = -1e9f,
-                             float x1 = 1e9f, int colour = -1, float near = 6) {
+inline std::string line_text(const std::vector<Op>& ops, float y, float x0 = -1e9f, float x1 = 1e9f,
+                             int colour = -1, float near = 6) {
   std::vector<const Op*> on;
   for (const Op& op : ops)
     if (op.kind == OpKind::Text && !op.measure && std::fabs(op.p[1] - y) <= near && op.p[0] >= x0 &&
         op.p[0] < x1 && (colour < 0 || op.colour == colour))
       on.push_back(&op);
-  std::stable_sort(on.begin(), on.end(), [](const Op* a, const Op* b) { return a->p[0] < b->p[0]; });
+  std::stable_sort(on.begin(), on.end(),
+                   [](const Op* a, const Op* b) { return a->p[0] < b->p[0]; });
   std::string s;
   for (const Op* op : on) s += op->text;
   return s;

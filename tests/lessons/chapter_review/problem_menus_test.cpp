@@ -12,7 +12,8 @@ using namespace screen_text;
 
 // The item lines as the plain renderer draws them: one op per character, in full width, with
 // no op for a space.
-constexpr const char* kCheckLine = "Ｐ１７４学びをたしかめよう①１，２　②３　③４，５　④６　⑤８　⑥終了";
+constexpr const char* kCheckLine =
+    "Ｐ１７４学びをたしかめよう①１，２　②３　③４，５　④６　⑤８　⑥終了";
 constexpr const char* kMasterLine = "Ｐ１７６学びを身につけよう①～⑨解答　　　　⑩終了";
 
 // The item line of the prompt strip.

@@ -103,8 +103,8 @@ TEST(CirclesSectorsCircleDrills, EntryOfOneEndsTheDrillAnyOtherDrawsAgain) {
     int examples;
   };
   // a typed 3/0 reads as 0 at the entry: one more example
-  for (const Case& c : {Case{"1", 1}, Case{"01", 1}, Case{"2/2", 1}, Case{"", 2}, Case{"2", 2},
-                        Case{"3/0", 2}}) {
+  for (const Case& c :
+       {Case{"1", 1}, Case{"01", 1}, Case{"2/2", 1}, Case{"", 2}, Case{"2", 2}, Case{"3/0", 2}}) {
     std::string keys = example1_keys(c.entry);
     if (c.examples == 2) keys += example1_keys("1");
     auto r = harness::run_routine([] { circles_sectors::show_circle_example(); }, keys + "kkk", 5);
@@ -123,7 +123,12 @@ TEST(CirclesSectorsPiIntro, DiameterAnswersWithThreePointOneFour) {
   // twelve 問① examples, then the rest of the screen to the lesson menu
   std::string keys = "4{enter}1{enter}";
   for (int i = 0; i < 11; ++i) keys += "k2{enter}";
-  keys += "k1{enter}" "k" "k1{enter}" "kkkkk" "kkkk";
+  keys +=
+      "k1{enter}"
+      "k"
+      "k1{enter}"
+      "kkkkk"
+      "kkkk";
   auto r = harness::run_program(programs::circles_sectors, keys, 11);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()));
@@ -149,7 +154,12 @@ TEST(CirclesSectorsPiIntro, NewRadiusExampleErasesTheWholePreviousQuestion) {
   // five 問① examples, the π line, then 問② examples of radius 10 and then a one-digit radius
   std::string keys = "4{enter}1{enter}";
   for (int i = 0; i < 5; ++i) keys += "k2{enter}";
-  keys += "k1{enter}" "k" "k2{enter}" "k2{enter}" "k";
+  keys +=
+      "k1{enter}"
+      "k"
+      "k2{enter}"
+      "k2{enter}"
+      "k";
   auto r = harness::run_program(programs::circles_sectors, keys, 2);
   ASSERT_TRUE(r.keys_ran_out);  // at the third example's prompt
 

@@ -32,7 +32,9 @@ std::vector<const Op*> arc_dots(const std::vector<Op>& ops, int c) {
 }
 
 // The vertical lines in colour 0 from y 108 to 492 at x.
-int sweep_lines(const std::vector<Op>& ops, float x) { return lines(ops, 0, x, 108, x, 492, 0.05f); }
+int sweep_lines(const std::vector<Op>& ops, float x) {
+  return lines(ops, 0, x, 108, x, 492, 0.05f);
+}
 
 // How often the menu of lesson 2 asked for an item (its line starts with a blank).
 int lesson2_menu_asks(const harness::Run& r) {
@@ -95,8 +97,8 @@ TEST(CircleFold, KeyOneStopsAnywhereThenTheClosingFigure) {
   // any key moves the fold, even other digits, Enter and arrows
   auto moved = run(kFold + "x" + "2{enter}{right} ");
   ASSERT_TRUE(moved.keys_ran_out);
-  EXPECT_TRUE(has_dot(harness::screen(), kOx + kHalfChord * std::cos(340 * 3.14159f / 180),
-                      kChordY, 6, 5, 0.1f));
+  EXPECT_TRUE(has_dot(harness::screen(), kOx + kHalfChord * std::cos(340 * 3.14159f / 180), kChordY,
+                      6, 5, 0.1f));
 
   // "1" after 18 steps: the 270° picture stays under the key box
   auto stopped = run(kFold + "x" + presses(18) + "1");

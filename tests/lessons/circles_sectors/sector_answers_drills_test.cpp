@@ -22,9 +22,9 @@ using screen_text::line_text;
 struct Member {
   const char* name;
   const char* item;
-  int keys;         // key waits of one example, before its number entry
-  float answer_y;   // the line of "x=a 答 a°" (例題3: of "=a(度)")
-  int closing_keys; // the key wait before the closing line
+  int keys;          // key waits of one example, before its number entry
+  float answer_y;    // the line of "x=a 答 a°" (例題3: of "=a(度)")
+  int closing_keys;  // the key wait before the closing line
 };
 
 const Member kMembers[] = {
@@ -62,9 +62,7 @@ TEST(SectorAngleDrills, TheAngleAgreesWithTheGivenValuesForManyDraws) {
       // a/360 = arc/(2r) or area/r².
       if (by_area) {
         EXPECT_EQ(a * r * r, 360 * v) << m.name << " seed " << seed;
-      }
-      else
-        EXPECT_EQ(a * 2 * r, 360 * v) << m.name << " seed " << seed;
+      } else EXPECT_EQ(a * 2 * r, 360 * v) << m.name << " seed " << seed;
     }
   }
 }
@@ -77,8 +75,7 @@ TEST(SectorAngleDrills, OnlyAValueOfOneLeavesAndEachLeavesWithItsClosing) {
                              one + "2/2{enter}" + std::string(m.closing_keys, 'k');
     harness::Run r = harness::run_program(programs::circles_sectors, keys, 7);
     EXPECT_TRUE(r.keys_ran_out) << m.name;  // the lesson menu asks for the next item
-    EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
-        << m.name;
+    EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size())) << m.name;
     const auto& s = harness::screen();
     if (std::string(m.item) == "6") {
       EXPECT_EQ(line_text(s, 550, 0, 1400, 3), "おうぎ形では、") << m.name;
@@ -124,8 +121,8 @@ TEST(SectorAngleDrills, XLabelStandsInsideItsSectorInAColourThatShowsOnTheFill) 
     while (seed < 500 && 30 * drills::draws(seed, 1, 10)[0] != a) ++seed;
     ASSERT_LT(seed, 500) << a;
     const char* item = items[a / 30 % 3];
-    harness::Run r = harness::run_program(
-        programs::circles_sectors, std::string("5{enter}") + item + "{enter}", seed);
+    harness::Run r = harness::run_program(programs::circles_sectors,
+                                          std::string("5{enter}") + item + "{enter}", seed);
     // the labels drawn between the sector and the dots of the radius's arch
     std::vector<harness::Op> x_label, arc_label;
     bool in_figure = false;
@@ -141,12 +138,13 @@ TEST(SectorAngleDrills, XLabelStandsInsideItsSectorInAColourThatShowsOnTheFill) 
     ASSERT_EQ(x_label.size(), 2u) << a;
     EXPECT_EQ(x_label[0].text + x_label[1].text, "x°");
     for (const harness::Op& op : x_label)
-      EXPECT_GE(platform::contrast_ratio(platform::palette_value(op.colour),
-                                         platform::palette_value(13)),
-                3.0)
+      EXPECT_GE(
+          platform::contrast_ratio(platform::palette_value(op.colour), platform::palette_value(13)),
+          3.0)
           << "'" << op.text << "' in colour " << op.colour << " on the sector of " << a << "°";
 
-    const float ax = ox + radius * std::cos(60 * pi / 180), ay = oy - radius * std::sin(60 * pi / 180);
+    const float ax = ox + radius * std::cos(60 * pi / 180),
+                ay = oy - radius * std::sin(60 * pi / 180);
     const float bx = ox + radius * std::cos((60 + a) * pi / 180),
                 by = oy - radius * std::sin((60 + a) * pi / 180);
     std::set<std::pair<int, int>> arc_ink;

@@ -15,7 +15,9 @@ const std::string kSheet = "4{enter}x";  // lesson 4, the key after its goal scr
 const char* const kMenuLine =
     "①ずらす操作　②まわす操作　③折り返す操作　④ずらす解　⑤まわす解　⑥折り返す解　⑦終了";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::lines_moves, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, keys);
+}
 
 // A grid point of the sheet on the screen.
 float sx(float x) { return 600 + 50 * x; }
@@ -47,7 +49,8 @@ constexpr float kTolerance = 0.01f;
 
 bool near(float a, float b, float tol = kTolerance) { return std::fabs(a - b) <= tol; }
 
-const Op* text_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int colour) {
+const Op* text_near(const std::vector<Op>& ops, const std::string& ch, float x, float y,
+                    int colour) {
   for (const Op& op : ops)
     if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
         near(op.p[0], x) && near(op.p[1], y))
@@ -124,7 +127,8 @@ TEST(Lesson4, SheetOnTheScreen) {
   // clang-format on
   for (const auto& l : lines) {
     int n = 0;
-    for (const Op& op : s) n += op.kind == OpKind::Line && op.p == l && op.colour == 0 && op.pen == 3;
+    for (const Op& op : s)
+      n += op.kind == OpKind::Line && op.p == l && op.colour == 0 && op.pen == 3;
     EXPECT_EQ(n, 1) << l[0] << "," << l[1];
   }
   // the eight figures in their order, each closed by its vertex 1, and their labels

@@ -17,7 +17,9 @@ namespace {
 const std::string kSheet = "4{enter}x";  // lesson 4, the key after its goal screen
 const char* const kStepPrompt = "１で次のステップ。他のキーで動かす。";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::lines_moves, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, keys);
+}
 
 struct Pt {
   float x, y;
@@ -191,8 +193,8 @@ TEST(Lesson4, MenusPickTheNearestItem) {
 struct TurnCase {
   int item;
   Pt centre;
-  double step;  // degrees, counterclockwise positive
-  int last;     // the last position; the next press shows ア again
+  double step;                               // degrees, counterclockwise positive
+  int last;                                  // the last position; the next press shows ア again
   std::vector<std::pair<int, int>> targets;  // figure base, the position that covers it
 };
 
@@ -297,7 +299,7 @@ std::vector<std::vector<Pt>> trail_dots(const harness::Run& r) {
 // of the way from a to b as the screen shows it.
 Pt on_arch(Pt a, Pt b, double phi) {
   const double rr = std::hypot(b.x - a.x, b.y - a.y) / 2, t = phi * M_PI / 180;
-  const double ux = (b.x - a.x) / (2 * rr), uy = (b.y - a.y) / (2 * rr);  // along the chord
+  const double ux = (b.x - a.x) / (2 * rr), uy = (b.y - a.y) / (2 * rr);   // along the chord
   const double along = rr + rr * std::cos(t), across = -30 * std::sin(t);  // across: to the right
   return {static_cast<float>(a.x + along * ux - across * uy),
           static_cast<float>(a.y + along * uy + across * ux)};

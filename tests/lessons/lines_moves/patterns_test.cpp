@@ -18,7 +18,8 @@ void item1() { ran.push_back(SENTAKU); }
 // How often a prompt was shown: its first character drawn at the prompt's place.
 int prompts(const harness::Run& r, const std::string& first_char, float x, float y) {
   int n = 0;
-  for (const Op& op : r.ops()) n += op.kind == OpKind::Text && op.text == first_char && op.p[0] == x && op.p[1] == y;
+  for (const Op& op : r.ops())
+    n += op.kind == OpKind::Text && op.text == first_char && op.p[0] == x && op.p[1] == y;
   return n;
 }
 
@@ -47,8 +48,9 @@ TEST(LessonMenu, RangeItemsAndTheLastItem) {
 // upright in the base font, 27 apart: no script l, no italic serif a, c or x), then
 // "　メニュー＞", all in colour 15.
 TEST(MainMenuTitle, TheProgramsNameAsTyped) {
-  for (const cw::Program* p : {&programs::lines_moves, &programs::figures_sampler, &programs::symmetry_intro,
-                               &programs::ruler_compass, &programs::circles_sectors, &programs::chapter_review}) {
+  for (const cw::Program* p :
+       {&programs::lines_moves, &programs::figures_sampler, &programs::symmetry_intro,
+        &programs::ruler_compass, &programs::circles_sectors, &programs::chapter_review}) {
     SCOPED_TRACE(p->name);
     harness::run_program(*p, "");
     std::vector<Op> title;  // every text above the items, in the order drawn
@@ -136,8 +138,11 @@ TEST(ArrowKeyLoop, StepsOnlyForTheKeysItUses) {
         CCC1 = 7;
         arrow_key_loop({
             .prompt = "△ABC を ←→で動かす。Enterキーで終了",
-            .right = [&] { steps += 'R';
-              colour_saved_by_prompt = CCC0; },
+            .right =
+                [&] {
+                  steps += 'R';
+                  colour_saved_by_prompt = CCC0;
+                },
             .left = [&] { steps += 'L'; },
             .show = [&] { ++shown; },
         });
@@ -152,7 +157,8 @@ TEST(ArrowKeyLoop, StepsOnlyForTheKeysItUses) {
 }
 
 TEST(AskMoveAgain, TheOneKeyDecides) {
-  for (auto [key, again] : {std::pair{"1", true}, {"2", false}, {"{enter}", false}, {"{left}", false}}) {
+  for (auto [key, again] :
+       {std::pair{"1", true}, {"2", false}, {"{enter}", false}, {"{left}", false}}) {
     bool answer = !again;
     auto r = harness::run_routine([&] { answer = ask_move_again(); }, key);
     EXPECT_EQ(answer, again) << key;
@@ -249,12 +255,19 @@ TEST(FigureArea, ItsThreeFormsAndTheWidenedFrame) {
 
 TEST(Patterns, TheLessonThreeMenuSetsAinpTenAfterTheChoice) {
   float ainp = -1, sentaku = -1;
-  auto r = harness::run_routine([&] {
-    static float* seen_ainp = &ainp;
-    static float* seen_sentaku = &sentaku;
-    LessonMenu menu{"①見る　②終了", {[] { *seen_ainp = AINP; *seen_sentaku = SENTAKU; }}, 10};
-    run_lesson_menu(menu);
-  }, "1{enter}2{enter}");
+  auto r = harness::run_routine(
+      [&] {
+        static float* seen_ainp = &ainp;
+        static float* seen_sentaku = &sentaku;
+        LessonMenu menu{"①見る　②終了",
+                        {[] {
+                          *seen_ainp = AINP;
+                          *seen_sentaku = SENTAKU;
+                        }},
+                        10};
+        run_lesson_menu(menu);
+      },
+      "1{enter}2{enter}");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(sentaku, 1);
   EXPECT_EQ(ainp, 10);

@@ -122,5 +122,6 @@ TEST(AngleBisectorSteps, OneStepPerKey) {
   }
   run_item(2, 5);
   EXPECT_EQ(dots(harness::screen(), 8, 5), 2) << "the equal halves after the fifth key";
-  EXPECT_EQ(line_text(harness::screen(), 500, 0, 1e9f, 3), "") << "the prompt comes after the sixth";
+  EXPECT_EQ(line_text(harness::screen(), 500, 0, 1e9f, 3), "")
+      << "the prompt comes after the sixth";
 }

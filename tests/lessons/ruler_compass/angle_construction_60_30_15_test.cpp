@@ -22,22 +22,30 @@ TEST(AngleConstructionQ2, FifteenStepsAndTheTextBlocks) {
   EXPECT_EQ(menu_asks(r), 2);
   const auto& s = harness::screen();
   EXPECT_EQ(line_text(s, 30, 0, 560, 3), "問2解答");
-  struct Line { float y; int colour; const char* text; };
-  for (const Line& l : {Line{90, 3, "①"}, Line{90, 7, "正三角形"},
-                        Line{140, 0, "点A,Bを中心とする"}, Line{190, 0, "半径ABの円の交点を求める。"},
-                        Line{240, 3, "②"}, Line{240, 7, "30°の角"},
-                        Line{290, 0, "∠BAC=60°だから"}, Line{340, 0, "∠BACの二等分線をかく。"},
-                        Line{390, 3, "③"}, Line{390, 7, "15°の角"},
-                        Line{440, 0, "∠BAD=30°だから"}, Line{490, 0, "∠BADの二等分線をかく。"}})
+  struct Line {
+    float y;
+    int colour;
+    const char* text;
+  };
+  for (const Line& l :
+       {Line{90, 3, "①"}, Line{90, 7, "正三角形"}, Line{140, 0, "点A,Bを中心とする"},
+        Line{190, 0, "半径ABの円の交点を求める。"}, Line{240, 3, "②"}, Line{240, 7, "30°の角"},
+        Line{290, 0, "∠BAC=60°だから"}, Line{340, 0, "∠BACの二等分線をかく。"}, Line{390, 3, "③"},
+        Line{390, 7, "15°の角"}, Line{440, 0, "∠BAD=30°だから"},
+        Line{490, 0, "∠BADの二等分線をかく。"}})
     EXPECT_EQ(line_text(s, l.y, 0, 560, l.colour), l.text) << l.y;
   EXPECT_NE(char_at(s, "①", 40, 90), nullptr);
   // the points and their letters: A and B below, C, D and E above (A's and B's dots are under
   // the compass centres drawn later)
-  struct Pt { float x, y; const char* letter; bool above; };
-  for (const Pt& p : {Pt{620, 530, "A", false}, Pt{1100, 530, "B", false},
-                      Pt{860, 114.31f, "C", true},
-                      Pt{620 + 540 * std::cos(0.5235988f), 530 - 540 * std::sin(0.5235988f), "D", true},
-                      Pt{620 + 540 * std::cos(0.2617994f), 530 - 540 * std::sin(0.2617994f), "E", true}}) {
+  struct Pt {
+    float x, y;
+    const char* letter;
+    bool above;
+  };
+  for (const Pt& p :
+       {Pt{620, 530, "A", false}, Pt{1100, 530, "B", false}, Pt{860, 114.31f, "C", true},
+        Pt{620 + 540 * std::cos(0.5235988f), 530 - 540 * std::sin(0.5235988f), "D", true},
+        Pt{620 + 540 * std::cos(0.2617994f), 530 - 540 * std::sin(0.2617994f), "E", true}}) {
     if (p.above) {
       EXPECT_TRUE(has_dot(s, p.x, p.y, 6, 3, 0.05f)) << p.letter;
     }
@@ -76,10 +84,9 @@ TEST(AngleConstructionQ2, BisectionArcsAcrossTheRightAreShort) {
   const float x8 = kAx + 180 * std::cos(0.5235988f), y8 = kAy - 180 * std::sin(0.5235988f);
   int found = 0;
   for (const Op& op : s)
-    if (op.kind == OpKind::Arc && ((std::fabs(op.p[0] - x4) < 0.05f && std::fabs(op.p[1] - y4) < 0.05f &&
-                                    op.colour == 9) ||
-                                   (std::fabs(op.p[0] - x8) < 0.05f && std::fabs(op.p[1] - y8) < 0.05f &&
-                                    op.colour == 3))) {
+    if (op.kind == OpKind::Arc &&
+        ((std::fabs(op.p[0] - x4) < 0.05f && std::fabs(op.p[1] - y4) < 0.05f && op.colour == 9) ||
+         (std::fabs(op.p[0] - x8) < 0.05f && std::fabs(op.p[1] - y8) < 0.05f && op.colour == 3))) {
       ++found;
       EXPECT_GT(op.p[3], 0.9f);
       EXPECT_LT(op.p[4], 0.1f);

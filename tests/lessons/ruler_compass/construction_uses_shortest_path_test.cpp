@@ -9,12 +9,12 @@ using namespace uses_checks;
 namespace {
 
 // Screen points of the figure (cells of 30 from the origin (680, 390)).
-constexpr float kAx = 860, kAy = 90;                 // A
-constexpr float kBx = 1160, kBy = 150;               // B
-constexpr float kImageX = 860, kImageY = 330;        // A'
-constexpr float kLy = 210;                           // l
-constexpr float kLeftX = 770, kRightX = 950;         // points 11 and 12 on l
-constexpr float kPx = 680 + 30 * 38.0f / 3;          // P
+constexpr float kAx = 860, kAy = 90;           // A
+constexpr float kBx = 1160, kBy = 150;         // B
+constexpr float kImageX = 860, kImageY = 330;  // A'
+constexpr float kLy = 210;                     // l
+constexpr float kLeftX = 770, kRightX = 950;   // points 11 and 12 on l
+constexpr float kPx = 680 + 30 * 38.0f / 3;    // P
 
 }  // namespace
 

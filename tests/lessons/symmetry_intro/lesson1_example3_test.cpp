@@ -11,11 +11,14 @@ namespace {
 const std::string kItem = "1{enter}2{enter}";
 const std::string kPauses = "abcdefghi";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::symmetry_intro, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::symmetry_intro, keys);
+}
 
 // A tick stroke: a vertical line of colour 5 at x, 16 above and below y (either way round).
 bool has_tick(const std::vector<Op>& ops, float x, float y) {
-  return lines(ops, 5, x, y - 16, x, y + 16, 0.05f) + lines(ops, 5, x, y + 16, x, y - 16, 0.05f) > 0;
+  return lines(ops, 5, x, y - 16, x, y + 16, 0.05f) + lines(ops, 5, x, y + 16, x, y - 16, 0.05f) >
+         0;
 }
 
 }  // namespace
@@ -67,8 +70,9 @@ TEST(Example3, ImagesInLAndInM) {
   // the image triangles as closed polylines
   int triangles = 0;
   for (const Op& op : harness::drawn(s, OpKind::Polyline))
-    triangles += op.colour == 0 && (op.p == std::vector<float>{1000, 280, 1120, 520, 960, 480, 1000, 280} ||
-                                    op.p == std::vector<float>{200, 280, 320, 520, 160, 480, 200, 280});
+    triangles +=
+        op.colour == 0 && (op.p == std::vector<float>{1000, 280, 1120, 520, 960, 480, 1000, 280} ||
+                           op.p == std::vector<float>{200, 280, 320, 520, 160, 480, 200, 280});
   EXPECT_EQ(triangles, 2);
 }
 
