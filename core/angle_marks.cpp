@@ -34,10 +34,8 @@ float direction_of(float dx, float dy) {
 
 // A turn fraction a hair outside 0..1 brought back into it (1 itself stays 1).
 void into_turn(float& f) {
-  if (f < 0)
-    f = f + 1;
-  else if (f > 1)
-    f = f - 1;
+  if (f < 0) f = f + 1;
+  else if (f > 1) f = f - 1;
 }
 
 }  // namespace

@@ -44,12 +44,11 @@ class Arr : public ArrBase {
   }
 
  private:
-  // Indices are converted to whole numbers by rounding, as the arithmetic does.
+  // Indices are converted to whole numbers by rounding, as the arithmetic does; one that
+  // rounds to neither bound nor between them, or that is no number at all, is an error.
   static size_t check(double i, int bound, const std::source_location& w) {
-    if (!std::isfinite(i)) rt_raise(kErrSubscript, w);
-    long k = std::lround(i);
-    if (k < 0 || k > bound) rt_raise(kErrSubscript, w);
-    return static_cast<size_t>(k);
+    if (!(i > -0.5 && i < bound + 0.5)) rt_raise(kErrSubscript, w);
+    return static_cast<size_t>(std::lround(i));
   }
   int b1_ = -1, b2_ = -1;
   std::vector<T> data_;

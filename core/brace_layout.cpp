@@ -1,6 +1,7 @@
 // Layouts of worked calculations: an opening curly brace that groups text lines, and the
 // column layout of a calculation with two operands.
 #include "core/core.h"
+#include "core/figures.h"
 #include "core/graphs.h"
 #include "platform/rt.h"
 
@@ -31,8 +32,7 @@ void draw_brace() {
   Y7 = Y + HABA - 10;
   DR = static_cast<float>(ext_get_draw_width(0));
   ext_set_draw_width(0, 5);
-  rt_connect({X1, Y1, X2, Y2, X2, Y3, X3, Y4, X2, Y5, X2, Y6, X4, Y7},
-             static_cast<int>(CCC1));
+  rt_connect({X1, Y1, X2, Y2, X2, Y3, X3, Y4, X2, Y5, X2, Y6, X4, Y7}, palette(CCC1));
   ext_set_draw_width(0, DR);
 }
 
@@ -64,8 +64,7 @@ void draw_column_layout() {
 
   DR = static_cast<float>(ext_get_draw_width(0));
   ext_set_draw_width(0, 3);
-  rt_line(X1 + 27, Y1 + 2 * TAKASA, X1 + 27 + LT + 30, Y1 + 2 * TAKASA, false,
-          static_cast<int>(CCC2));
+  rt_line(X1 + 27, Y1 + 2 * TAKASA, X1 + 27 + LT + 30, Y1 + 2 * TAKASA, false, palette(CCC2));
   ext_set_draw_width(0, DR);
 
   // The lesson's text goes on after the wider operand, on the line of the second.

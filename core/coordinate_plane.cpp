@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "core/figures.h"
 #include "core/graphs.h"
 #include "platform/rt.h"
 
@@ -59,8 +60,8 @@ void split_scaled_value(float v) {
 // Draws P1_S and P2_S run together at (X, Y) and, between them, the point "." dropped by `dy`.
 void draw_scaled_value(float dy) {
   AA_S = P1_S + P2_S;
-  rt_symbol(X, Y, AA_S, 2, 1, CCC1);
-  if (!P2_S.empty()) rt_symbol(X + SIZE1 * rt_len(P1_S) - 6, Y + dy, ".", 2, 1, CCC1);
+  rt_symbol(X, Y, AA_S, 2, 1, palette(CCC1));
+  if (!P2_S.empty()) rt_symbol(X + SIZE1 * rt_len(P1_S) - 6, Y + dy, ".", 2, 1, palette(CCC1));
   AA_S.clear();
 }
 
@@ -111,7 +112,7 @@ void draw_coordinate_plane() {
       AA_S = number_text(i);
       X = GX0 + SIZE * i - SIZE1 * rt_len(AA_S) / 2;
       Y = GY0;
-      rt_symbol(X, Y, AA_S, 2, 1, CCC1);
+      rt_symbol(X, Y, AA_S, 2, 1, palette(CCC1));
     }
     for (float j = BB1; j <= BB2; j += 1) {
       if (!multiple_of_5(j)) continue;
@@ -120,7 +121,7 @@ void draw_coordinate_plane() {
       AA_S = number_text(j);
       X = GX0 - SIZE1 * rt_len(AA_S);
       Y = GY0 - SIZE * j - SIZE1 / 2 - 4;
-      rt_symbol(X, Y, AA_S, 2, 1, CCC1);
+      rt_symbol(X, Y, AA_S, 2, 1, palette(CCC1));
     }
   }
 
@@ -135,7 +136,7 @@ void draw_coordinate_plane() {
   AA_S = "x";
   X = GX2 - SIZE1 * 0.8f;
   Y = GY0 - 1.5f * SIZE1;
-  rt_symbol(X, Y, AA_S, 3, 2, CCC1);
+  rt_symbol(X, Y, AA_S, 3, 2, palette(CCC1));
 
   ext_set_font_name(0, "ゴシック");
   ext_set_font_size(0, SIZE1);
@@ -143,11 +144,11 @@ void draw_coordinate_plane() {
   AA_S = "0";
   X = GX0 - SIZE1;
   Y = GY0;
-  rt_symbol(X, Y, AA_S, 2, 1, CCC1);
+  rt_symbol(X, Y, AA_S, 2, 1, palette(CCC1));
   AA_S = "y";
   X = GX0;
   Y = GY1 - SIZE1 / 2;
-  rt_symbol(X, Y, AA_S, 2, 1, CCC1);
+  rt_symbol(X, Y, AA_S, 2, 1, palette(CCC1));
   AA_S.clear();
 
   ext_set_font_bold(0, 0);
@@ -181,7 +182,7 @@ void plot_point() {
   if (BAIY == 0) BAIY = 1;
   GX = GX0 + SIZE * XG / BAIX;
   GY = GY0 - SIZE * YG / BAIY;
-  rt_circle(GX, GY, R, CCC3, 0, 0, true, CCC3);
+  rt_circle(GX, GY, R, palette(CCC3), 0, 0, true, palette(CCC3));
   CCC1 = CCC3;
   AA_S = AAA_S;
   X = GX - 20 + KASANARIX;
@@ -245,7 +246,7 @@ void plot_curve_dots() {
     GX = GX0 + SIZE * x / scale_x;
     GY = GY0 - SIZE * Y1 / scale_y;
     if (GY >= GY1 && GY <= GY2) {
-      rt_circle(GX, GY, 1, CCC3, 0, 0, true, CCC3);
+      rt_circle(GX, GY, 1, palette(CCC3), 0, 0, true, palette(CCC3));
       X = GX;
       Y = GY;
       ++dots_drawn;
@@ -261,7 +262,7 @@ void draw_vertical_graph_line() {
   // CC in axis units; the plane's y range in cells
   const float x = GX0 + SIZE * CC / scale_x;
   const float top = GY0 - SIZE * BB2;
-  rt_line(x, GY0 - SIZE * BB1, x, top, false, static_cast<int>(CCC3));
+  rt_line(x, GY0 - SIZE * BB1, x, top, false, palette(CCC3));
   X = x + 10;
   Y = top;
 }

@@ -28,12 +28,22 @@ void clear_prompt_strip();
 void clear_work_area();
 void clear_beside_answer();
 // The item that a typed menu value picks: the value passes the menu's range test
-// (lo <= AINP <= hi) as typed, then its whole part picks the item; 0 when out of range.
+// (lo <= AINP <= hi) as typed, then the nearest whole number picks the item (halves up: 1.5
+// picks 2); 0 when out of range.
 int menu_choice(float value, int lo, int hi);
+// The nearest whole number to a value that has passed its menu's range test (halves up).
+int menu_item(float value);
 
 // ---- rich text renderer --------------------------------------------------------------------
 void draw_rich_chars();
 void draw_rich_text();
+// Draws AA_S at (X, Y) in colour CCC1 with every character as typed, for a name such as the
+// program's title: each character in the base font ("ゴシック" 16, bold, upright) as the rich
+// renderer draws one that no rule takes (3 by 3 advancing 27, a two-byte one 2 by 3 advancing
+// 34, a half-width blank nothing), with no substitution, letter rule or mark-up; a running root
+// overline goes on over it as over any drawn character. Leaves X after the text, Y, the pen,
+// JYOU, JYOUK, HROOT and KAKKO as they were, AA_S empty and bold off.
+void draw_text_as_typed();
 void draw_fraction();
 void measure_rich_text();
 

@@ -53,10 +53,8 @@ bool set_chord() {
 void draw_dotted_arc() {
   // A height strictly between 0 and 16 counts in 16-unit steps; a negative one is a height in
   // units on the same side.
-  if (TAKASA > 0 && TAKASA < 16)
-    TAKASA = TAKASA * 16;
-  else if (TAKASA < 0)
-    TAKASA = -TAKASA;
+  if (TAKASA > 0 && TAKASA < 16) TAKASA = TAKASA * 16;
+  else if (TAKASA < 0) TAKASA = -TAKASA;
   bool chord = set_chord();
   if (HOUKOU > 0) {
     D1 = 180;

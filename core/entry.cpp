@@ -132,9 +132,14 @@ void parse_answer() {
   AINP = bottom == 0 ? 0 : top / bottom;
 }
 
+int menu_item(float value) {
+  // in double: 0.49999997f + 0.5f comes to 1 in float
+  return static_cast<int>(std::floor(static_cast<double>(value) + 0.5));
+}
+
 int menu_choice(float value, int lo, int hi) {
   if (!(value >= static_cast<float>(lo) && value <= static_cast<float>(hi))) return 0;
-  return static_cast<int>(rt_int(value));
+  return menu_item(value);
 }
 
 }  // namespace cw

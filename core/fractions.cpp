@@ -50,7 +50,9 @@ std::string number_text(float v) {
   return A_S;
 }
 
-std::string fraction_text(const std::string& n, const std::string& d) { return kBar + n + "/" + d + kBar; }
+std::string fraction_text(const std::string& n, const std::string& d) {
+  return kBar + n + "/" + d + kBar;
+}
 
 void remove_all(std::string& s, const std::string& t) {
   for (size_t at = s.find(t); at != std::string::npos; at = s.find(t, at)) s.erase(at, t.size());

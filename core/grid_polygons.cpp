@@ -92,10 +92,8 @@ void draw_polygon() {
     rt_line(G_A(i, 1), G_A(i, 2), G_A(j, 1), G_A(j, 2), false, palette(CCC2));
   }
   NAGASA1 = NAGASA;
-  if (AAA_S == "1")
-    label_polygon_texts();
-  else if (!AAA_S.empty())
-    label_polygon_letters();
+  if (AAA_S == "1") label_polygon_texts();
+  else if (!AAA_S.empty()) label_polygon_letters();
   AAA_S.clear();
   ext_set_draw_width(0, pen);
 }

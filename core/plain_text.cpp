@@ -24,7 +24,8 @@ constexpr Table kCapitals{" XYABCDEFGHIJKLMNOPQRSTUVWZ",
 // Signs, digits and small letters, 60 positions. "x" becomes the Greek chi; "z" is in
 // neither table.
 constexpr Table kSigns{" 0123456789 */+-ﾀ=.?()!$@&'[]<>,%xyabcdefghijklmnopqrstuvw~:",
-                       "　０１２３４５６７８９　×÷＋－―＝．∽（）√≡±π∠≦≧＜＞，°χｙａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗ△："};
+                       "　０１２３４５６７８９　×÷＋－―＝．∽（）√≡±π∠≦≧＜＞，°χｙａｂｃｄｅｆｇｈｉ"
+                       "ｊｋｌｍｎｏｐｑｒｓｔｕｖｗ△："};
 
 // B_S replaced through one table: the first position of the table that holds it.
 void convert_with(const Table& t) {
@@ -33,7 +34,7 @@ void convert_with(const Table& t) {
   if (n > 0) B_S = rt_kmid(t.to, static_cast<float>(n), 1);
 }
 
-int colour() { return static_cast<int>(std::lround(CCC1)); }
+int colour() { return rt_palette_number(CCC1); }
 
 constexpr float kCell = 16;       // advance of every character
 constexpr float kRaise = 4;       // a one-byte character stands this much higher

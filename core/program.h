@@ -8,13 +8,13 @@
 namespace cw {
 
 struct Program {
-  const char* name;        // the executable's name
-  const char* title;       // TITLE_S, shown in the main-menu heading
-  int f_bound;             // upper bound of F_A
-  float foot_dot_radius;   // the dot that perpendicular_foot draws at a foot
+  const char* name;       // the executable's name
+  const char* title;      // TITLE_S, shown in the main-menu heading
+  int f_bound;            // upper bound of F_A
+  float foot_dot_radius;  // the dot that perpendicular_foot draws at a foot
   int foot_dot_colour;
-  bool sets_saigo;         // start-up sets SAIGO = 23
-  void (*main_menu)();     // the lesson subsystem's show_main_menu; it never returns
+  bool sets_saigo;      // start-up sets SAIGO = 23
+  void (*main_menu)();  // the lesson subsystem's show_main_menu; it never returns
 };
 
 // The program being run.

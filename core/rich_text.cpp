@@ -1,7 +1,8 @@
 // The rich text renderer: every lesson text, title, label and formula. Its mark-up turns ASCII
 // signs into mathematical ones, raises exponents, draws roots, parallelogram signs, minus and
 // plus as strokes, sets a, x, c in an italic serif face and l as a script l, stacks fractions
-// written between two "ﾀ" and draws a big root "#" over a following fraction.
+// written between two "ﾀ" and draws a big root "#" over a following fraction. A name (the
+// program's title) is drawn as typed instead, every character upright in the base font.
 //
 // The renderer's flags (JYOU, JYOUK, HROOT, TXM, KAKKO) outlive a call: a root overline runs on
 // until "ﾝ", and a trailing "^" raises the first character of the next text. A width is
@@ -64,25 +65,60 @@ std::string_view substitute(std::string_view c) {
   return c;
 }
 
+// A character that no sign, letter or mark-up rule takes, in the base font: a half-width blank
+// (nothing drawn), a two-byte character or any other one; advances TX.
+void plain_char(std::string_view c, bool bun) {
+  if (c == " "sv) {
+    TX += 27;
+  } else if (text_chars::is_two_byte(c)) {
+    if (bun) {
+      ext_set_font_size(0, 11);
+      glyph(c, 0, 0, 3, 3);
+      ext_set_font_size(0, 16);
+      TX += 38;
+    } else {
+      glyph(c, 0, 0, 2, 3);
+      TX += 34;
+    }
+  } else if (bun) {
+    glyph(c, 0, 0, 4, 2);
+    TX += 32;
+  } else {
+    glyph(c, 0, 0, 3, 3);
+    TX += 27;
+  }
+}
+
 // Draws one character by the first rule that fits and advances TX. Returns true when the
 // rule is one of those after which the running overline is drawn.
 bool draw_rule(std::string_view c) {
   const bool bun = BUN == 1;
 
   // signs drawn as nothing but flags, and the strokes that end a running overline
-  if (c == "^"sv) { JYOU = 1; return false; }
-  if (c == "\\"sv) { JYOUK = 1; return false; }
-  if (c == "ﾝ"sv) { HROOT = 0; return false; }
+  if (c == "^"sv) {
+    JYOU = 1;
+    return false;
+  }
+  if (c == "\\"sv) {
+    JYOUK = 1;
+    return false;
+  }
+  if (c == "ﾝ"sv) {
+    HROOT = 0;
+    return false;
+  }
   if (c == "√"sv) {
     pen(3);
     if (bun) {
-      rt_connect({TX + 4, TY + 24, TX + 8, TY + 13, TX + 16, TY + 29, TX + 24, TY - 6, TX + 26, TY - 6},
-                 palette(CCC1));
+      rt_connect(
+          {TX + 4, TY + 24, TX + 8, TY + 13, TX + 16, TY + 29, TX + 24, TY - 6, TX + 26, TY - 6},
+          palette(CCC1));
       TX += 26;
       HROOT = 11;
     } else {
-      rt_connect({TX + 4, TY + 36, TX + 8, TY + 24, TX + 16, TY + 40, TX + 24, TY - 4, TX + 32, TY - 4},
-                 palette(CCC1));
+      rt_connect(
+          {TX + 4, TY + 36, TX + 8, TY + 24, TX + 16, TY + 40, TX + 24, TY - 4, TX + 32, TY - 4},
+          palette(CCC1));
       TX += 28;
       HROOT = 1;
     }
@@ -101,10 +137,26 @@ bool draw_rule(std::string_view c) {
   }
 
   // glyphs
-  if (c == "."sv) { glyph(c, -3, 14, 3, 2); TX += 8; return true; }
-  if (c == "ﾟ"sv || c == "ﾞ"sv) { glyph(c, -3, 0, 3, 3); TX += 8; return true; }
-  if (c == "'"sv || c == "°"sv) { glyph(c, 0, 0, 3, 3); TX += 12; return true; }
-  if (c == "("sv && KAKKO == 1) { glyph(c, -4, -6, 3, 4); TX += 27; return true; }
+  if (c == "."sv) {
+    glyph(c, -3, 14, 3, 2);
+    TX += 8;
+    return true;
+  }
+  if (c == "ﾟ"sv || c == "ﾞ"sv) {
+    glyph(c, -3, 0, 3, 3);
+    TX += 8;
+    return true;
+  }
+  if (c == "'"sv || c == "°"sv) {
+    glyph(c, 0, 0, 3, 3);
+    TX += 12;
+    return true;
+  }
+  if (c == "("sv && KAKKO == 1) {
+    glyph(c, -4, -6, 3, 4);
+    TX += 27;
+    return true;
+  }
   if (c == ")"sv && KAKKO == 1) {
     glyph(c, 6, -6, 3, 4);
     TX += 27;
@@ -185,27 +237,12 @@ bool draw_rule(std::string_view c) {
     return true;
   }
 
-  if ((c == "×"sv || c == "÷"sv || c == "±"sv) && !bun) { glyph(c, -4, 0, 2, 3); TX += 27; return true; }
-  if (c == " "sv) { TX += 27; return true; }
-  if (text_chars::is_two_byte(c)) {
-    if (bun) {
-      ext_set_font_size(0, 11);
-      glyph(c, 0, 0, 3, 3);
-      ext_set_font_size(0, 16);
-      TX += 38;
-    } else {
-      glyph(c, 0, 0, 2, 3);
-      TX += 34;
-    }
+  if ((c == "×"sv || c == "÷"sv || c == "±"sv) && !bun) {
+    glyph(c, -4, 0, 2, 3);
+    TX += 27;
     return true;
   }
-  if (bun) {
-    glyph(c, 0, 0, 4, 2);
-    TX += 32;
-  } else {
-    glyph(c, 0, 0, 3, 3);
-    TX += 27;
-  }
+  plain_char(c, bun);
   return true;
 }
 
@@ -247,6 +284,26 @@ void draw_rich_chars() {
   Y = TY;
   ext_set_font_bold(0, 0);
   pen(DR);
+}
+
+void draw_text_as_typed() {
+  TX = X;
+  TY = Y;
+  const float pen_at_entry = static_cast<float>(ext_get_draw_width(0));
+  ext_set_font_name(0, kGothic);
+  ext_set_font_size(0, 16);
+  ext_set_font_bold(0, -1);
+  for (size_t i = 0; i < AA_S.size();) {
+    const size_t len = text_chars::char_len(AA_S, i);
+    plain_char(std::string_view(AA_S).substr(i, len), false);
+    overline_step();
+    i += len;
+  }
+  AA_S.clear();
+  X = TX;
+  Y = TY;
+  ext_set_font_bold(0, 0);
+  pen(pen_at_entry);
 }
 
 void draw_rich_text() {

@@ -167,10 +167,8 @@ void draw_shift_arrows() {
   X_S = A_S;
   A_S = rt_str((GY3 - GY4) / SIZE);  // positive for a move upwards
   strip_blanks();
-  if (rt_left(A_S, 1) == ".")
-    A_S = "0" + A_S;
-  else if (rt_left(A_S, 2) == "-.")
-    A_S = "-0" + rt_mid(A_S, 2);
+  if (rt_left(A_S, 1) == ".") A_S = "0" + A_S;
+  else if (rt_left(A_S, 2) == "-.") A_S = "-0" + rt_mid(A_S, 2);
   Y_S = A_S;
   if (rt_mid(HYOUJI_S, 1, 1) == "y") label_horizontal_shift();
   if (rt_mid(HYOUJI_S, 2, 1) == "y") label_vertical_shift();

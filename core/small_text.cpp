@@ -20,11 +20,30 @@ void glyph(const std::string& c, float dx, float dy, float h, float v) {
 
 // One character at the pen (TX, TY); TX advances.
 void draw_small_char(const std::string& c) {
-  if (c == "." || c == ",") { glyph(c, 0, 0, 3, 2); TX += 8; return; }
-  if (c == "(") { glyph(c, -8, 0, 3, 2); TX += 12; return; }
-  if (c == ")") { glyph(c, 0, 0, 3, 2); TX += 8; return; }
-  if (c == " ") { TX += 20; return; }
-  if (text_chars::is_two_byte(c)) { glyph(c, 0, 0, 2, 2); TX += 30; return; }
+  if (c == "." || c == ",") {
+    glyph(c, 0, 0, 3, 2);
+    TX += 8;
+    return;
+  }
+  if (c == "(") {
+    glyph(c, -8, 0, 3, 2);
+    TX += 12;
+    return;
+  }
+  if (c == ")") {
+    glyph(c, 0, 0, 3, 2);
+    TX += 8;
+    return;
+  }
+  if (c == " ") {
+    TX += 20;
+    return;
+  }
+  if (text_chars::is_two_byte(c)) {
+    glyph(c, 0, 0, 2, 2);
+    TX += 30;
+    return;
+  }
   if (c == "a" || c == "x" || c == "c") {
     ext_set_font_name(0, kSerif);
     ext_set_font_size(0, 8);
@@ -35,7 +54,11 @@ void draw_small_char(const std::string& c) {
     TX += 20;
     return;
   }
-  if (c == "y") { glyph(c, 0, -6, 3, 2); TX += 20; return; }
+  if (c == "y") {
+    glyph(c, 0, -6, 3, 2);
+    TX += 20;
+    return;
+  }
   glyph(c, 0, 0, 3, 2);
   TX += 20;
 }

@@ -5,7 +5,7 @@ namespace cw {
 
 namespace {
 const Program* current = nullptr;
-RtError last_error{0, 0};
+RtError last_error{0, 0, ""};
 }  // namespace
 
 const Program& program() { return *current; }
@@ -59,7 +59,7 @@ void show_error_and_halt() {
   B_S = rt_str(B);
   std::string line = A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。";
   rt_symbol(288, 432, line, 1, 1, 13);
-  rt_halt(line);
+  rt_halt(last_error);
 }
 
 int run_program(const Program& p, const platform::LaunchOptions& options) {

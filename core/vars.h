@@ -35,9 +35,11 @@ void reset_shared_state();
 }  // namespace cw
 
 // Defines a variable of a module or lesson that lives for the whole run and starts at 0 / empty.
+// clang-format off
 #define CW_NUM(n) \
   float n = 0;    \
   static ::cw::VarReg n##_reg_{&n}
 #define CW_TXT(n)  \
   std::string n{}; \
   static ::cw::VarReg n##_reg_{&n}
+// clang-format on

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 const char* Op::kind_name() const {
@@ -19,22 +21,6 @@ const char* Op::kind_name() const {
     case OpKind::Flood: return "flood";
   }
   return "?";
-}
-
-static int cp932_bytes(const std::string& s) {
-  int n = 0;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    unsigned cp = c;
-    if (len > 1) {
-      cp = c & (0x3F >> (len - 1));
-      for (int k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    n += (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
-    i += len;
-  }
-  return n;
 }
 
 void compute_bounds(Op& op) {
@@ -68,7 +54,7 @@ void compute_bounds(Op& op) {
     case OpKind::Text: {
       // Cells s/2 wide per byte, s high. The Gothic face keeps its ink inside its cells; the
       // serif faces (italic letters, the script l) get a margin for their overhang.
-      float w = cp932_bytes(op.text) * op.size / 2 * op.h;
+      float w = utf8::cp932_length(op.text) * op.size / 2 * op.h;
       float hgt = op.size * op.v;
       bool serif = op.italic || op.font == "Times New Roman" || op.font == "MT Extra";
       float pad = serif ? op.size * 0.35f * std::max(op.h, op.v) : 0;

@@ -1,8 +1,14 @@
 #include "platform/launch.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/rt.h"
 #include "platform/runtime.h"
@@ -17,15 +23,32 @@ void usage(const std::string& name, FILE* to) {
                "With no options the program opens its window.\n"
                "  --headless        run with no window; keys come from --keys\n"
                "  --keys KEYS       each character is itself; {enter} {bs} {right} {left}\n"
-               "                    {up} {down} are the special keys; when they run out the\n"
-               "                    program ends with status 0 and says so on standard error\n"
+               "                    {up} {down} are the special keys, and braces stand for\n"
+               "                    nothing else; when they run out the program ends with\n"
+               "                    status 0 and says so on standard error\n"
                "  --snapshot FILE   write the screen as PNG at the end\n"
-               "  --snapshots DIR   write one PNG each time the program waits for a key\n"
+               "  --snapshots DIR   write one PNG each time the program waits for a key into\n"
+               "                    DIR, made when missing\n"
                "  --trace FILE      write every drawing operation and key as JSON Lines\n"
-               "  --seed N          seed the random numbers with N instead of the clock\n"
-               "The error screen ends a headless run with status 3.\n",
+               "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
+               "                    of the clock\n"
+               "The error screen ends the program with status 3 (in a window, once it is\n"
+               "closed); refused options end it before it starts with status 2, and an\n"
+               "output that cannot be written ends it with status 4.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
+// The folder of --snapshots, created when missing; false with the reason when it cannot be
+// created or written into.
+bool make_snapshot_folder(const std::string& dir, std::string& why) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (!ec && access(dir.c_str(), W_OK | X_OK) != 0) ec.assign(errno, std::generic_category());
+  if (ec) why = ec.message();
+  return !ec;
+}
+
 }  // namespace
 
 int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& o) {
@@ -55,13 +78,15 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
       if (!value(o.trace)) return 2;
     } else if (a == "--seed") {
       if (!value(v)) return 2;
-      char* end = nullptr;
-      long n = std::strtol(v.c_str(), &end, 10);
-      if (!end || *end) {
-        std::fprintf(stderr, "%s: --seed needs a whole number\n", name.c_str());
+      // Digits only: no sign, no blanks, nothing that wraps round.
+      uint32_t n = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size()) {
+        std::fprintf(stderr, "%s: --seed needs a whole number from 0 to 4294967295, not \"%s\"\n",
+                     name.c_str(), shown(v).c_str());
         return 2;
       }
-      o.seed = static_cast<int>(n);
+      o.seed = n;
     } else {
       std::fprintf(stderr, "%s: unknown option %s\n", name.c_str(), a.c_str());
       usage(name, stderr);
@@ -76,36 +101,51 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
 }
 
 int launch(const LaunchOptions& o, const std::function<void()>& entry) {
-  std::unique_ptr<Backend> backend;
+  // What the options ask for is checked before the program starts (and before a window opens):
+  // one line and status 2.
+  const char* name = program_invocation_short_name;
+  std::string why;
+  std::vector<std::string> keys;
   if (o.headless) {
-    backend = make_headless_backend(parse_key_script(o.keys), o.snapshot, o.snapshots_dir);
-  } else {
-    std::string error;
-    backend = make_window_backend(error);
-    if (!backend) {
-      std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", error.c_str());
-      return 1;
+    keys = parse_key_script(o.keys, &why);
+    if (!why.empty()) {
+      std::fprintf(stderr, "%s: --keys: %s\n", name, why.c_str());
+      return 2;
     }
+    if (!o.snapshots_dir.empty() && !make_snapshot_folder(o.snapshots_dir, why)) {
+      std::fprintf(stderr, "%s: --snapshots: cannot make the folder %s (%s)\n", name,
+                   shown(o.snapshots_dir).c_str(), why.c_str());
+      return 2;
+    }
+  }
+  if (!o.trace.empty() && !open_trace(o.trace, why)) {
+    std::fprintf(stderr, "%s: --trace: cannot write %s (%s)\n", name, shown(o.trace).c_str(),
+                 why.c_str());
+    return 2;
+  }
+  std::unique_ptr<Backend> backend =
+      o.headless ? make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir)
+                 : make_window_backend(why);
+  if (!backend) {
+    close_trace();
+    std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", why.c_str());
+    return 1;
   }
   reset_runtime(std::move(backend));
   rt().seed_override = o.seed;
   rt().keep_log = o.keep_log;
-  if (!o.trace.empty() && !open_trace(o.trace)) {
-    std::fprintf(stderr, "cannot write the trace %s\n", o.trace.c_str());
-    return 2;
-  }
   int status = 0;
   try {
     entry();
   } catch (const ProgramEnd& e) {
     status = e.status;
   } catch (const RtError& e) {
-    std::fprintf(stderr, "run-time error %d at line %d\n", e.code, e.line);
+    report_run_time_error(e);
     status = 3;
   }
   rt().backend->finish();
   close_trace();
-  return status;
+  return rt().output_failed ? kStatusOutputFailed : status;
 }
 
 }  // namespace platform

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/output.h"
 #include "platform/palette.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -111,18 +113,6 @@ const FaceEntry& lookup_face(const std::string& family, bool bold, bool italic) 
   return cache.emplace(key, e).first->second;
 }
 
-// One UTF-8 character starting at s[i]: its length in bytes and its code-page-932 byte count.
-void next_char(const std::string& s, size_t i, size_t& len, int& cp932) {
-  unsigned char c = s[i];
-  len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  unsigned cp = c;
-  if (len > 1) {
-    cp = c & (0x3F >> (len - 1));
-    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-  }
-  cp932 = (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
-}
-
 using Source = std::function<void(cairo_t*, int palette)>;
 
 // Every context that draws text starts with these options (grey antialiasing, no hinting): set
@@ -160,17 +150,15 @@ void draw_text(cairo_t* cr, const Op& op, const Source& source) {
     cairo_translate(cr, op.p[0], op.p[1]);
     cairo_scale(cr, op.h * fc.x_scale, op.v);
     cairo_move_to(cr, 0, base);
-    cairo_show_text(cr, text.c_str());
+    cairo_show_text(cr, utf8::sanitized(text).c_str());
     cairo_restore(cr);
     return;
   }
   double px = op.p[0];
   for (size_t i = 0; i < text.size();) {
-    size_t len;
-    int bytes;
-    next_char(text, i, len, bytes);
-    std::string ch = text.substr(i, len);
-    i += len;
+    utf8::Char c = utf8::decode(text, i);
+    std::string ch = utf8::bytes_of(text, i, c);
+    i += c.len;
     if (ch != " " && ch != "\u3000") {
       cairo_save(cr);
       cairo_translate(cr, px, op.p[1]);
@@ -179,7 +167,7 @@ void draw_text(cairo_t* cr, const Op& op, const Source& source) {
       cairo_show_text(cr, ch.c_str());
       cairo_restore(cr);
     }
-    px += bytes * op.size / 2 * op.h;
+    px += utf8::cp932_bytes(c.cp) * op.size / 2 * op.h;
   }
 }
 
@@ -361,8 +349,10 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
   const int y0 = std::max(0, static_cast<int>(std::ceil(view.oy)));
   const int x1 = std::min(w, static_cast<int>(std::floor(view.ox + kLogicalW * view.scale)));
   const int y1 = std::min(h, static_cast<int>(std::floor(view.oy + kLogicalH * view.scale)));
-  const int sx = static_cast<int>(std::floor(view.ox + op.p[0] * view.scale));
-  const int sy = static_cast<int>(std::floor(view.oy + op.p[1] * view.scale));
+  // The start pixel; a start far outside the area stays outside (-1) rather than overflow.
+  auto pixel = [](double v) { return static_cast<int>(std::clamp(std::floor(v), -1.0, 1e9)); };
+  const int sx = pixel(view.ox + op.p[0] * view.scale);
+  const int sy = pixel(view.oy + op.p[1] * view.scale);
   if (sx < x0 || sx >= x1 || sy < y0 || sy >= y1 || alpha(sx, sy) != 0) {
     cairo_surface_destroy(mask);
     return paint;
@@ -871,10 +861,17 @@ void render_list(cairo_surface_t* target, const View& view, const DisplayList& l
   Canvas(target, view).draw_list(list);
 }
 
-bool write_png(const std::string& path, const DisplayList& list, int w, int h) {
+bool write_png(const std::string& path, const DisplayList& list, int w, int h, std::string* error) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   render_list(s, View::fit(w, h), list);
-  bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  OutputFile out;
+  cairo_write_func_t put = [](void* to, const unsigned char* data, unsigned n) {
+    bool ok = static_cast<OutputFile*>(to)->write({reinterpret_cast<const char*>(data), n});
+    return ok ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  };
+  bool ok = out.open(path, OutputFile::kReplace) &&
+            cairo_surface_write_to_png_stream(s, put, &out) == CAIRO_STATUS_SUCCESS && out.close();
+  if (!ok && error) *error = out.error().empty() ? "the image could not be encoded" : out.error();
   cairo_surface_destroy(s);
   return ok;
 }

@@ -125,7 +125,9 @@ void render_list(cairo_surface_t* target, const View& view, const DisplayList& l
 // Paints the whole surface in the background colour.
 void paint_background(cairo_surface_t* target);
 
-// Writes the list drawn at w x h pixels as PNG; false on failure.
-bool write_png(const std::string& path, const DisplayList& list, int w = 1440, int h = 900);
+// Writes the list drawn at w x h pixels as PNG, under a temporary name renamed to `path` once
+// whole; false on failure, with the reason in `error`, and what stood at `path` left as it was.
+bool write_png(const std::string& path, const DisplayList& list, int w = 1440, int h = 900,
+               std::string* error = nullptr);
 
 }  // namespace platform

@@ -1,19 +1,23 @@
 // Drawing, keys, clock, random numbers, pen and font settings of the run-time layer.
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
+#include "platform/output.h"
 #include "platform/palette.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
 namespace {
-std::ofstream trace_out;
+OutputFile trace_out;
+std::string trace_path;
 
 void put_num(std::string& s, double v) {
   char buf[40];
@@ -23,7 +27,7 @@ void put_num(std::string& s, double v) {
 
 void put_str(std::string& s, const std::string& t) {
   s += '"';
-  for (unsigned char c : t) {
+  for (unsigned char c : utf8::sanitized(t)) {
     if (c == '"' || c == '\\') {
       s += '\\';
       s += static_cast<char>(c);
@@ -92,14 +96,18 @@ std::string op_json(const Op& op) {
   return s;
 }
 
+// A line of the trace. A trace that cannot be written ends the run: nothing it does after
+// that would be recorded.
 void trace_line(const std::string& line) {
-  if (trace_out.is_open()) trace_out << line << '\n';
+  if (!trace_out.is_open()) return;
+  if (!trace_out.write(line) || !trace_out.write("\n")) {
+    report_output_failure("the trace " + trace_path, trace_out.error());
+    throw ProgramEnd{kStatusOutputFailed};
+  }
 }
 
-bool finite_all(std::initializer_list<float> v) {
-  for (float f : v)
-    if (!std::isfinite(f)) return false;
-  return true;
+void check_finite(std::initializer_list<float> v, const RtWhere& where) {
+  for (float f : v) rt_finite(f, where);
 }
 
 // Appends a finished op: to the trace, the log, the display list and the window.
@@ -109,6 +117,17 @@ void emit(Op op) {
   if (trace_out.is_open()) trace_line(op_json(op));
   if (r.keep_log) r.log.push_back({Event::Draw, op, {}});
   if (r.list.add(std::move(op)) && r.backend) r.backend->drawn(r.list, r.list.ops().back());
+}
+
+// A key as the programs take it: the full-width forms of ASCII (U+FF01 to U+FF5E) that a
+// Japanese input method types, or a key script holds, are their one-byte forms; any other key
+// stands as it is.
+std::string one_byte_form(std::string key) {
+  if (key.empty()) return key;
+  utf8::Char c = utf8::decode(key, 0);
+  if (c.len == key.size() && c.cp >= 0xFF01 && c.cp <= 0xFF5E)
+    return std::string(1, static_cast<char>(c.cp - 0xFEE0));
+  return key;
 }
 
 Op shape(OpKind kind, int colour, int fill) {
@@ -149,39 +168,94 @@ void reset_runtime(std::unique_ptr<Backend> backend) {
   r.keep_log = false;
   r.log.clear();
   r.keys_ran_out = false;
+  r.output_failed = false;
   rng_state = 0x9E3779B97F4A7C15ull;
 }
 
-bool open_trace(const std::string& path) {
-  trace_out.close();
-  trace_out.open(path, std::ios::out | std::ios::trunc);
-  return trace_out.is_open();
+bool open_trace(const std::string& path, std::string& why) {
+  trace_path = path;
+  if (trace_out.open(path, OutputFile::kStream)) return true;
+  why = trace_out.error();
+  return false;
 }
 
-void close_trace() { trace_out.close(); }
+void close_trace() {
+  if (trace_out.is_open() && !trace_out.close())
+    report_output_failure("the trace " + trace_path, trace_out.error());
+}
 
-std::vector<std::string> parse_key_script(const std::string& script) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"{enter}", "\r"},     {"{bs}", "\b"},       {"{right}", "\x1c"},
-      {"{left}", "\x1d"},    {"{up}", "\x1e"},     {"{down}", "\x1f"}};
-  std::vector<std::string> keys;
-  for (size_t i = 0; i < script.size();) {
-    bool special = false;
-    for (auto& [name, code] : names) {
-      size_t n = std::char_traits<char>::length(name);
-      if (script.compare(i, n, name) == 0) {
-        keys.emplace_back(code);
-        i += n;
-        special = true;
-        break;
-      }
+void report_run_time_error(const RtError& e) {
+  // The source files as paths from the project's top folder, which holds this file as
+  // platform/rt.cpp.
+  constexpr std::string_view self = "platform/rt.cpp";
+  static const std::string_view here = std::source_location::current().file_name();
+  static const std::string_view top =
+      here.ends_with(self) ? here.substr(0, here.size() - self.size()) : "";
+  std::string_view file = e.file ? e.file : "";
+  if (!top.empty() && file.starts_with(top)) file.remove_prefix(top.size());
+  std::fprintf(stderr, "%s: run-time error %d at %s:%d\n", program_invocation_short_name, e.code,
+               shown(file).c_str(), e.line);
+}
+
+void report_output_failure(const std::string& what, const std::string& why) {
+  if (!rt().output_failed)
+    std::fprintf(stderr, "%s: cannot write %s (%s)\n", program_invocation_short_name,
+                 shown(what).c_str(), why.c_str());
+  rt().output_failed = true;
+}
+
+std::string shown(std::string_view text) {
+  std::string out;
+  for (unsigned char c : utf8::sanitized(text)) {
+    if (c < 0x20 || c == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
     }
-    if (special) continue;
-    unsigned char c = script[i];
-    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    keys.push_back(script.substr(i, len));
-    i += len;
   }
+  return out;
+}
+
+std::vector<std::string> parse_key_script(const std::string& script, std::string* error) {
+  static const std::pair<std::string_view, const char*> names[] = {
+      {"enter", "\r"},     {"bs", "\b"},       {"right", "\x1c"},
+      {"left", "\x1d"},    {"up", "\x1e"},     {"down", "\x1f"}};
+  std::vector<std::string> keys;
+  auto refuse = [&](const std::string& why) {
+    if (error) *error = why;
+    return std::vector<std::string>{};
+  };
+  const std::string_view s = script;
+  for (size_t i = 0, at = 1; i < s.size(); ++at) {
+    const std::string where = " at character " + std::to_string(at);
+    if (s[i] == '{') {
+      size_t close = s.find_first_of("{}", i + 1);
+      if (close == std::string_view::npos || s[close] == '{')
+        return refuse("the key name" + where + " has no closing }");
+      std::string_view name = s.substr(i + 1, close - i - 1);
+      const char* code = nullptr;
+      for (auto& [n, c] : names)
+        if (n == name) code = c;
+      if (!code)
+        return refuse("unknown key name {" + shown(name) + "}" + where +
+                      " (the names are {enter} {bs} {right} {left} {up} {down})");
+      keys.emplace_back(code);
+      i = close + 1;
+      continue;
+    }
+    if (s[i] == '}') return refuse("a } that closes no key name" + where);
+    utf8::Char c = utf8::decode(s, i);
+    if (!c.valid) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02x", static_cast<unsigned char>(s[i]));
+      return refuse(std::string("the byte ") + byte + where + " is not UTF-8");
+    }
+    keys.emplace_back(s.substr(i, c.len));
+    i += c.len;
+  }
+  if (error) error->clear();
   return keys;
 }
 
@@ -191,16 +265,26 @@ using platform::Op;
 using platform::OpKind;
 using platform::rt;
 
-void rt_raise(int code, std::source_location where) {
-  throw RtError{code, static_cast<int>(where.line())};
+void rt_raise(int code, RtWhere where) {
+  throw RtError{code, static_cast<int>(where.line()), where.file_name()};
 }
 
-void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind, int fill) {
+float rt_finite(float v, RtWhere where) {
+  if (!std::isfinite(v)) rt_raise(std::isnan(v) ? kErrIllegalCall : kErrOverflow, where);
+  return v;
+}
+
+int rt_palette_number(float v, RtWhere where) {
+  return static_cast<int>(std::lround(std::clamp(rt_finite(v, where), -1e6f, 1e6f)));
+}
+
+void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind, int fill,
+             RtWhere where) {
   if (step) {
     x2 += x1;
     y2 += y1;
   }
-  if (!platform::finite_all({x1, y1, x2, y2})) return;
+  platform::check_finite({x1, y1, x2, y2}, where);
   Op op = platform::shape(kind == 2 ? OpKind::FilledBox : kind == 1 ? OpKind::Box : OpKind::Line,
                           colour, fill);
   op.p = {x1, y1, x2, y2};
@@ -208,23 +292,27 @@ void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int 
 }
 
 void rt_circle(float x, float y, float radius, int colour, float start, float end, bool filled,
-               int fill) {
-  if (!platform::finite_all({x, y, radius, start, end}) || radius <= 0) return;
+               int fill, RtWhere where) {
+  platform::check_finite({x, y, radius, start, end}, where);
+  if (radius <= 0) return;
   Op op = platform::shape(filled ? OpKind::Sector : OpKind::Arc, colour, fill);
   op.p = {x, y, radius, start, end};
   platform::arc_sweep(start, end, op.full);
   platform::emit(std::move(op));
 }
 
-void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill) {
-  if (xy.size() < 4 || xy.size() % 2 || !platform::finite_all(xy)) return;
+void rt_connect(std::initializer_list<float> xy, int colour, bool filled, int fill, RtWhere where) {
+  platform::check_finite(xy, where);
+  if (xy.size() < 4 || xy.size() % 2) return;
   Op op = platform::shape(filled ? OpKind::Polygon : OpKind::Polyline, colour, fill);
   op.p.assign(xy.begin(), xy.end());
   platform::emit(std::move(op));
 }
 
-void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour) {
-  if (text.empty() || !platform::finite_all({x, y, h, v})) return;
+void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour,
+               RtWhere where) {
+  platform::check_finite({x, y, h, v}, where);
+  if (text.empty()) return;
   auto& r = rt();
   Op op;
   op.kind = OpKind::Text;
@@ -255,7 +343,7 @@ std::string rt_inkey() { return rt_inkey(platform::kKeyWaitMs); }
 
 std::string rt_inkey(int wait_ms) {
   auto& r = rt();
-  std::string k = r.backend ? r.backend->next_key(wait_ms) : std::string();
+  std::string k = r.backend ? platform::one_byte_form(r.backend->next_key(wait_ms)) : std::string();
   if (!k.empty()) {
     std::string line = "{\"key\":";
     platform::put_str(line, k);
@@ -280,9 +368,11 @@ std::string rt_time() {
   return buf;
 }
 
-void rt_randomize(float seed) {
+void rt_randomize(float seed, RtWhere where) {
   auto& r = rt();
-  double s = r.seed_override ? *r.seed_override : seed;
+  // Any whole number of the float's range seeds; the override is one of 0 to 4294967295.
+  double s = r.seed_override ? *r.seed_override
+                             : std::clamp(rt_finite(seed, where), -1e18f, 1e18f);
   platform::rng_state = static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
 }
 
@@ -291,9 +381,10 @@ float rt_rnd(float) {
   return static_cast<float>(platform::next_random() >> 40) / 16777216.0f;
 }
 
-void rt_halt(const std::string& report) {
+void rt_halt(const RtError& error) {
+  platform::report_run_time_error(error);
   auto& r = rt();
-  if (r.backend) r.backend->halt(report);
+  if (r.backend) r.backend->halt();
   throw ProgramEnd{3};
 }
 
@@ -307,21 +398,22 @@ void ext_maximize_window(int) {
   if (rt().backend) rt().backend->maximize();
 }
 void ext_set_font_name(int, const std::string& name) { rt().font_name = name; }
-void ext_set_font_size(int, float size) {
-  if (std::isfinite(size) && size > 0) rt().font_size = size;
+void ext_set_font_size(int, float size, RtWhere where) {
+  if (rt_finite(size, where) > 0) rt().font_size = size;
 }
 void ext_set_font_bold(int, int on) { rt().bold = on != 0; }
 void ext_set_font_italic(int, int on) { rt().italic = on != 0; }
-void ext_set_draw_width(int, float width) {
-  if (std::isfinite(width) && width > 0) rt().pen = width;
+void ext_set_draw_width(int, float width, RtWhere where) {
+  if (rt_finite(width, where) > 0) rt().pen = std::min(width, kMaxPenWidth);
 }
 int ext_get_draw_width(int) { return static_cast<int>(std::lround(rt().pen)); }
 
 int ext_palette_color(int n) { return platform::palette_value(n); }
 void ext_set_fill_color(int, int value) { rt().fill_value = value; }
 void ext_set_fill_style(int, int style) { rt().fill_style = style; }
-void ext_flood_fill(int, float x, float y, int border_value, int mode) {
-  if (mode != 0 || !platform::finite_all({x, y})) return;
+void ext_flood_fill(int, float x, float y, int border_value, int mode, RtWhere where) {
+  platform::check_finite({x, y}, where);
+  if (mode != 0) return;
   Op op;
   op.kind = OpKind::Flood;
   op.p = {x, y};

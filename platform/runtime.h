@@ -1,12 +1,15 @@
 // The inside of the run-time layer, for the backends, the launcher and the tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display_list.h"
+#include "platform/rt.h"
 
 namespace platform {
 
@@ -22,12 +25,12 @@ class Backend {
   virtual void drawn(const DisplayList& list, const Op& op) {}
   // The display list was cleared.
   virtual void cleared() {}
-  // The next key, or empty. The window presents the frame and waits up to `wait_ms` for an
-  // event when none is waiting; closing it throws ProgramEnd. Headless, a script that has run
-  // out ends the program.
+  // The next key as typed (one character), or empty. The window presents the frame and waits up
+  // to `wait_ms` for an event when none is waiting; closing it throws ProgramEnd. Headless, a
+  // script that has run out ends the program.
   virtual std::string next_key(int wait_ms) = 0;
   // The error screen's idle; never returns.
-  [[noreturn]] virtual void halt(const std::string& report) = 0;
+  [[noreturn]] virtual void halt() = 0;
   virtual void maximize() {}
   // The program has ended (headless writes its last snapshot).
   virtual void finish() {}
@@ -49,23 +52,41 @@ struct Runtime {
   float font_size = 16;
   bool bold = false, italic = false;
   int fill_value = 0xFFFFFF, fill_style = 0;
-  std::optional<int> seed_override;
+  std::optional<uint32_t> seed_override;
   // recording
   bool keep_log = false;
   std::vector<Event> log;
   bool keys_ran_out = false;  // headless: the program asked for a key after the script
+  bool output_failed = false;  // an output could not be written (see report_output_failure)
 };
 
 Runtime& rt();
 // Back to the state of a program that has just started, with the given backend.
 void reset_runtime(std::unique_ptr<Backend> backend);
-// Opens the trace file (JSON Lines); false if it cannot be written.
-bool open_trace(const std::string& path);
+// Opens the trace file (JSON Lines); false with the reason if it cannot be written.
+bool open_trace(const std::string& path, std::string& why);
+// Writes the rest of the trace and closes it.
 void close_trace();
 
+// One line on standard error: the error's code and where it happened in the source.
+void report_run_time_error(const RtError& error);
+
+// The status of a run that could not write an output it was asked for (the trace, a snapshot):
+// it wins over every other ending, since what the run left behind is not whole.
+constexpr int kStatusOutputFailed = 4;
+// An output could not be written: one line on standard error (for the first failure of the
+// run) and the run ends with kStatusOutputFailed. The caller stops or goes on.
+void report_output_failure(const std::string& what, const std::string& why);
+
 // Keys of a script: each character is itself; {enter}, {bs}, {right}, {left}, {up}, {down}
-// are the special keys.
-std::vector<std::string> parse_key_script(const std::string& script);
+// are the special keys, and "{" and "}" stand for nothing else. A script that breaks these
+// rules (an unknown or unclosed name, a stray "}", bytes that are not UTF-8) gives no keys,
+// and `error`, when given, says what is wrong and at which character; else it is emptied.
+std::vector<std::string> parse_key_script(const std::string& script, std::string* error = nullptr);
+
+// A text as part of a one-line message: control characters as \xNN, bytes that are not UTF-8
+// as U+FFFD.
+std::string shown(std::string_view text);
 
 std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys,
                                                std::string snapshot, std::string snapshots_dir);

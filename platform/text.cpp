@@ -8,34 +8,30 @@
 #include <vector>
 
 #include "platform/rt.h"
+#include "platform/utf8.h"
 
 namespace {
 
 struct Ch {
   size_t at, len;  // byte offset and length in the UTF-8 text
   int width;       // code-page-932 bytes
-  unsigned cp;
+  char32_t cp;
 };
 
 std::vector<Ch> chars(const std::string& s) {
   std::vector<Ch> out;
   for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (i + len > s.size()) len = s.size() - i;
-    unsigned cp = c;
-    if (len > 1) {
-      cp = c & (0x7F >> len);
-      for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    int w = (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
-    out.push_back({i, len, w, cp});
-    i += len;
+    platform::utf8::Char c = platform::utf8::decode(s, i);
+    out.push_back({i, c.len, platform::utf8::cp932_bytes(c.cp), c.cp});
+    i += c.len;
   }
   return out;
 }
 
-long whole(float v) { return std::isfinite(v) ? std::lround(v) : 0; }
+// A count or position as a whole number; beyond any text's length it stays beyond it.
+long whole(float v, const RtWhere& where) {
+  return std::lround(std::clamp(rt_finite(v, where), -1e9f, 1e9f));
+}
 
 std::string span(const std::string& s, const std::vector<Ch>& c, size_t from, size_t to) {
   if (from >= to) return {};
@@ -48,29 +44,30 @@ std::string span(const std::string& s, const std::vector<Ch>& c, size_t from, si
 
 int rt_klen(const std::string& s) { return static_cast<int>(chars(s).size()); }
 
-std::string rt_kleft(const std::string& s, float n) {
+std::string rt_kleft(const std::string& s, float n, RtWhere where) {
   auto c = chars(s);
-  long k = std::clamp(whole(n), 0L, static_cast<long>(c.size()));
+  long k = std::clamp(whole(n, where), 0L, static_cast<long>(c.size()));
   return span(s, c, 0, k);
 }
 
-std::string rt_kright(const std::string& s, float n) {
+std::string rt_kright(const std::string& s, float n, RtWhere where) {
   auto c = chars(s);
-  long k = std::clamp(whole(n), 0L, static_cast<long>(c.size()));
+  long k = std::clamp(whole(n, where), 0L, static_cast<long>(c.size()));
   return span(s, c, c.size() - k, c.size());
 }
 
-std::string rt_kmid(const std::string& s, float start, float n) {
+std::string rt_kmid(const std::string& s, float start, float n, RtWhere where) {
   auto c = chars(s);
-  long b = std::max(1L, whole(start)) - 1;
+  long b = std::max(1L, whole(start, where)) - 1;
   if (b >= static_cast<long>(c.size())) return {};
-  long k = std::clamp(n >= 1e8f ? static_cast<long>(c.size()) : whole(n), 0L, static_cast<long>(c.size()) - b);
+  const long rest = static_cast<long>(c.size()) - b;
+  long k = rt_finite(n, where) >= 1e8f ? rest : std::clamp(whole(n, where), 0L, rest);
   return span(s, c, b, b + k);
 }
 
-int rt_kinstr(float start, const std::string& s, const std::string& t) {
+int rt_kinstr(float start, const std::string& s, const std::string& t, RtWhere where) {
   auto c = chars(s);
-  long b = std::max(1L, whole(start)) - 1;
+  long b = std::max(1L, whole(start, where)) - 1;
   if (b > static_cast<long>(c.size())) return 0;
   size_t from = b < static_cast<long>(c.size()) ? c[b].at : s.size();
   size_t pos = s.find(t, from);
@@ -82,33 +79,29 @@ int rt_kinstr(float start, const std::string& s, const std::string& t) {
 
 int rt_kinstr(const std::string& s, const std::string& t) { return rt_kinstr(1, s, t); }
 
-int rt_len(const std::string& s) {
-  int n = 0;
-  for (const Ch& ch : chars(s)) n += ch.width;
-  return n;
-}
+int rt_len(const std::string& s) { return platform::utf8::cp932_length(s); }
 
-std::string rt_left(const std::string& s, float n) {
+std::string rt_left(const std::string& s, float n, RtWhere where) {
   auto c = chars(s);
-  long budget = whole(n);
+  long budget = whole(n, where);
   size_t k = 0;
   for (long used = 0; k < c.size() && used + c[k].width <= budget; ++k) used += c[k].width;
   return span(s, c, 0, k);
 }
 
-std::string rt_right(const std::string& s, float n) {
+std::string rt_right(const std::string& s, float n, RtWhere where) {
   auto c = chars(s);
-  long budget = whole(n);
+  long budget = whole(n, where);
   size_t k = c.size();
   for (long used = 0; k > 0 && used + c[k - 1].width <= budget; --k) used += c[k - 1].width;
   return span(s, c, k, c.size());
 }
 
 // Characters that begin at byte position `start` or later and end within `n` bytes of it.
-std::string rt_mid(const std::string& s, float start, float n) {
+std::string rt_mid(const std::string& s, float start, float n, RtWhere where) {
   auto c = chars(s);
-  long b = std::max(1L, whole(start));
-  long last = n >= 1e8f ? 1L << 40 : b + whole(n) - 1;
+  long b = std::max(1L, whole(start, where));
+  long last = rt_finite(n, where) >= 1e8f ? 1L << 40 : b + whole(n, where) - 1;
   size_t from = c.size(), to = c.size();
   long pos = 1;
   for (size_t i = 0; i < c.size(); ++i) {
@@ -123,12 +116,13 @@ std::string rt_mid(const std::string& s, float start, float n) {
   return span(s, c, from, to);
 }
 
-int rt_instr(float start, const std::string& s, const std::string& t) {
+int rt_instr(float start, const std::string& s, const std::string& t, RtWhere where) {
   auto c = chars(s);
-  long b = std::max(1L, whole(start));
+  long b = std::max(1L, whole(start, where));
   long pos = 1;
   for (size_t i = 0; i <= c.size(); ++i) {
-    if (pos >= b && s.compare(i < c.size() ? c[i].at : s.size(), t.size(), t) == 0) return static_cast<int>(pos);
+    if (pos >= b && s.compare(i < c.size() ? c[i].at : s.size(), t.size(), t) == 0)
+      return static_cast<int>(pos);
     if (i < c.size()) pos += c[i].width;
   }
   return 0;
@@ -136,8 +130,8 @@ int rt_instr(float start, const std::string& s, const std::string& t) {
 
 int rt_instr(const std::string& s, const std::string& t) { return rt_instr(1, s, t); }
 
-std::string rt_str(float v) {
-  if (!std::isfinite(v)) return v < 0 ? "-inf" : " inf";
+std::string rt_str(float v, RtWhere where) {
+  rt_finite(v, where);
   if (v == 0) return " 0";
   // Seven significant digits, rounded, then written without an exponent.
   char buf[32];
@@ -160,7 +154,7 @@ std::string rt_str(float v) {
   return (v < 0 ? "-" : " ") + out;
 }
 
-std::string rt_str2(float v) { return rt_str(v); }
+std::string rt_str2(float v, RtWhere where) { return rt_str(v, where); }
 
 float rt_val(const std::string& s) {
   size_t b = s.find_first_not_of(' ');
@@ -178,24 +172,18 @@ float rt_val(const std::string& s) {
   return static_cast<float>(std::strtod(t.c_str(), nullptr));
 }
 
-std::string rt_chr(float code) {
-  long c = whole(code);
+std::string rt_chr(float code, RtWhere where) {
+  long c = whole(code, where);
   if (c >= 0 && c < 0x80) return std::string(1, static_cast<char>(c));
-  if (c >= 0xA1 && c <= 0xDF) {
-    unsigned cp = 0xFF61 + static_cast<unsigned>(c - 0xA1);
-    std::string s;
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-    return s;
-  }
+  if (c >= 0xA1 && c <= 0xDF)
+    return platform::utf8::encode(0xFF61 + static_cast<char32_t>(c - 0xA1));
   return {};
 }
 
 int rt_asc(const std::string& s) {
   auto c = chars(s);
   if (c.empty()) return 0;
-  unsigned cp = c[0].cp;
+  char32_t cp = c[0].cp;
   if (cp >= 0xFF61 && cp <= 0xFF9F) return static_cast<int>(0xA1 + cp - 0xFF61);
   return static_cast<int>(cp);
 }

@@ -1,5 +1,6 @@
-#include "core/program.h"
 #include "lessons/chapter_review/chapter_review.h"
+
+#include "core/program.h"
 
 namespace programs {
 extern const cw::Program chapter_review = {

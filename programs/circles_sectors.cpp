@@ -1,5 +1,6 @@
-#include "core/program.h"
 #include "lessons/circles_sectors/circles_sectors.h"
+
+#include "core/program.h"
 
 namespace programs {
 extern const cw::Program circles_sectors = {

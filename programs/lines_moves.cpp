@@ -1,5 +1,6 @@
-#include "core/program.h"
 #include "lessons/lines_moves/lines_moves.h"
+
+#include "core/program.h"
 
 namespace programs {
 extern const cw::Program lines_moves = {

@@ -1,5 +1,6 @@
-#include "core/program.h"
 #include "lessons/ruler_compass/ruler_compass.h"
+
+#include "core/program.h"
 
 namespace programs {
 extern const cw::Program ruler_compass = {

@@ -1,5 +1,6 @@
-#include "core/program.h"
 #include "lessons/symmetry_intro/symmetry_intro.h"
+
+#include "core/program.h"
 
 namespace programs {
 extern const cw::Program symmetry_intro = {

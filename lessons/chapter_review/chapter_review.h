@@ -29,22 +29,38 @@ enum class PageSet { p174, p176 };
 // and YI1 = its top.
 void draw_page_head(PageSet set, const std::string& number);
 
-// P174 pages
-void show_check_q1_q2();       // page 1: problems 1 and 2
-void show_check_q3_moves();    // page 2: problem 3
-void show_check_q4_q5();       // page 3: problems 4 and 5
-void show_check_q6_q7();       // page 4: problems 6 and 7
-void show_check_q8_sector();   // page 5: problem 8
+// The start of a page: the clear, the outer margin XI0 = margin and the text margin
+// XI1 = margin + indent, YI1 = 30, pen width 5, then the page head.
+void start_page(PageSet set, const std::string& number, float margin = 40, float indent = 81);
 
-// P176 pages
-void show_master_q1_reflection();
-void show_master_q2_bisector_circle();
-void show_master_q3_angle_bisectors();
-void show_master_q4_sector_formulas();
-void show_master_q5_areas();
-void show_master_q6_semicircle();
-void show_master_q7_equal_angles();
-void show_master_q8_nearest_point();
-void show_master_q9_halving_line();
+// A problem-number box (40 by 50, border 4, fill 3, text colour 13) at (x, y); afterwards
+// XI2 = its right edge and YI1 = its top.
+void number_box(float x, float y, const std::string& number);
+
+// The perpendicular bisector of points 1 and 2, as P176 pages 8 and 9 draw it
+// (p176_nearest_point.cpp): the arcs of radius R1 = the distance from 1 to 4 about 1 and 2
+// through the crossings 4 and 5 in colour 7, then the line from 6 to 7 in colour 0, each step
+// followed by a key.
+void bisect_1_2();
+
+// P174 pages, by item of the problem menu
+// p174_lines_moves_constructions.cpp
+void show_check_q1_q2();     // ① problems 1 and 2: lines and positions
+void show_check_q3_moves();  // ② problem 3: moves in a strip of triangles
+void show_check_q4_q5();     // ③ problems 4 and 5: constructions in a triangle
+// p174_tangent_circle_sector.cpp
+void show_check_q6_q7();      // ④ problems 6 and 7: the tangent, the circle's measures
+void show_check_q8_sector();  // ⑤ problem 8: the sector's measures
+
+// P176 pages, by item of the problem menu, each in the file of its problem
+void show_master_q1_reflection();       // ① p176_reflection.cpp
+void show_master_q2_bisector_circle();  // ② p176_bisector_meets_circle.cpp
+void show_master_q3_angle_bisectors();  // ③ p176_adjacent_angle_bisectors.cpp
+void show_master_q4_sector_formulas();  // ④ p176_sector_formulas.cpp
+void show_master_q5_areas();            // ⑤ p176_areas.cpp
+void show_master_q6_semicircle();       // ⑥ p176_semicircle.cpp
+void show_master_q7_equal_angles();     // ⑦ p176_equal_central_angles.cpp
+void show_master_q8_nearest_point();    // ⑧ p176_nearest_point.cpp
+void show_master_q9_halving_line();     // ⑨ p176_halving_line.cpp
 
 }  // namespace chapter_review

@@ -1,5 +1,4 @@
-// The problem menus: each item line with the page routines of its items. nullptr marks a page
-// that is not built yet (choosing it asks again); the comment names the routine that it will run.
+// The problem menus: each item line with the page routines of its items.
 #include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {

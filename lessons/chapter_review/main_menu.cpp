@@ -1,25 +1,17 @@
 // The main menu: the panel with the program's title and its three items, the number asked at
 // the answer place, and the way into each problem menu. It is one loop: a problem menu returns
-// here when its last item is chosen, and item 3 ends the program. Also the page head that
-// every page begins with.
+// here when its last item is chosen, and item 3 ends the program. Also the start and the head
+// that every page begins with, and its number boxes.
 #include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
 
 namespace {
 
-// One text cell of the head (draw_text_cell); afterwards XI2, YI1 = the cell's right edge, top.
+// One text cell of the head (text_cell); afterwards XI2, YI1 = the cell's right edge, top.
 void head_cell(float x, float y, float width, float height, float border, float fill,
                float text_colour, const std::string& text) {
-  X = x;
-  Y = y;
-  HABA = width;
-  TATE = height;
-  CCC2 = border;
-  CCC3 = fill;
-  CCC1 = text_colour;
-  A_S = text;
-  draw_text_cell();
+  text_cell(x, y, width, height, border, fill, text_colour, text);
   XI2 = X;
   YI1 = Y;
 }
@@ -27,6 +19,7 @@ void head_cell(float x, float y, float width, float height, float border, float 
 }  // namespace
 
 void show_main_menu() {
+  // a value from 2.5 to just under 3 only redraws the menu
   MainMenu menu;
   menu.items = {
       "1　P174 学びをたしかめよう",
@@ -48,6 +41,19 @@ void draw_page_head(PageSet set, const std::string& number) {
   if (number.empty()) return;
   const float width = number.find('(') != std::string::npos ? 120 : 40;
   head_cell(XI2 + 30, YI1, width, 50, 4, 3, 13, number);
+}
+
+void start_page(PageSet set, const std::string& number, float margin, float indent) {
+  clear_screen();
+  XI0 = margin;
+  XI1 = XI0 + indent;
+  YI1 = 30;
+  ext_set_draw_width(0, 5);
+  draw_page_head(set, number);
+}
+
+void number_box(float x, float y, const std::string& number) {
+  head_cell(x, y, 40, 50, 4, 3, 13, number);
 }
 
 }  // namespace chapter_review

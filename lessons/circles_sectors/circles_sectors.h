@@ -27,8 +27,8 @@ extern Routine lesson_entries[5];
 
 // The lesson menus (lesson_menus.cpp). Every item but the last comes back to its menu with its
 // picture left on the screen; the last leaves the menu.
-extern const LessonMenu menu_arcs_chords, menu_circle_line, menu_sectors,
-    menu_circumference_area, menu_sector_arc_area;
+extern const LessonMenu menu_arcs_chords, menu_circle_line, menu_sectors, menu_circumference_area,
+    menu_sector_arc_area;
 
 // ---- lesson 1: arcs, chords and central angles ---------------------------------------------
 void show_cake_cutting_tool();  // ① P166
@@ -36,7 +36,8 @@ void show_circle_terms();       // ② 円
 void show_arc_chord_angle();    // ③ 弧、弦、中心角
 // A numeral tag (the cake-cutting screen's numbered marks).
 void draw_numeral_tag();
-// The protractor: centre U(0), V(0), a point of its base direction U(31), V(31), radius R(1).
+// The protractor (draw_protractor_as) in colour 5: centre U(0), V(0), a point of its base
+// direction U(31), V(31), radius R(1).
 void draw_protractor();
 // The arc sign over a two-letter arc name ("AB") whose text starts at (x, y): an arch of dots
 // in colour 3, 10 high, over the 54 units of the two letters. The text cursor stays.
@@ -56,10 +57,10 @@ void explain_equal_arcs();  // ③ 説明しよう
 void draw_two_sectors();    // the circle with its start and fixed sectors
 
 // ---- lesson 4: circumference and area --------------------------------------------------------
-void show_pi_intro();          // ① π導入 (runs on into show_circle_formulas)
-void show_circle_example();    // ② 例１,問1 (its set-up, then drill_circle_example)
-void show_circle_formulas();   // l=2πr and S=πr^2
-void drill_circle_example();   // the random 例1 examples and the answer of 問1
+void show_pi_intro();         // ① π導入 (runs on into show_circle_formulas)
+void show_circle_example();   // ② 例１,問1 (its set-up, then drill_circle_example)
+void show_circle_formulas();  // l=2πr and S=πr^2
+void drill_circle_example();  // the random 例1 examples and the answer of 問1
 
 // ---- lesson 5: arc length and area of a sector ----------------------------------------------
 void show_ratio_table();         // ① 導入,問2

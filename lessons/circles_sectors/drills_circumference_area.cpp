@@ -2,7 +2,7 @@
 // random diameters, 3.14 written π, circumferences in π for random radii, 2πr and πr^2, and the
 // formula picture. Item ②: 例1 with random radii, then the answer of the textbook's 問1.
 // Each drill shows one random example after another until 1 is typed at its prompt.
-#include <cmath>
+#include <algorithm>
 
 #include "lessons/circles_sectors/drills.h"
 
@@ -64,23 +64,25 @@ void show_pi_intro() {
     ask_next_step();
   });
 
-  text_below_margin(3, "円周率(3.14)を", 80);
-  text_after(5, "π");
-  text_after(3, "で表す。");
+  text_run_below_margin(80, {{3, "円周率(3.14)を"}, {5, "π"}, {3, "で表す。"}});
   Y_A(1) = YI1 + 60;
   wait_any_key();
 
-  // 問②: the circumference in π for a random radius, below the 問① lines
-  drill([] {
+  // 問②: the circumference in π for a random radius, below the 問① lines. Its question runs
+  // past 560, the more so with a two-digit radius, so the erase reaches at least to where the
+  // previous question ended.
+  float question_end = 0;
+  drill([&question_end] {
     draw_radius();
     T_A(2) = 2 * T_A(1);
     format_tables_map_key();
     XI0 = 40;
     XI1 = 100;
     YI1 = Y_A(1);
-    erase_box(0, Y_A(1), 560, Y_A(1) + 320);
+    erase_box(0, Y_A(1), std::max(560.0f, question_end), Y_A(1) + 320);
     text_cursor(7, XI0, YI1, "問②　");
     text_after(0, "半径" + T_SA(1) + "cmの円の周の長さを、");
+    question_end = XI2;
     text_below(0, "πを使って求めなさい。");
     wait_any_key();
     text_below(0, "2*" + T_SA(1) + "*π=", 60);
@@ -90,10 +92,7 @@ void show_pi_intro() {
 
   text_below_margin(5, "πは数のあと、文字の前に書く");
   wait_any_key();
-  text_below_margin(7, "問③ ", 60);
-  text_after(0, "半径");
-  text_after(3, "r");
-  text_after(0, "cmの円の周の長さを、");
+  text_run_below_margin(60, {{7, "問③ "}, {0, "半径"}, {3, "r"}, {0, "cmの円の周の長さを、"}});
   text_below(0, "πを使って求めなさい。");
   wait_any_key();
   text_below(0, "2*π*r=", 60);
@@ -125,14 +124,12 @@ void show_circle_formulas() {
   R1 = 2 * SIZE;
   X_A(1) = X_A(0) + R1;
   Y_A(1) = Y_A(0);
-  X_A(2) = X_A(0) + R1 * std::cos(135 * PI / 180);
-  Y_A(2) = Y_A(0) - R1 * std::sin(135 * PI / 180);
+  point_towards(2, 0, R1, radians(135));
   XI1 = XI1 + 120;
 
   text_below_margin(5, "円の周の長さと面積", 100);
   rt_circle(X_A(0), Y_A(0), R1, 3, 0, 0, true, 13);
-  dot(X_A(0), Y_A(0), 6, 0);
-  text_at(0, X_A(0) - 30, Y_A(0) - 25, "O");
+  lettered_point(0, -30, -25, 0, "O");
   wait_any_key();
 
   text_below(0, "半径");
@@ -143,13 +140,13 @@ void show_circle_formulas() {
 
   text_after(0, "の周の長さを");
   text_after(3, "l");
-  text_at(3, X_A(2) - 30, Y_A(2) - 35, "l");
+  label_at(2, -30, -35, 3, "l");
   wait_any_key();
 
   text_below(0, "面積を");
   text_after(3, "S");
   text_after(0, "とすると、");
-  text_at(5, X_A(0), Y_A(0) - 75, "S");
+  label_at(0, 0, -75, 5, "S");
   wait_any_key();
 
   text_cursor(0, GX2, YI1 + 50, "周の長さ ");
@@ -177,13 +174,11 @@ void drill_circle_example() {
     text_after(0, "半径" + T_SA(1) + "cmのとき、");
     text_below(0, "円の周の長さと面積を求めなさい。");
     wait_any_key();
-    text_below_margin(3, "周の長さ…", 60);
-    text_after(0, "2π*" + T_SA(1) + "=");
+    text_run_below_margin(60, {{3, "周の長さ…"}, {0, "2π*" + T_SA(1) + "="}});
     wait_any_key();
     text_after(5, T_SA(2) + "π (cm)");
     wait_any_key();
-    text_below_margin(3, "面積…", 60);
-    text_after(0, "π*" + T_SA(1) + "^2=");
+    text_run_below_margin(60, {{3, "面積…"}, {0, "π*" + T_SA(1) + "^2="}});
     wait_any_key();
     text_after(5, T_SA(3) + "π (cm^2)");
     ask_next_step();
@@ -192,17 +187,13 @@ void drill_circle_example() {
   // the textbook's 問1: a circle of diameter 20 cm
   text_below_margin(7, "教科書P170 問1 をしなさい。", 90);
   wait_any_key();
-  text_below_margin(0, "半径は、20/2=", 60);
-  text_after(3, "10(cm)");
-  text_after(0, "だから");
+  text_run_below_margin(60, {{0, "半径は、20/2="}, {3, "10(cm)"}, {0, "だから"}});
   text_below_margin(3, "周の長さ…", 60);
   wait_any_key();
   text_after(0, "2π*10=");
   text_after(5, "20π (cm)");
   wait_any_key();
-  text_below_margin(3, "面積…", 60);
-  text_after(0, "π*10^2=");
-  text_after(5, "100π (cm^2)");
+  text_run_below_margin(60, {{3, "面積…"}, {0, "π*10^2="}, {5, "100π (cm^2)"}});
 }
 
 }  // namespace circles_sectors

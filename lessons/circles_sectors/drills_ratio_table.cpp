@@ -2,8 +2,6 @@
 // sector's arc length and area, for the central angles 360°, 120°, 72°, 45°, 1° and a°. The
 // table comes first with empty answer cells; each key fills one answer, and the sector beside
 // the table turns to each new angle before its row is filled.
-#include <cmath>
-
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -12,52 +10,32 @@ namespace {
 
 // One cell of the table: top-left (x, y), w by h, border 0, fill 15, text in `colour`.
 void table_cell(float x, float y, float w, float h, float colour, const std::string& text) {
-  X = x;
-  Y = y;
-  HABA = w;
-  TATE = h;
-  CCC2 = 0;
-  CCC3 = 15;
-  CCC1 = colour;
-  A_S = text;
-  draw_text_cell();
+  text_cell(x, y, w, h, 0, 15, colour, text);
 }
 
 // The circle and the filled sector from point 1 counter-clockwise to point 2, labelled on its
 // bisector 50 from O.
 void sector_figure(const char* label) {
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_from_points(0, 1, 2);
-  HONSU = 0;
-  NAGASA = R1;
-  CCC2 = 0;
-  CCC3 = 13;
-  ITI = 1;
-  AAA_S = "";
-  draw_angle_mark();
-  ITI = 1;
-  NAGASA = 50;
-  CCC1 = 3;
-  AAA_S = label;
-  place_angle_label();
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13});
+  angle_label(0, 1, 2, 50, 3, label);
 }
 
 // Point 2 = O + R1∠degrees.
-void second_ray(float degrees) {
-  X_A(2) = X_A(0) + R1 * std::cos(degrees * PI / 180);
-  Y_A(2) = Y_A(0) - R1 * std::sin(degrees * PI / 180);
-}
+void second_ray(float degrees) { point_towards(2, 0, R1, radians(degrees)); }
 
 struct Row {
   float down, height;
   const char* angle;
   const char* answer;
 };
+// clang-format off
 constexpr Row kRows[6] = {
     {50, 50, "360%", "1倍"},          {50, 80, "120%", "ﾀ1/3ﾀ倍"},
     {80, 80, "72%", "ﾀ1/5ﾀ倍"},       {80, 80, "45%", "ﾀ1/8ﾀ倍"},
     {80, 80, "1%", "ﾀ1/360ﾀ倍"},      {80, 80, "a%", "ﾀa/360ﾀ倍"},
 };
+// clang-format on
 
 // Answer k (1 .. 12) drawn into its cell, kept at U(k), V(k).
 void fill_answer(int k) {
@@ -76,10 +54,7 @@ void fill_pair(int k) {
 }  // namespace
 
 void show_ratio_table() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   set_example_circle();
   second_ray(90);  // point 1, the top of the circle
   X_A(1) = X_A(2);

@@ -2,8 +2,6 @@
 // of a sector whose central angle is a multiple of 30° and whose radius makes the answer a
 // whole multiple of π; each drill is followed by its general formula, and the item ends by
 // sending the class to the textbook's 問3.
-#include <cmath>
-
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -32,21 +30,11 @@ void set_example_circle() {
 
 void draw_example_sector() {
   set_example_circle();
-  X_A(1) = X_A(0) + R1 * std::cos(60 * PI / 180);
-  Y_A(1) = Y_A(0) - R1 * std::sin(60 * PI / 180);
-  X_A(2) = X_A(0) + R1 * std::cos((60 + F_A(1)) * PI / 180);
-  Y_A(2) = Y_A(0) - R1 * std::sin((60 + F_A(1)) * PI / 180);
+  point_towards(1, 0, R1, radians(60));
+  point_towards(2, 0, R1, radians(60 + F_A(1)));
 
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_from_points(0, 1, 2);
-  HONSU = 0;
-  NAGASA = R1;
-  CCC2 = 0;
-  CCC3 = 13;
-  ITI = 1;
-  AAA_S = "";
-  CCC1 = 3;
-  draw_angle_mark();
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13, .label_colour = 3});
 }
 
 namespace {
@@ -61,14 +49,10 @@ void draw_sector_example() {
 // on the bisector and the radius under a dotted arch along the first ray.
 void draw_sector_figure() {
   draw_example_sector();
-  ITI = 1;
-  NAGASA = 50;
-  CCC1 = 3;
-  AAA_S = F_SA(1) + "%";
-  place_angle_label();
+  angle_label(0, 1, 2, 50, 3, F_SA(1) + "%");
   const std::string radius = T_SA(2) + "cm";
-  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
-                            .label = radius.c_str()});
+  dotted_arc_between(0, 1,
+                     {.colour = 3, .side = 1, .every = 5, .height = 20, .label = radius.c_str()});
 }
 
 // A drill of examples until 1 is typed: each erases the whole window, draws its values and its
@@ -86,11 +70,7 @@ void sector_drill(Steps steps) {
 }  // namespace
 
 void show_example2() {
-  clear_screen();
-  XI1 = 40;
-  XI0 = XI1 + 160;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 200, .xi1 = 40, .yi1 = 30});
   AINP = 3;
   drill_sector_arc_length();
   AINP = 3;

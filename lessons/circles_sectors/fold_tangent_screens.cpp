@@ -12,56 +12,13 @@ CW_NUM(HHP1);  // the direction of OA in the construction, in radians
 
 namespace {
 
-void dot_at(int i, float radius, float colour) { dot(X_A(i), Y_A(i), radius, colour); }
-
-void label_near(int i, float dx, float dy, float colour, const char* text) {
-  text_at(colour, X_A(i) + dx, Y_A(i) + dy, text);
-}
-
-// Point i = point `from` + r at `radians` (counter-clockwise on the screen).
-void point_towards(int i, int from, float r, float radians) {
-  X_A(i) = X_A(from) + r * std::cos(radians);
-  Y_A(i) = Y_A(from) - r * std::sin(radians);
-}
-
-float distance(int a, int b) {
-  const float dx = X_A(a) - X_A(b), dy = Y_A(a) - Y_A(b);
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-void right_angle(float x0, float y0, float x1, float y1, float x2, float y2, float length,
-                 float side) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  ZX2 = x2;
-  ZY2 = y2;
-  NAGASA = length;
-  CCC2 = 5;
-  ITI = side;
-  draw_right_angle_mark();
-}
-
 // A point moved along the segment (x0, y0)-(x1, y1) by the fold at KAKUDO: it stays on the
 // segment, (length / 2)(1 + cos KAKUDO) from its first end.
 void fold_along(float x0, float y0, float x1, float y1, float& x, float& y) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  TAKASA = 0;
-  fold_arc_point();
-  x = ZX;
-  y = ZY;
+  fold_point(x0, y0, x1, y1, 0, x, y);
 }
 
-void screen_start() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-}
+void screen_start() { start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30}); }
 
 // ---- ① the fold ---------------------------------------------------------------------------
 
@@ -73,32 +30,17 @@ void fold_images() {
 
 void draw_fold_picture() {
   draw_chord_figure();
-  const float dx = U_A(1) - U_A(3), dy = V_A(1) - V_A(3);
-  TAKASA = -std::sqrt(dx * dx + dy * dy);
-  HOUKOU = KAKUDO < 270 ? 1 : -1;
-  ZX0 = X_A(4);
-  ZY0 = Y_A(4);
-  ZX1 = X_A(5);
-  ZY1 = Y_A(5);
-  CCC2 = 7;
-  HABA = 1;
-  NAKA = 0;
-  AAA_S = "";
-  draw_dotted_arc();
+  dotted_arc_between(4, 5,
+                     {.colour = 7,
+                      .side = KAKUDO < 270 ? 1.0f : -1.0f,
+                      .every = 1,
+                      .height = -distance(1, 3, Table::work),
+                      .label_colour = kUnchanged});
   dot(U_A(6), V_A(6), 6, 5);
 }
 
 void equal_tick_towards_m(int end, float mx, float my) {
-  AX = X_A(end);
-  AY = Y_A(end);
-  BX = mx;
-  BY = my;
-  ITI = 0;
-  AIDA = 8;
-  NAGASA = 15;
-  CCC2 = 5;
-  HONSU = 1;
-  draw_equal_length_ticks();
+  equal_ticks_between(X_A(end), Y_A(end), mx, my, 5, 1, 15, 0);
 }
 
 // ---- ② the sweep ---------------------------------------------------------------------------
@@ -108,10 +50,10 @@ void draw_sweep_picture() {
   const float x = X_A(11 + k);
   draw_tangent_base();
   rt_line(x, Y_A(1), x, Y_A(2), false, 0);
-  right_angle(x, Y_A(0), x, Y_A(1), X_A(0), Y_A(0), 20, 1);
+  right_angle_mark(x, Y_A(0), x, Y_A(1), X_A(0), Y_A(0), 20, 5, 1);
   if (k < 7) {
-    dot_at(11 + k, 6, 3);
-    dot_at(21 + k, 6, 3);
+    dot_at(11 + k, 3);
+    dot_at(21 + k, 3);
   }
 }
 
@@ -131,14 +73,11 @@ void sweep_advance() {
 
 void draw_chord_figure() {
   rt_circle(X_A(3), Y_A(3), R1, 0);
-  dot_at(3, 6, 0);
-  label_near(3, 8, -25, 0, "O");
+  lettered_point(3, 8, -25, 0, "O");
   line_between(4, 5, 0);
-  label_near(4, -14, -50, 0, "m");
-  dot_at(6, 6, 0);
-  label_near(6, -40, -25, 0, "A");
-  dot_at(7, 6, 0);
-  label_near(7, 10, -25, 0, "B");
+  label_at(4, -14, -50, 0, "m");
+  lettered_point(6, -40, -25, 0, "A");
+  lettered_point(7, 10, -25, 0, "B");
   line_between(6, 7, 0);
 }
 
@@ -150,8 +89,8 @@ void show_circle_fold() {
   set_points(1, grid);
   to_screen(1, 5);
   R1 = 4 * SIZE;
-  point_towards(6, 3, R1, 230 * PI / 180);  // A
-  point_towards(7, 3, R1, 310 * PI / 180);  // B
+  point_towards(6, 3, R1, radians(230));  // A
+  point_towards(7, 3, R1, radians(310));  // B
   draw_chord_figure();
   wait_any_key();
 
@@ -180,15 +119,14 @@ void show_circle_fold() {
   const float mx = X_A(3), my = Y_A(6);  // M, the midpoint of AB, on m
   equal_tick_towards_m(6, mx, my);
   equal_tick_towards_m(7, mx, my);
-  right_angle(mx, my, X_A(4), Y_A(4), X_A(7), Y_A(7), 30, -1);
+  right_angle_mark(mx, my, X_A(4), Y_A(4), X_A(7), Y_A(7), 30);
   wait_any_key();
 
   text_below(5, "直径mは弦ABの垂直二等分線", 80);
 }
 
 void draw_tangent_base() {
-  dot_at(0, 6, 3);
-  label_near(0, -30, 10, 3, "O");
+  lettered_point(0, -30, 10, 3, "O");
   rt_circle(X_A(0), Y_A(0), R1, 0);
   line_between(3, 4, 0);
 }
@@ -203,7 +141,7 @@ void animate_tangent_line() {
   Y_A(2) = Y_A(2) - 8;
   R1 = SIZE * 3;
   for (int k = 0; k <= 6; ++k) {
-    R_A(k) = (90 - 15 * k) * PI / 180;
+    R_A(k) = radians(static_cast<float>(90 - 15 * k));
     point_towards(11 + k, 0, R1, R_A(k));
     X_A(21 + k) = X_A(11 + k);
     Y_A(21 + k) = Y_A(0) + R1 * std::sin(R_A(k));
@@ -230,8 +168,8 @@ void animate_tangent_line() {
   clear_figure_area();
   draw_tangent_base();
   rt_line(tx, Y_A(1), tx, Y_A(2), false, 0);
-  dot_at(17, 6, 3);
-  right_angle(tx, ty, tx, Y_A(1), X_A(0), Y_A(0), 20, 1);
+  dot_at(17, 3);
+  right_angle_mark(tx, ty, tx, Y_A(1), X_A(0), Y_A(0), 20, 5, 1);
   wait_any_key();
 
   text_below(3, "① 直線が円に");
@@ -258,17 +196,6 @@ void animate_tangent_line() {
   text_below(7, "教科書P168 問5 をやろう。", 70);
 }
 
-namespace {
-
-// The turn fractions HH1, HH2 of the directions from `centre` to points ray1 and ray2.
-void rays_from(int centre, int ray1, int ray2) {
-  angle_from_points(centre, ray1, ray2);
-  ITI = 1;
-  compute_angle_rays();
-}
-
-}  // namespace
-
 void show_tangent_construction() {
   screen_start();
   set_figure_frame(800, 250, 7, 8, 50, 15);
@@ -276,51 +203,53 @@ void show_tangent_construction() {
   Y_A(0) = 4;
   to_screen(0, 0);
   R1 = 3 * SIZE;
-  HHP1 = 120 * PI / 180;
-  point_towards(1, 0, R1, HHP1);               // A
-  point_towards(2, 0, 7 * SIZE, HHP1);         // the far end of the ray OA
-  point_towards(3, 0, 5 * SIZE, HHP1);         // the crossing beyond A
-  point_towards(4, 0, SIZE, HHP1);             // the crossing between O and A
+  HHP1 = radians(120);
+  point_towards(1, 0, R1, HHP1);        // A
+  point_towards(2, 0, 7 * SIZE, HHP1);  // the far end of the ray OA
+  point_towards(3, 0, 5 * SIZE, HHP1);  // the crossing beyond A
+  point_towards(4, 0, SIZE, HHP1);      // the crossing between O and A
   point_towards(5, 1, 3 * SIZE, HHP1 + PI / 2);
   point_towards(6, 1, 3 * SIZE, HHP1 - PI / 2);  // where the equal circles cross
   point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
   point_towards(8, 1, 5 * SIZE, HHP1 - PI / 2);
 
-  dot_at(0, 6, 0);
-  label_near(0, -30, 10, 3, "O");
+  dot_at(0, 0);
+  label_at(0, -30, 10, 3, "O");
   rt_circle(X_A(0), Y_A(0), R1, 0);
   text_cursor(7, 40, 30, "教科書P168 問5 解答");
   wait_any_key();
 
   text_below(3, "① Oから半直線OAをひく。", 60);
   line_between(0, 2, 0);
-  dot_at(1, 6, 0);
-  label_near(1, -10, -50, 3, "A");
+  dot_at(1, 0);
+  label_at(1, -10, -50, 3, "A");
   wait_any_key();
 
   text_below(3, "② Aを中心として、適当な半径の円をかく。");
   R1 = distance(1, 3);
-  rays_from(1, 4, 3);
-  rt_circle(X_A(1), Y_A(1), R1, 7, HH2 - 0.05f, HH1 + 0.03f);
+  compass_step({.centre = 1,
+                .radius = R1,
+                .colour = 7,
+                .rays = {4, 3},
+                .span = {before_ray2(0.05f), past_ray1(0.03f)},
+                .dot = 0});
   wait_any_key();
 
   text_below(3, "③ OAとの2つの交点から、");
   text_cursor(3, XI1 + 60, YI1 + 50, "等しい半径の円をかく。");
-  dot_at(3, 6, 9);
   R1 = distance(3, 6);
-  rays_from(3, 5, 6);
-  rt_circle(X_A(3), Y_A(3), R1, 9, (HH2 - 0.05f) + 1, HH2 + 0.05f);
-  wait_any_key();
-
-  dot_at(4, 6, 9);
-  rays_from(4, 6, 5);
-  rt_circle(X_A(4), Y_A(4), R1, 9, HH1 - 0.03f, HH1 + 0.03f);
-  wait_any_key();
+  // clang-format off
+  compass_steps({
+      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 6},
+       .span = {before_ray2(0.05f, 1), past_ray2(0.05f)}},
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
+  });
+  // clang-format on
 
   text_below(3, "④ 交点とAを通る直線をひく。");
   line_between(7, 8, 5);
-  right_angle(X_A(1), Y_A(1), X_A(6), Y_A(6), X_A(0), Y_A(0), 20, -1);
-  label_near(8, 10, -25, 3, "l");
+  right_angle(1, 6, 0);
+  label_at(8, 10, -25, 3, "l");
 }
 
 }  // namespace circles_sectors

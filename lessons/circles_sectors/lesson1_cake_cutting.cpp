@@ -1,8 +1,6 @@
 // Lesson 1, item ①: the cake-cutting guide. Four circles about one centre, each divided into
 // 4, 5, 6 or 8 equal parts by dotted radii and numbered tags; the five radii of the 5-part
 // division solid; why they are 72° apart; a protractor laid along one of them.
-#include <cmath>
-
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -23,70 +21,26 @@ constexpr Division kDivisions[4] = {
     {8, 45, 9, 9, 9, "8"},
 };
 
-// The point O + r at `degrees` (counter-clockwise on the screen).
-float toward_x(float r, float degrees) { return X_A(0) + r * std::cos(degrees * PI / 180); }
-float toward_y(float r, float degrees) { return Y_A(0) - r * std::sin(degrees * PI / 180); }
-
 }  // namespace
 
 void draw_numeral_tag() {
   const float x1 = X - 20, y1 = Y - 23;
-  X = x1;
-  Y = y1;
-  HABA = 40;
-  TATE = 46;
-  A_S = "";
-  draw_text_cell();
+  text_cell(x1, y1, 40, 46, CCC2, CCC3, CCC1, "");  // in the colours the caller set
   ext_set_draw_width(0, 4);
-  rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, static_cast<int>(CCC1));
+  rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, rt_palette_number(CCC1));
   ext_set_draw_width(0, 3);
-  rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, static_cast<int>(CCC1));
+  rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, rt_palette_number(CCC1));
   ext_set_font_size(0, 48);
-  rt_symbol(x1 + 16, y1, AAA_S, 1, 1, static_cast<int>(CCC1));
+  rt_symbol(x1 + 16, y1, AAA_S, 1, 1, rt_palette_number(CCC1));
   ext_set_font_size(0, 16);
   X = x1;
   Y = y1;
 }
 
-void draw_protractor() {
-  ZX0 = U_A(0);
-  ZY0 = V_A(0);
-  ZX1 = U_A(31);
-  ZY1 = V_A(31);
-  segment_direction();
-  const float h = HHP, r = R_A(1);
-  auto keep = [&](int i, float a) {
-    U_A(i) = U_A(0) + r * std::cos(a);
-    V_A(i) = V_A(0) - r * std::sin(a);
-  };
-  keep(2, h);           // the base end
-  keep(3, h - PI / 2);  // the 90° end
-  keep(4, h - PI);      // the far base end
-
-  // the scale, clockwise from the base direction: every 30° a larger dot in colour 5
-  for (int i = 1; i <= 37; ++i) {
-    const float a = h - 5 * static_cast<float>(i - 1) * PI / 180;
-    const float px = U_A(0) + r * std::cos(a), py = V_A(0) - r * std::sin(a);
-    if (i % 6 == 1)
-      dot(px, py, 4, 5);
-    else
-      dot(px, py, 3, 0);
-  }
-
-  ext_set_draw_width(0, 3);
-  rt_line(U_A(2), V_A(2), U_A(4), V_A(4), false, 5);
-  rt_line(U_A(0), V_A(0), U_A(3), V_A(3), false, 5);
-  ext_set_draw_width(0, 5);
-
-  // "90" just inside the scale at its mark
-  label_protractor_90(5);
-}
+void draw_protractor() { draw_protractor_as({.marks = 5, .lines = 5, .label = 5}); }
 
 void show_cake_cutting_tool() {
-  clear_screen();
-  XI0 = 30;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = std::nullopt, .yi1 = 30});
 
   text_cursor(7, XI0, YI1, "P166");
   text_after(3, "ケーキを5等分するには?");
@@ -97,7 +51,7 @@ void show_cake_cutting_tool() {
   X_A(0) = 4;
   Y_A(0) = 4;
   to_screen(0, 0);
-  dot(X_A(0), Y_A(0), 8, 3);
+  dot_at(0, 3, 8);
   R1 = 3 * SIZE;
   R2 = 4 * SIZE;
   R3 = 5 * SIZE;
@@ -110,31 +64,25 @@ void show_cake_cutting_tool() {
   // the dotted radii of every division, all as long as the outer circle
   for (int j = 1; j <= 4; ++j) {
     for (int i = 1; i <= static_cast<int>(T_A(10 + j)); ++i) {
-      const float a = 90 + T_A(j) * static_cast<float>(i - 1);
-      ZX0 = X_A(0);
-      ZY0 = Y_A(0);
-      ZX1 = toward_x(R4, a);
-      ZY1 = toward_y(R4, a);
-      TAKASA = 0;
-      HABA = 5;
-      HOUKOU = 1;
-      CCC2 = kDivisions[j - 1].dots;
-      NAKA = 0;
-      AAA_S = "";
-      draw_dotted_arc();
+      const Place end = towards(0, R4, radians(90 + T_A(j) * static_cast<float>(i - 1)));
+      dotted_arc(X_A(0), Y_A(0), end.x, end.y,
+                 {.colour = kDivisions[j - 1].dots,
+                  .side = 1,
+                  .every = 5,
+                  .height = 0,
+                  .label_colour = kUnchanged});
     }
   }
   // the five solid radii of the 5-part division
   for (int i = 1; i <= 5; ++i) {
-    const float a = 90 + 72 * static_cast<float>(i - 1);
-    rt_line(X_A(0), Y_A(0), toward_x(R4, a), toward_y(R4, a), false, 0);
+    const Place end = towards(0, R4, radians(90 + 72 * static_cast<float>(i - 1)));
+    rt_line(X_A(0), Y_A(0), end.x, end.y, false, 0);
   }
   // the tag points: row j on the circle of radius (2 + j) SIZE
   for (int j = 1; j <= 4; ++j) {
     for (int i = 1; i <= 8; ++i) {
       const float a = 90 + T_A(j) * static_cast<float>(i - 1);
-      X_A(10 * (j - 1) + i) = toward_x((2 + static_cast<float>(j)) * SIZE, a);
-      Y_A(10 * (j - 1) + i) = toward_y((2 + static_cast<float>(j)) * SIZE, a);
+      point_towards(10 * (j - 1) + i, 0, (2 + static_cast<float>(j)) * SIZE, radians(a));
     }
   }
   rt_circle(X_A(0), Y_A(0), R1, 3);

@@ -16,8 +16,8 @@ Routine lesson_entries[5] = {
 };
 
 void show_main_menu() {
-  // item 6 ends the program only as 6 itself (the menu stays on screen); a value from 6 to
-  // just under 7 only redraws the menu
+  // item 6 ends the program only as 6 itself (the menu stays on screen); a value from 5.5 to
+  // just under 6 only redraws the menu
   MainMenu menu;
   menu.items = {
       "1　円の弧と弦",
@@ -28,8 +28,6 @@ void show_main_menu() {
       "6　終了",
   };
   menu.entries.assign(std::begin(lesson_entries), std::end(lesson_entries));
-  menu.title_in_parts = true;
-  menu.end_on_exact_value = true;
   run_main_menu(menu);
 }
 

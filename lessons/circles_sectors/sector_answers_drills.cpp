@@ -3,9 +3,11 @@
 // is the denominator of a/360 in lowest terms times 1 or 2, so every length and area is a
 // whole multiple of π. Each example ends by asking for a number: 1 leaves, anything else draws
 // a new example.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "core/text_layout.h"
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -24,31 +26,31 @@ void draw_example_values(const std::function<void()>& extra) {
 // The sector from A (60°) counter-clockwise to B (60° + a), the same size for every radius.
 // With the arc length given it is labelled with the arc length and "x%"; with the area given,
 // with the area only. The radius stands by a dotted arch along OA.
+//
+// "x%" stands inside the sector, in black on its fill: centred on the bisector so far from O
+// that the circle round the label's box (half its diagonal, and the border's width more)
+// clears both radii, and never nearer O than 50, about where a wide sector has it. Only a
+// sector of 30° needs more room than the arc length's label leaves it; that label then stands
+// beyond the x° label instead of at 2 cells.
 void draw_example_figure(bool area_given) {
   draw_example_sector();
   const std::string radius = T_SA(2) + "cm";
   if (!area_given) {
-    ITI = 1;
-    NAGASA = 2 * SIZE;
-    CCC1 = 3;
-    AAA_S = T_SA(3) + "πcm";
-    place_angle_label();
-    ITI = 1;
-    NAGASA = 30;
-    CCC1 = 13;
-    AAA_S = "x%";
-    place_angle_label();
-    dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20,
-                              .label = radius.c_str()});
+    text_layout::measure_keeping_kakko("x%", measure_rich_text);
+    const float width = LLT, height = 44;
+    const float reach = std::hypot(width / 2, height / 2) + 4;
+    const float half_angle = std::min(F_A(1), 180.0f) / 2 * PI / 180;
+    const float distance = std::max(50.0f, reach / std::sin(half_angle));
+    angle_label(0, 1, 2, std::max(2 * SIZE, distance + reach), 3, T_SA(3) + "πcm");  // leaves HH5
+    text_at(0, X_A(0) + distance * std::cos(HH5) - width / 2,
+            Y_A(0) - distance * std::sin(HH5) - height / 2, "x%");
+    dotted_arc_between(0, 1,
+                       {.colour = 3, .side = 1, .every = 5, .height = 20, .label = radius.c_str()});
   } else {
-    ITI = 1;
-    NAGASA = 0.5f * SIZE;
-    CCC1 = 3;
-    AAA_S = T_SA(4) + "πcm^2";
-    place_angle_label();
-    AAAY = 30;
-    dotted_arc_between(0, 1, {.colour = 9, .side = 1, .every = 5, .height = 40,
-                              .label = radius.c_str()});
+    angle_label(0, 1, 2, 0.5f * SIZE, 3, T_SA(4) + "πcm^2");
+    dotted_arc_between(
+        0, 1,
+        {.colour = 9, .side = 1, .every = 5, .height = 40, .label = radius.c_str(), .dy = 30});
   }
 }
 
@@ -89,18 +91,13 @@ void angle_answer(float down) {
 }  // namespace
 
 void start_example_screen() {
-  clear_screen();
-  XI1 = 40;
-  XI0 = XI1 + 80;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 120, .xi1 = 40, .yi1 = 30});
   AINP = 3;
 }
 
 void drill_angle_from_arc() {
   start_example_screen();
-  run_drill({"例題1 ", false, "のおうぎ形の中心角を求めなさい。",
-             [] { T_A(5) = 2 * T_A(2); },
+  run_drill({"例題1 ", false, "のおうぎ形の中心角を求めなさい。", [] { T_A(5) = 2 * T_A(2); },
              [] {
                text_below_margin(0, "円の周の長さは、", 80);
                wait_any_key();
@@ -157,8 +154,7 @@ void drill_angle_area_from_arc() {
                XI2 = x;
                wait_any_key();
                text_cursor(0, x, YI1 + 80,
-                           "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) +
-                               "ﾀ");
+                           "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ");
                XI2 = x;
                wait_any_key();
                text_cursor(5, x, YI1 + 80, "=" + T_SA(4) + "π(cm^2)");

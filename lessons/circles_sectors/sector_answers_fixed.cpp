@@ -51,8 +51,7 @@ void q45_column(float x, const char* heading) {
 
 // The ratio that both answers start from.
 void ratio_line() {
-  text_below_margin(7, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ", 80);
-  text_after(0, "　だから");
+  text_run_below_margin(80, {{7, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ"}, {0, "　だから"}});
 }
 
 }  // namespace
@@ -81,9 +80,7 @@ void show_answer_q4_q5() {
   wait_any_key();
   ratio_line();
   wait_any_key();
-  text_below_margin(3, "中心角は ", 80);
-  text_after(0, "360*ﾀ5π/2π*9ﾀ");
-  text_after(5, "=100(度)");
+  text_run_below_margin(80, {{3, "中心角は "}, {0, "360*ﾀ5π/2π*9ﾀ"}, {5, "=100(度)"}});
   wait_any_key();
   text_below_margin(3, "面積は ", 80);
   text_after_keeping_x(0, " π*9^2*ﾀ5π/2π*9ﾀ");

@@ -2,8 +2,6 @@
 // proportional to its central angle. The left half of a circle is cut into six 30° parts; a
 // sector of two parts, then one of three, fill the "2倍" and "3倍" cells of a table, and the
 // screen closes with the two statements and the two ratio equations.
-#include <cmath>
-
 #include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
@@ -12,15 +10,7 @@ namespace {
 
 // One cell of the table at (x, y), `width` by 50, border 0, fill 15, its text in `colour`.
 void cell(float x, float y, float width, float colour, const char* text) {
-  X = x;
-  Y = y;
-  HABA = width;
-  TATE = 50;
-  CCC1 = colour;
-  CCC2 = 0;
-  CCC3 = 15;
-  A_S = text;
-  draw_text_cell();
+  text_cell(x, y, width, 50, 0, 15, colour, text);
 }
 
 constexpr float kColumns[3] = {120, 160, 120};
@@ -28,8 +18,7 @@ constexpr float kColumns[3] = {120, 160, 120};
 // A row of the table at (XI1, YI1 + 50): `first` and then the two other cells (empty unless
 // given). The corners of the two others go to U(corner), V(corner) and U(corner + 1),
 // V(corner + 1) when corner > 0. Keeps XI2 = X and YI1 = Y after each cell.
-void table_row(float colour, const char* first, const char* second, const char* third,
-               int corner) {
+void table_row(float colour, const char* first, const char* second, const char* third, int corner) {
   const char* texts[3] = {first, second, third};
   X = XI1;
   Y = YI1 + 50;
@@ -47,19 +36,8 @@ void table_row(float colour, const char* first, const char* second, const char* 
 // Sector i (1..6) between the rays to points i and i + 1, filled in `fill`, with a dot of
 // radius 8 in `dot_colour` 50 from O on its bisector.
 void part_sector(int i, float fill, float dot_colour) {
-  angle_from_points(0, i, i + 1);
-  HONSU = 0;
-  NAGASA = R1;
-  CCC2 = 0;
-  CCC3 = fill;
-  ITI = 1;
-  AAA_S = "";
-  draw_angle_mark();
-  angle_from_points(0, i, i + 1);
-  ITI = 1;
-  compute_angle_rays();
-  NAGASA = 50;
-  dot(X_A(0) + NAGASA * std::cos(HH5), Y_A(0) - NAGASA * std::sin(HH5), 8, dot_colour);
+  angle_mark(0, i, i + 1, {.arcs = 0, .size = R1, .border = 0, .fill = fill});
+  equal_angle_dot(0, i, i + 1, 50, dot_colour);
 }
 
 // A picture: the frame box erased, the circle, and sectors 1 .. count in the colours of their
@@ -78,17 +56,10 @@ constexpr PairLook kPlain{15, 5}, kFirst{7, 3}, kSecond{9, 13};
 }  // namespace
 
 void show_proportion() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   set_example_circle();
   KAKUDO1 = 90;
-  for (int i = 1; i <= 7; ++i) {
-    const float e = (KAKUDO1 + 30 * (i - 1)) * PI / 180;
-    X_A(i) = X_A(0) + R1 * std::cos(e);
-    Y_A(i) = Y_A(0) - R1 * std::sin(e);
-  }
+  for (int i = 1; i <= 7; ++i) point_towards(i, 0, R1, radians(KAKUDO1 + 30 * (i - 1)));
 
   text_cursor(3, XI1, 30, "<おうぎ形の中心角と弧・面積>");
   wait_any_key();

@@ -1,16 +1,14 @@
 // Lesson 3, item ②: sectors with equal central angles are congruent. A 30° sector turns about
 // the centre one step per key over a start sector and a fixed sector, then the property in
 // words and two congruent 60° sectors whose arcs are equal.
-#include "lessons/circles_sectors/sectors_figures.h"
+#include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
 
-using namespace sectors;
-
 void draw_two_sectors() {
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_mark(0, 1, 2, 0, R1, 3, 7);  // the start sector
-  angle_mark(0, 3, 4, 0, R1, 3, 9);  // the fixed sector
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 3, .fill = 7});  // the start sector
+  angle_mark(0, 3, 4, {.arcs = 0, .size = R1, .border = 3, .fill = 9});  // the fixed sector
 }
 
 namespace {
@@ -22,13 +20,13 @@ void congruent_sector(float ggx, float ggy, const char* a, const char* b) {
   X_A(0) = 3;
   Y_A(0) = 4;
   to_screen(0, 0);
-  point_at(1, 0, 4 * SIZE, 240);
-  point_at(2, 0, 4 * SIZE, 300);
+  point_towards(1, 0, 4 * SIZE, radians(240));
+  point_towards(2, 0, 4 * SIZE, radians(300));
   rt_circle(X_A(0), Y_A(0), 4 * SIZE, 0, 0.16666667f, 0.33333334f, true, 13);
   label_at(0, -14, -50, 0, "O");
   label_at(1, -30, -25, 0, a);
   label_at(2, 8, -25, 0, b);
-  angle_mark(0, 1, 2, 2, 60, 5, 5, "", 5);
+  angle_mark(0, 1, 2, {.arcs = 2, .size = 60, .border = 5, .fill = 5, .label_colour = 5});
   equal_ticks(0, 1, 5, 2, 20, 0);
   equal_ticks(0, 2, 5, 2, 20, 0);
 }
@@ -36,18 +34,15 @@ void congruent_sector(float ggx, float ggy, const char* a, const char* b) {
 }  // namespace
 
 void show_equal_sectors() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   text_cursor(3, XI1, YI1, "<おうぎ形の中心角と弧・面積>");
   set_example_circle();
   KAKUDO1 = 90;
   KAKUDO2 = 330;
-  point_at(1, 0, R1, KAKUDO1);
-  point_at(2, 0, R1, KAKUDO1 + 30);
-  point_at(3, 0, R1, KAKUDO2);
-  point_at(4, 0, R1, KAKUDO2 + 30);
+  point_towards(1, 0, R1, radians(KAKUDO1));
+  point_towards(2, 0, R1, radians(KAKUDO1 + 30));
+  point_towards(3, 0, R1, radians(KAKUDO2));
+  point_towards(4, 0, R1, radians(KAKUDO2 + 30));
 
   draw_two_sectors();
   wait_any_key();
@@ -59,24 +54,14 @@ void show_equal_sectors() {
       .draw =
           [] {
             draw_two_sectors();
-            const float e = KAKUDO * PI / 180, f = (KAKUDO + 30) * PI / 180;
-            U_A(1) = X_A(0) + R1 * std::cos(e);
-            V_A(1) = Y_A(0) - R1 * std::sin(e);
-            U_A(2) = X_A(0) + R1 * std::cos(f);
-            V_A(2) = Y_A(0) - R1 * std::sin(f);
-            ZX0 = X_A(0);
-            ZY0 = Y_A(0);
-            ZX1 = U_A(1);
-            ZY1 = V_A(1);
-            ZX2 = U_A(2);
-            ZY2 = V_A(2);
-            ITI = 1;
-            HONSU = 0;
-            NAGASA = R1;
-            CCC2 = 3;
-            CCC3 = 7;
-            AAA_S = "";
-            draw_angle_mark();
+            const Place e = towards(0, R1, radians(KAKUDO));
+            const Place f = towards(0, R1, radians(KAKUDO + 30));
+            U_A(1) = e.x;
+            V_A(1) = e.y;
+            U_A(2) = f.x;
+            V_A(2) = f.y;
+            angle_mark_at(X_A(0), Y_A(0), U_A(1), V_A(1), U_A(2), V_A(2),
+                          {.arcs = 0, .size = R1, .border = 3, .fill = 7});
           },
       .erase = [] { clear_figure_area(); },
       .advance =

@@ -1,18 +1,12 @@
 // Lesson 3, item ①: what a sector is (an arc and two radii) and its central angle, then the
 // exercise 問6 on the right: a 45° sector of 3 cm drawn with the protractor one step per key,
 // then sectors of 180° and 240°.
-#include "lessons/circles_sectors/sectors_figures.h"
+#include "lessons/circles_sectors/circles_sectors.h"
 
 namespace circles_sectors {
 
-using namespace sectors;
-
 void show_sector_terms() {
-  clear_screen();
-  XI0 = 40;
-  XI1 = XI0;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30});
 
   text_cursor(5, XI1, YI1, "おうぎ形");
   wait_any_key();
@@ -26,12 +20,13 @@ void show_sector_terms() {
   to_screen(0, 0);
   R1 = 3 * SIZE;
   R2 = 1.5f * SIZE;
-  point_at(1, 0, R1, 150);  // A
-  point_at(2, 0, R1, 30);   // B
-  point_at(3, 0, R2, 150);  // the middle of OA
-  point_at(4, 0, R2, 30);   // the middle of OB
+  point_towards(1, 0, R1, radians(150));  // A
+  point_towards(2, 0, R1, radians(30));   // B
+  point_towards(3, 0, R2, radians(150));  // the middle of OA
+  point_towards(4, 0, R2, radians(30));   // the middle of OB
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_mark(0, 2, 1, 0, R1, 3, 7, "弧", 3);
+  angle_mark(0, 2, 1,
+             {.arcs = 0, .size = R1, .border = 3, .fill = 7, .label = "弧", .label_colour = 3});
   label_at(0, -14, 10, 0, "O");
   label_at(1, -14, -50, 0, "A");
   label_at(2, 0, -50, 0, "B");
@@ -42,7 +37,9 @@ void show_sector_terms() {
   // the central angle
   text_below(5, "中心角");
   text_after(0, "…2つの半径のつくる角");
-  angle_mark(0, 2, 1, 1, 50, 13, 13, "中心角", 13);
+  angle_mark(
+      0, 2, 1,
+      {.arcs = 1, .size = 50, .border = 13, .fill = 13, .label = "中心角", .label_colour = 13});
   wait_any_key();
 
   // 問6 (1), on the right of the same screen: the first radius and its length
@@ -57,8 +54,8 @@ void show_sector_terms() {
   X_A(1) = 6;
   Y_A(1) = 1;
   to_screen(0, 1);
-  point_at(2, 0, 3 * SIZE, 45);  // the end of the second radius
-  point_at(3, 0, 156, 45);       // the 45° reading, just outside the scale
+  point_towards(2, 0, 3 * SIZE, radians(45));  // the end of the second radius
+  point_towards(3, 0, 156, radians(45));       // the 45° reading, just outside the scale
   text_at(3, GX1, GY1, "(1)");
   label_at(0, -35, -25, 0, "O");
   line_between(0, 1, 0);
@@ -78,7 +75,7 @@ void show_sector_terms() {
   draw_protractor();
   wait_any_key();
 
-  dot(X_A(3), Y_A(3), 6, 7);  // the 45° graduation
+  dot_at(3, 7);  // the 45° graduation
   wait_any_key();
 
   line_between(0, 2, 0);
@@ -88,7 +85,9 @@ void show_sector_terms() {
   rt_circle(X_A(0), Y_A(0), 3 * SIZE, 5, 0.875f, 0);
   line_between(0, 1, 5);
   line_between(0, 2, 5);
-  angle_mark(0, 1, 2, 0, 30, 5, 5, "45%", 5, 10);
+  angle_mark(
+      0, 1, 2,
+      {.arcs = 0, .size = 30, .border = 5, .fill = 5, .label = "45%", .label_colour = 5, .dx = 10});
   // the frame of (2) and (3), below that of (1)
   set_figure_frame(XI1 - 50, GY2, 13, 6, 50);
   wait_any_key();
@@ -100,12 +99,13 @@ void show_sector_terms() {
   X_A(6) = 7;
   Y_A(6) = 6;
   to_screen(6, 6);
-  point_at(5, 3, 3 * SIZE, 240);
+  point_towards(5, 3, 3 * SIZE, radians(240));
   text_at(3, GX1, GY1, "(2)");
   rt_circle(X_A(0), Y_A(0), 3 * SIZE, 5, 0.5f, 0, true, 15);
   label_at(0, -14, 10, 0, "O");
   dotted_arc_between(0, 2, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
-  angle_mark(0, 2, 1, 0, 30, 5, 5, "180%", 5);
+  angle_mark(0, 2, 1,
+             {.arcs = 0, .size = 30, .border = 5, .fill = 5, .label = "180%", .label_colour = 5});
   wait_any_key();
 
   // (3): a sector of 240°
@@ -113,7 +113,8 @@ void show_sector_terms() {
   rt_circle(X_A(3), Y_A(3), 3 * SIZE, 5, 0.33333334f, 0, true, 15);
   label_at(3, 0, 10, 0, "O");
   dotted_arc_between(3, 4, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = "3cm"});
-  angle_mark(3, 4, 5, 0, 30, 5, 5, "240%", 5);
+  angle_mark(3, 4, 5,
+             {.arcs = 0, .size = 30, .border = 5, .fill = 5, .label = "240%", .label_colour = 5});
 }
 
 }  // namespace circles_sectors

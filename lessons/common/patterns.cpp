@@ -4,10 +4,6 @@
 
 namespace lessons {
 
-namespace {
-int colour_of(float c) { return static_cast<int>(std::lround(c)); }
-}  // namespace
-
 void run_lesson_menu(const LessonMenu& menu) {
   const int n = menu.count();
   for (;;) {
@@ -23,22 +19,6 @@ void run_lesson_menu(const LessonMenu& menu) {
   }
 }
 
-void label_protractor_90(float colour) {
-  ZX0 = U_A(3);
-  ZY0 = V_A(3);
-  ZX1 = U_A(2);
-  ZY1 = V_A(2);
-  ZX2 = U_A(4);
-  ZY2 = V_A(4);
-  NAGASA = 10;
-  ITI = 1;
-  AAAX = 0;
-  AAAY = 0;
-  AAA_S = "90";
-  CCC1 = colour;
-  place_angle_label();
-}
-
 namespace {
 void draw_main_menu(const MainMenu& menu) {
   if (menu.clear_work_area_first) clear_work_area();
@@ -47,15 +27,13 @@ void draw_main_menu(const MainMenu& menu) {
   CCC1 = 15;
   X = 264;
   Y = 30;
-  if (menu.title_in_parts) {
-    for (const std::string& part : {std::string("＜"), TITLE_S, std::string("　メニュー＞")}) {
-      AA_S = part;
-      draw_rich_text();
-    }
-  } else {
-    AA_S = "＜" + TITLE_S + "　メニュー＞";
-    draw_rich_text();
-  }
+  // the program's name as typed: the renderer's letter rules are for formulas
+  AA_S = "＜";
+  draw_rich_text();
+  AA_S = TITLE_S;
+  draw_text_as_typed();
+  AA_S = "　メニュー＞";
+  draw_rich_text();
   for (int n = 1; n <= menu.count(); ++n) {
     CCC1 = n % 2 == 1 ? 13 : 15;
     X = 44;
@@ -79,31 +57,26 @@ void run_main_menu(const MainMenu& menu) {
     if (menu.clear_question) AA_S = "";
     ask_answer_inline();
     clear_answer_line();
-    if (menu.end_on_exact_value && AINP == n) rt_end();
+    if (AINP == n) rt_end();  // n itself, with the menu still on screen
     const int item = menu_choice(AINP, 1, n);
-    if (!menu.end_on_exact_value && item == n) rt_end();
     if (item == 0) continue;  // out of range: the menu again
-    if (item == n && !menu.clear_on_inexact_last) continue;  // n, not exactly: the menu again
     clear_screen();
-    if (item <= built && menu.entries[item - 1]) menu.entries[item - 1]();
+    // a value that only rounds to n, like an item with no lesson, brings the menu again
+    if (item < n && item <= built && menu.entries[item - 1]) menu.entries[item - 1]();
   }
 }
 
 void clear_screen(float w, float h) { rt_line(0, 0, w, h, true, 15, 2, 15); }
 
-void erase_box(float x1, float y1, float x2, float y2) { rt_line(x1, y1, x2, y2, false, 15, 2, 15); }
+void erase_box(float x1, float y1, float x2, float y2) {
+  rt_line(x1, y1, x2, y2, false, 15, 2, 15);
+}
 
 void clear_figure_area(FigureArea form) {
   switch (form) {
-    case FigureArea::frame:
-      erase_box(GX1, GY1, GX2, GY2);
-      break;
-    case FigureArea::right_of_frame:
-      rt_line(GX1, 0, 1200, 1800, true, 15, 2, 15);
-      break;
-    case FigureArea::right_of_520:
-      rt_line(520, 0, 1600, 2400, true, 15, 2, 15);
-      break;
+    case FigureArea::frame: erase_box(GX1, GY1, GX2, GY2); break;
+    case FigureArea::right_of_frame: rt_line(GX1, 0, 1200, 1800, true, 15, 2, 15); break;
+    case FigureArea::right_of_520: rt_line(520, 0, 1600, 2400, true, 15, 2, 15); break;
   }
 }
 
@@ -113,8 +86,8 @@ void clear_figure_area_widened(float left, float up, float right, float down) {
 
 void start_screen(const ScreenStart& s) {
   clear_screen(s.width, s.height);
-  XI0 = s.xi0;
-  XI1 = s.xi1;
+  if (s.xi0) XI0 = *s.xi0;
+  if (s.xi1) XI1 = *s.xi1;
   YI1 = s.yi1;
   ext_set_draw_width(0, 5);
   if (s.title) text_cursor(s.title_colour, XI1, YI1, s.title);
@@ -142,6 +115,16 @@ void text_below(float colour, const std::string& text, float down) {
   text_cursor(colour, XI1, YI1 + down, text);
 }
 
+void text_run(float x, float y, std::initializer_list<TextPart> parts) {
+  XI2 = x;
+  YI1 = y;
+  for (const TextPart& part : parts) text_after(part.colour, part.text);
+}
+
+void text_run_below_margin(float down, std::initializer_list<TextPart> parts) {
+  text_run(XI0, YI1 + down, parts);
+}
+
 void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size, float grid) {
   GGX = ggx;
   GGY = ggy;
@@ -163,10 +146,6 @@ void to_screen_y(int first, int last) {
 void to_screen(int first, int last) {
   to_screen_x(first, last);
   to_screen_y(first, last);
-}
-
-void dot(float x, float y, float radius, float colour) {
-  rt_circle(x, y, radius, colour_of(colour), 0, 0, true, colour_of(colour));
 }
 
 void step_loop(const Steps& s) {
@@ -219,128 +198,8 @@ void text_at(float colour, float x, float y, const std::string& text) {
   draw_rich_text();
 }
 
-void polygon_corners(std::initializer_list<int> points) {
-  int i = 0;
-  for (int p : points) {
-    ++i;
-    G_A(i, 1) = X_A(p);
-    G_A(i, 2) = Y_A(p);
-  }
-  KAKU = static_cast<float>(i);
-}
-
 void text_below_margin(float colour, const std::string& text, float down) {
   text_cursor(colour, XI0, YI1 + down, text);
-}
-
-void angle_from_points(int vertex, int ray1, int ray2) {
-  ZX0 = X_A(vertex);
-  ZY0 = Y_A(vertex);
-  ZX1 = X_A(ray1);
-  ZY1 = Y_A(ray1);
-  ZX2 = X_A(ray2);
-  ZY2 = Y_A(ray2);
-}
-
-void draw_polygon_as(const PolygonLook& look) {
-  SIZE1 = look.pen;
-  CCC2 = look.outline;
-  CCC1 = look.letter_colour;
-  NAGASA = look.letter_distance;
-  AAA_S = look.letters;
-  draw_polygon();
-}
-
-void crossing_point(int n, int a, int b, int c, int d) {
-  AX = X_A(a);
-  AY = Y_A(a);
-  BX = X_A(b);
-  BY = Y_A(b);
-  CX = X_A(c);
-  CY = Y_A(c);
-  DX = X_A(d);
-  DY = Y_A(d);
-  line_intersection();
-  X_A(n) = AX2;
-  Y_A(n) = AY2;
-}
-
-namespace {
-void segment_of_points(int a, int b) {
-  AX = X_A(a);
-  AY = Y_A(a);
-  BX = X_A(b);
-  BY = Y_A(b);
-}
-}  // namespace
-
-void parallel_mark(int a, int b, float colour, float length, float ra, float rb) {
-  segment_of_points(a, b);
-  A = ra;
-  B = rb;
-  NAGASA = length;
-  HONSU = 1;
-  CCC2 = colour;
-  draw_parallel_mark();
-}
-
-void equal_ticks(int a, int b, float colour, float count, float length, float place) {
-  segment_of_points(a, b);
-  ITI = place;
-  AIDA = 8;
-  NAGASA = length;
-  CCC2 = colour;
-  HONSU = count;
-  draw_equal_length_ticks();
-}
-
-void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX1 = x1;
-  ZY1 = y1;
-  CCC1 = arc.colour;
-  CCC2 = arc.colour;
-  HOUKOU = arc.side;
-  HABA = arc.every;
-  TAKASA = arc.height;
-  NAKA = 0;
-  AAA_S = arc.label;
-  draw_dotted_arc();
-}
-
-void dotted_arc_between(int a, int b, const DottedArc& arc) {
-  dotted_arc(X_A(a), Y_A(a), X_A(b), Y_A(b), arc);
-}
-
-void line_between(int a, int b, float colour, float raise) {
-  rt_line(X_A(a), Y_A(a) - raise, X_A(b), Y_A(b) - raise, false, colour_of(colour));
-}
-
-void arrow_between(float x0, float y0, float x1, float y1, float colour, float head_length,
-                   float heads) {
-  ZX0 = x0;
-  ZY0 = y0;
-  ZX = x1;
-  ZY = y1;
-  MUKI = 1;
-  YA = heads;
-  CCC2 = colour;
-  NAGASA = head_length;
-  draw_arrow();
-}
-
-void polygon_corners_from(int first, int count) {
-  for (int i = 1; i <= count; ++i) {
-    G_A(i, 1) = X_A(first + i - 1);
-    G_A(i, 2) = Y_A(first + i - 1);
-  }
-  KAKU = static_cast<float>(count);
-}
-
-void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& look) {
-  polygon_corners(points);
-  draw_polygon_as(look);
 }
 
 }  // namespace lessons

@@ -1,6 +1,7 @@
-// The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped animations,
-// arrow-key manipulations, screen clears, the text cursor and the figure frame. A lesson states
-// only its own data (texts, counts, coordinates, colours) and hands it to these.
+// The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped
+// animations, arrow-key manipulations, screen clears, the text cursor and the figure frame. A
+// lesson states only its own data (texts, counts, coordinates, colours) and hands it to these, and
+// draws its figure in the words of lessons/common/figures.h.
 //
 // Each pattern says what it reads and what it leaves changed; everything else it touches is
 // what the core routines it calls leave (core/core.h).
@@ -9,10 +10,12 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/core.h"
+#include "lessons/common/figures.h"
 
 namespace lessons {
 
@@ -33,37 +36,30 @@ struct LessonMenu {
 };
 
 // Asks for an item with the item line at (16, 666) (ask_on_prompt_line) and runs it, over and
-// over, until the last item is chosen; then returns. A number out of range asks again and
-// leaves the picture as it is. Leaves SENTAKU = the value typed (an item routine may read it to
-// tell its items apart), AINP = that value or the menu's ainp_after, and the prompt strip erased.
+// over, until the last item is chosen; then returns. A value in the range 1 .. n picks the item
+// it rounds to (menu_choice: 2.6 runs item 3, and a value that rounds to n leaves the menu); a
+// number out of range asks again and leaves the picture as it is. Leaves SENTAKU = the value
+// typed (an item routine may tell its items apart by menu_item(SENTAKU)), AINP = that value or
+// the menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
 
-// A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" and its items, the number
-// asked at the answer place, and the way into each lesson. Item n, the last, ends the program.
+// A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" (the name drawn as typed)
+// and its items, the number asked at the answer place, and the way into each lesson. Item n,
+// the last, ends the program.
 struct MainMenu {
   std::vector<const char*> items;  // the items' texts, 1 .. n; odd items in colour 13, even in 15
   std::vector<Routine> entries;    // the lessons of items 1 .. entries.size(); null: not built yet
   bool clear_work_area_first = false;  // clear_work_area before the panel is drawn
-  bool title_in_parts = false;     // the title drawn as three texts, not one
-  bool clear_question = false;     // AA_S = "" before the number is asked
-  // true: the program ends only when AINP is n itself (the menu stays on screen); a value whose
-  // whole part is n only redraws the menu. false: it ends on any value menu_choice takes for n.
-  bool end_on_exact_value = false;
-  bool clear_on_inexact_last = false;  // such a value clears the screen before the redraw
+  bool clear_question = false;         // AA_S = "" before the number is asked
   int count() const { return static_cast<int>(items.size()); }  // n
 };
 
-// Draws the main menu, asks for an item and runs its lesson, over and over; a number out of
-// range, an item past the entries and a lesson not built yet only redraw the menu. Returns
-// never: the last item ends the program (rt_end).
+// Draws the main menu, asks for an item and runs its lesson, over and over. The program ends
+// (rt_end) only when the value typed is n itself, with the menu still on screen. A value that
+// passes the range test 1 .. n picks the item it rounds to (menu_choice) after clear_screen;
+// a number out of range redraws the menu at once, and a value that only rounds to n, an item
+// past the entries and a lesson not built yet redraw it after that clear. Returns never.
 void run_main_menu(const MainMenu& menu);
-
-// ---- the protractor ------------------------------------------------------------------------
-
-// "90" in `colour` just inside a protractor's scale at its 90° mark U(3), V(3): the rays from
-// the mark to the base ends U(2), V(2) and U(4), V(4) make a right angle whose bisector points
-// at the centre; place_angle_label with NAGASA = 10, ITI = 1, AAAX = AAAY = 0 (CCC1 = colour).
-void label_protractor_90(float colour);
 
 // ---- screens -------------------------------------------------------------------------------
 
@@ -86,13 +82,15 @@ void clear_figure_area_widened(float left, float up, float right, float down);
 
 // How a lesson screen starts.
 struct ScreenStart {
-  float xi0 = 40, xi1 = 78, yi1 = 30;  // margins and first line
-  const char* title = nullptr;         // drawn at (XI1, YI1); null: no title
+  std::optional<float> xi0 = 40;  // the outer margin; none: XI0 stays as it is
+  std::optional<float> xi1 = 78;  // the text margin; none: XI1 stays as it is
+  float yi1 = 30;                 // the first line
+  const char* title = nullptr;    // drawn at (XI1, YI1); null: no title
   float title_colour = 5;
-  float width = 1760, height = 1800;   // the clear
+  float width = 1760, height = 1800;  // the clear
 };
-// clear_screen, XI0, XI1, YI1 as given, pen width 5, then the title by text_cursor.
-// Leaves XI0, XI1, XI2, YI1 and the pen width 5.
+// clear_screen, XI0 and XI1 (when given), YI1 as given, pen width 5, then the title by
+// text_cursor. Leaves XI0, XI1, XI2, YI1 and the pen width 5.
 void start_screen(const ScreenStart& s = {});
 
 // The goal screen: clear_screen unless `clear` is false (lesson 1 draws on the screen that the
@@ -111,6 +109,17 @@ void text_after(float colour, const std::string& text, float gap = 0);
 // A new line (or, with a larger step, a block): the text at (XI1, YI1 + down).
 void text_below(float colour, const std::string& text, float down = 50);
 
+// One part of a line of text: its colour and its text.
+struct TextPart {
+  float colour;
+  std::string text;
+};
+// A line of texts from (x, y), each part right after the one before (text_after), each in its
+// own colour. Leaves the text cursor after the last.
+void text_run(float x, float y, std::initializer_list<TextPart> parts);
+// A new line at the outer margin, `down` below the last (text_below_margin), as a run of texts.
+void text_run_below_margin(float down, std::initializer_list<TextPart> parts);
+
 // ---- the figure frame ----------------------------------------------------------------------
 
 // GGX, GGY, YOKO, TATE, SIZE, CCC2 = the values given and draw_grid_frame: leaves the frame
@@ -123,16 +132,11 @@ void to_screen(int first, int last);
 void to_screen_x(int first, int last);  // X_A only
 void to_screen_y(int first, int last);  // Y_A only
 
-// ---- drawing -------------------------------------------------------------------------------
-
-// A filled dot of the given radius in one colour.
-void dot(float x, float y, float radius, float colour);
-
 // ---- key-driven loops ----------------------------------------------------------------------
 
 // A key-stepped animation.
 struct Steps {
-  const char* prompt;            // shown by wait_key_message
+  const char* prompt;               // shown by wait_key_message
   std::function<void()> draw{};     // draws the current state
   std::function<void()> erase{};    // erases the figure area
   std::function<void()> advance{};  // the next state; after the last it starts again (the wrap)
@@ -146,7 +150,7 @@ void step_loop(const Steps& s);
 
 // An arrow-key manipulation. The state is not drawn on entry: the instance draws it first.
 struct ArrowKeys {
-  const char* prompt;                     // shown by wait_key_message
+  const char* prompt;                                   // shown by wait_key_message
   std::function<void()> right{}, left{}, up{}, down{};  // a step of the state; empty: not used
   std::function<void()> show{};  // erases the figure area and draws the state (with its clamps)
 };
@@ -166,12 +170,6 @@ bool ask_move_again();
 // draw_rich_text. The text cursor (XI2, YI1) is left as it was.
 void text_at(float colour, float x, float y, const std::string& text);
 
-// ---- polygons ------------------------------------------------------------------------------
-
-// The corners of a polygon from the point table, for draw_polygon: G(i, 1), G(i, 2) = X(p),
-// Y(p) for the i-th point p given, and KAKU = their number.
-void polygon_corners(std::initializer_list<int> points);
-
 // ---- shared by several lessons ------------------------------------------------------------
 
 // A new line at the outer margin: the text at (XI0, YI1 + down), by text_cursor.
@@ -185,62 +183,5 @@ void set_points(int first, const float (&grid)[N][2]) {
     Y_A(first + static_cast<int>(i)) = grid[i][1];
   }
 }
-
-// The angle that the core's angle routines read, from the point table: ZX0, ZY0 = point
-// `vertex`, ZX1, ZY1 = point `ray1`, ZX2, ZY2 = point `ray2`.
-void angle_from_points(int vertex, int ray1, int ray2);
-
-// How draw_polygon draws the corners set in G and KAKU: SIZE1 = pen, CCC2 = outline,
-// CCC1 = letter_colour, NAGASA = letter_distance, AAA_S = letters (a letter: the corners
-// lettered from it on, "A" for A, B, C, ...; "1": the texts X_SA(1), X_SA(2), ...; "": none).
-struct PolygonLook {
-  float pen = 5;
-  float outline = 0;
-  float letter_colour = 0;
-  float letter_distance = 10;
-  const char* letters = "A";
-};
-// The look's variables as above, then draw_polygon.
-void draw_polygon_as(const PolygonLook& look = {});
-// The corners from a run of the point table: G(i, 1), G(i, 2) = X(first + i - 1),
-// Y(first + i - 1) for i = 1 .. count, and KAKU = count.
-void polygon_corners_from(int first, int count);
-// polygon_corners(points), then draw_polygon_as(look).
-void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& look = {});
-
-// Point n of X_A and Y_A = the crossing of line a-b with line c-d (points of the same table):
-// AX, AY .. DX, DY = the four points, line_intersection, then X_A(n), Y_A(n) = AX2, AY2.
-void crossing_point(int n, int a, int b, int c, int d);
-
-// The segment marks on the segment from point a to point b (AX, AY, BX, BY = the points).
-// One chevron by draw_parallel_mark: CCC2 = colour, NAGASA = length, its start dividing the
-// segment in the ratio ra:rb (A, B), HONSU = 1.
-void parallel_mark(int a, int b, float colour, float length, float ra, float rb);
-// Equal-length ticks by draw_equal_length_ticks: CCC2 = colour, HONSU = count,
-// NAGASA = length, ITI = place; AIDA = 8, set for each mark since the routine leaves it grown.
-void equal_ticks(int a, int b, float colour, float count, float length, float place);
-
-// A dotted arc with its label, dots and label in one colour, by draw_dotted_arc.
-struct DottedArc {
-  float colour;          // CCC1 and CCC2
-  float side = 1;        // HOUKOU: 1 the right of the way from the start to the end, -1 the left
-  float every = 8;       // HABA: one dot every so many degrees
-  float height = 20;     // TAKASA
-  const char* label = "";  // AAA_S
-};
-// Over the chord from (x0, y0) to (x1, y1): ZX0, ZY0, ZX1, ZY1 = the ends, the look as above,
-// NAKA = 0 (the whole half), then draw_dotted_arc.
-void dotted_arc(float x0, float y0, float x1, float y1, const DottedArc& arc);
-// The same from point a to point b of X_A and Y_A.
-void dotted_arc_between(int a, int b, const DottedArc& arc);
-
-// The line from point a to point b of X_A and Y_A in `colour`, `raise` units higher on the
-// screen than the points.
-void line_between(int a, int b, float colour = 0, float raise = 0);
-
-// An arrow from (x0, y0) to (x1, y1) by draw_arrow: ZX0, ZY0, ZX, ZY = the ends, MUKI = 1,
-// YA = heads, CCC2 = colour, NAGASA = head_length.
-void arrow_between(float x0, float y0, float x1, float y1, float colour, float head_length,
-                   float heads = 1);
 
 }  // namespace lessons

@@ -2,8 +2,8 @@
 // protractor. Inputs and outputs are the shared variables named with each.
 #pragma once
 
-#include "lessons/lines_moves/lesson_vars.h"
 #include "lessons/common/patterns.h"
+#include "lessons/lines_moves/lesson_vars.h"
 
 namespace lines_moves {
 
@@ -19,7 +19,8 @@ void draw_set_square_45_hyp();    // 45-45-90, a 45-degree corner on the point, 
 void draw_set_square_45_leg();    // 45-45-90, right angle on the point, one leg along
 
 // The half protractor of radius R(1) about (U(0), V(0)), its scale starting on the ray to
-// (U(31), V(31)) and running 180 degrees clockwise on the screen.
+// (U(31), V(31)) and running 180 degrees clockwise on the screen (draw_protractor_as): its
+// larger dots and "90" in colour 3, its lines in colour 7.
 void draw_protractor();
 
 // A tool laid on a figure at the size the lessons use. A set square by `draw` (one of the

@@ -10,22 +10,24 @@ namespace lines_moves {
 namespace {
 
 // The map's frame: 16 x 17 cells of 36 at (640, 20), no grid; origin (640, 632).
+// clang-format off
 constexpr float kGridX[] = {0, 1.5f, 4.5f, 7.5f, 12, 16};     // X(1) .. X(6)
+// clang-format on
+// clang-format off
 constexpr float kGridY[] = {17, 15, 12, 9, 7, 5, 3, 0};       // Y(1) .. Y(8)
+// clang-format on
 
 // A mark of a place on the map.
 void mark(float x, float y) { dot(x, y, 6, 0); }
 
 // A road or the river: a vertical line at pen width `pen`.
 void vertical(float x, float y1, float y2, float pen, int colour) {
-  ext_set_draw_width(0, pen);
+  PenWidth width(pen);
   rt_line(x, y1, x, y2, false, colour);
 }
 
 // An arrow of the route, head at the end point.
-void route_arrow(float x0, float y0, float x1, float y1) {
-  arrow_between(x0, y0, x1, y1, 5, 16);
-}
+void route_arrow(float x0, float y0, float x1, float y1) { arrow_between(x0, y0, x1, y1, 5, 16); }
 
 }  // namespace
 
@@ -61,26 +63,21 @@ void draw_town_map() {
   vertical(X_A(5), Y_A(1), Y_A(8), 30, 3);
   vertical(X_A(5) - 30, Y_A(1), Y_A(8), 10, 13);
   vertical(X_A(5) + 30, Y_A(1), Y_A(8), 10, 13);
-  ext_set_draw_width(0, 10);
-  for (int i = 2; i <= 7; ++i) rt_line(X_A(1), Y_A(i), X_A(6), Y_A(i), false, 13);
+  {
+    PenWidth width(10);
+    for (int i = 2; i <= 7; ++i) rt_line(X_A(1), Y_A(i), X_A(6), Y_A(i), false, 13);
+  }
 
   // the railway: a white band with sixteen black blocks
-  ext_set_draw_width(0, 3);
-  rt_line(X_A(1), Y_A(7) + 10, X_A(6), Y_A(7) + 25, false, 0, 2, 15);
-  for (int k = 1; k <= 16; ++k)
-    rt_line(X_A(1) + 36 * static_cast<float>(k - 1), Y_A(7) + 10, 18, 15, true, 0, 2, 0);
+  {
+    PenWidth width(3);
+    rt_line(X_A(1), Y_A(7) + 10, X_A(6), Y_A(7) + 25, false, 0, 2, 15);
+    for (int k = 1; k <= 16; ++k)
+      rt_line(X_A(1) + 36 * static_cast<float>(k - 1), Y_A(7) + 10, 18, 15, true, 0, 2, 0);
+  }
 
   // the station, a cell over the road x = 7.5 that covers the railway there
-  ext_set_draw_width(0, 5);
-  X = X_A(4) - 54;
-  Y = Y_A(7);
-  HABA = 108;
-  TATE = 48;
-  CCC2 = 3;
-  CCC3 = 15;
-  CCC1 = 0;
-  A_S = "駅";
-  draw_text_cell();
+  text_cell(X_A(4) - 54, Y_A(7), 108, 48, 3, 15, 0, "駅");
 
   // the places
   X_A(11) = X_A(2) + 82;  // the castle's mark

@@ -3,8 +3,6 @@
 // the answer of question 2: two angles read off the protractor (item ⑤).
 #include "lessons/lines_moves/lesson2_distance_angles.h"
 
-#include <cmath>
-
 #include "lessons/lines_moves/drawing_tools.h"
 #include "lessons/lines_moves/lesson2_lines_rays.h"
 
@@ -19,40 +17,16 @@ void dotted_arc_under(float x0, float y0, float x1, float y1, float colour, cons
              {.colour = colour, .side = 1, .every = 8, .height = -15, .label = label});
 }
 
-// A filled angle mark at point v, swept counter-clockwise from the ray to point `first` to the
-// ray to point `second`: border colour 0, fill `fill`, label in colour 3 moved by `dx`.
-void angle_mark(int v, int first, int second, float radius, float fill, const char* label,
-                float dx = 0) {
-  angle_from_points(v, first, second);
-  HONSU = 0;
-  NAGASA = radius;
-  CCC2 = 0;
-  CCC3 = fill;
-  ITI = 1;
-  AAA_S = label;
-  AAAX = dx;
-  AAAY = 0;
-  CCC1 = 3;
-  draw_angle_mark();
-}
-
-// A point's letter at an offset from it.
-void letter(float colour, int n, float dx, float dy, const char* text) {
-  text_cursor(colour, X_A(n) + dx, Y_A(n) + dy, text);
-}
-
-// Point n at the distance r from point `from` in the direction of `deg` degrees.
-void point_towards(int n, int from, float r, float deg) {
-  const float a = deg * PI / 180;
-  X_A(n) = X_A(from) + r * std::cos(a);
-  Y_A(n) = Y_A(from) - r * std::sin(a);
-}
-
-// A run of texts on one line from (x, y), each in its colour.
-void text_run(float x, float y, std::initializer_list<std::pair<float, const char*>> parts) {
-  XI2 = x;
-  YI1 = y;
-  for (const auto& [colour, text] : parts) text_after(colour, text);
+// A filled angle mark (angle_mark): border colour 0, fill `fill`, label in colour 3 moved by
+// `dx`.
+AngleMark filled(float radius, float fill, const char* label, float dx = 0) {
+  return {.arcs = 0,
+          .size = radius,
+          .border = 0,
+          .fill = fill,
+          .label = label,
+          .label_colour = 3,
+          .dx = dx};
 }
 
 // The protractor about point c with its base ray towards point base, radius 3 cells.
@@ -122,21 +96,21 @@ void show_angle_notation() {
   text_cursor(7, GX0 + 80, GY1 + 50, "図1");
   line_between(1, 2);
   line_between(2, 3);
-  letter(3, 1, 8, -30, "A");
-  letter(3, 2, -30, -20, "B");
-  letter(3, 3, 8, -25, "C");
+  label_at(1, 8, -30, 3, "A");
+  label_at(2, -30, -20, 3, "B");
+  label_at(3, 8, -25, 3, "C");
   text_cursor(0, XI0, 30 + 50, "①図1のような角を角ABCといい、");
   text_below(3, "∠ABC");
   text_after(0, "と表す。");
   wait_any_key();
 
-  angle_mark(2, 3, 1, 30, 3, "b", 10);
+  angle_mark(2, 3, 1, filled(30, 3, "b", 10));
   text_run(XI0, YI1 + 50,
            {{0, "②∠ABCを"}, {3, "∠B"}, {0, "や"}, {3, "∠b"}, {0, "と表すこともある。"}});
   wait_any_key();
 
   text_run(XI0, YI1 + 50, {{0, "③"}, {3, "∠ABC=45%"}, {0, "と大きさを表すこともある。"}});
-  angle_mark(2, 3, 1, 60, 3, "45%", 10);
+  angle_mark(2, 3, 1, filled(60, 3, "45%", 10));
   wait_any_key();
 
   // 図2: the intersection O of FG and DE
@@ -152,14 +126,15 @@ void show_angle_notation() {
   text_cursor(7, GX0 + 80, GY1, "図2");
   line_between(1, 2);
   line_between(3, 4);
-  letter(3, 1, -30, -30, "D");
-  letter(3, 2, 8, -25, "E");
-  letter(3, 3, -30, -30, "F");
-  letter(3, 4, 8, -25, "G");
-  letter(5, 0, -14, 12, "O");  // no dot: the lines show the point
+  label_at(1, -30, -30, 3, "D");
+  label_at(2, 8, -25, 3, "E");
+  label_at(3, -30, -30, 3, "F");
+  label_at(4, 8, -25, 3, "G");
+  label_at(0, -14, 12, 5, "O");  // no dot: the lines show the point
   wait_any_key();
 
-  text_run(XI0, heading + 50, {{0, "図1の"}, {3, "点B"}, {0, "や図2の"}, {3, "点O"}, {0, "のように"}});
+  text_run(XI0, heading + 50,
+           {{0, "図1の"}, {3, "点B"}, {0, "や図2の"}, {3, "点O"}, {0, "のように"}});
   text_run(XI0, YI1 + 50, {{0, "2つの線が交わる点を"}, {3, "交点"}, {0, "という。"}});
   wait_any_key();
 
@@ -176,37 +151,37 @@ void show_answer_q2_angles() {
   X_A(2) = 8, Y_A(2) = 1;  // B
   X_A(0) = 4, Y_A(0) = 1;  // C
   to_screen(0, 2);
-  point_towards(3, 0, R1, 115);  // D
+  point_towards(3, 0, R1, radians(115));  // D
   text_cursor(7, GX0, GY1 - 50, "(1)");
   X_A(5) = XI2 + 20;
   Y_A(5) = YI1;
   line_between(1, 2);
   line_between(3, 0);
-  letter(0, 1, 0, 10, "A");
-  letter(0, 2, -27, 10, "B");
-  letter(0, 0, -14, 10, "C");
-  letter(0, 3, -30, 0, "D");
-  angle_mark(0, 3, 1, 50, 13, "");
+  label_at(1, 0, 10, 0, "A");
+  label_at(2, -27, 10, 0, "B");
+  label_at(0, -14, 10, 0, "C");
+  label_at(3, -30, 0, 0, "D");
+  angle_mark(0, 3, 1, filled(50, 13, ""));
 
   // (2): the angle POS between the straight lines PQ and RS
   set_figure_frame(680, 150, 8, 6, 70);
   X_A(10) = 4, Y_A(10) = 3;  // O
   to_screen(10, 10);
-  point_towards(11, 10, R1, 155);  // P
-  point_towards(12, 10, R1, -25);  // Q
-  point_towards(13, 10, R1, 205);  // R
-  point_towards(14, 10, R1, 25);   // S
+  point_towards(11, 10, R1, radians(155));  // P
+  point_towards(12, 10, R1, radians(-25));  // Q
+  point_towards(13, 10, R1, radians(205));  // R
+  point_towards(14, 10, R1, radians(25));   // S
   text_cursor(7, GX0, GY1 - 50, "(2)");
   X_A(15) = XI2 + 20;
   Y_A(15) = YI1;
   line_between(11, 12);
   line_between(13, 14);
-  letter(0, 11, 0, -50, "P");
-  letter(0, 12, -20, 0, "Q");
-  letter(0, 13, 0, 0, "R");
-  letter(0, 14, -14, -50, "S");
-  letter(0, 10, -14, 12, "O");
-  angle_mark(10, 14, 11, 40, 13, "");
+  label_at(11, 0, -50, 0, "P");
+  label_at(12, -20, 0, 0, "Q");
+  label_at(13, 0, 0, 0, "R");
+  label_at(14, -14, -50, 0, "S");
+  label_at(10, -14, 12, 0, "O");
+  angle_mark(10, 14, 11, filled(40, 13, ""));
   wait_any_key();
 
   read_angle(5, "∠DCA (∠ACD)", 0, 1, "65%");  // the ray CD meets the scale at 65

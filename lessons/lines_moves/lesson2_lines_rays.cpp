@@ -31,6 +31,7 @@ struct MapPoint {
   int n;
   float x, y;  // grid units
 };
+// clang-format off
 constexpr MapPoint kMapPoints[] = {
     {1, 4, 12},    {2, 12, 6},     {3, 17, 10},                                  // A, B, C
     {4, 2, 9},     {5, 7, 9.5f},   {6, 7, 2},    {7, 16, 4},   {8, 14, 10},     // ア .. オ
@@ -39,16 +40,18 @@ constexpr MapPoint kMapPoints[] = {
     {31, 0, 12},   {32, 18, 12},   {33, 0, 6},   {34, 12, 6},  {35, 17, 10},    // roads
     {36, 4, 16},   {37, 4, 0},     {38, 12, 12}, {39, 12, 0},  {40, 17, 16},  {41, 17, 0},
 };
+// clang-format on
 // The roads, by the points of their ends.
 constexpr int kRoads[][2] = {{31, 32}, {33, 34}, {34, 35}, {36, 37}, {38, 39}, {40, 41}};
+// clang-format off
 constexpr const char* kPointNames[] = {"A", "B", "C"};           // points 1 .. 3
+// clang-format on
 constexpr const char* kHouseNames[] = {"ア", "イ", "ウ", "エ", "オ"};  // points 4 .. 8
 
 // A road of the map: colour 13 at pen width 20.
 void road(float x1, float y1, float x2, float y2) {
-  ext_set_draw_width(0, 20);
+  PenWidth pen(20);
   rt_line(x1, y1, x2, y2, false, 13);
-  ext_set_draw_width(0, 5);
 }
 
 void draw_q1_map() {
@@ -70,29 +73,22 @@ void draw_q1_map() {
     draw_tree_icon();
   }
   for (int n = 1; n <= 3; ++n) {
-    dot(X_A(n), Y_A(n), 8, 7);
+    dot_at(n, 7, 8);
     text_cursor(0, X_A(n) - 14, Y_A(n) - 50, kPointNames[n - 1]);
   }
   for (int n = 4; n <= 8; ++n) text_cursor(7, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
 
   // the railway, two cells below the top edge: a white band with eighteen black blocks
   const float rail = GY1 + 2 * SIZE;
-  ext_set_draw_width(0, 3);
-  rt_line(GX1, rail, GX2, rail + 15, false, 0, 2, 15);
-  for (int i = 1; i <= 18; ++i)
-    rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, 0, 2, 0);
-  ext_set_draw_width(0, 5);
+  {
+    PenWidth pen(3);
+    rt_line(GX1, rail, GX2, rail + 15, false, 0, 2, 15);
+    for (int i = 1; i <= 18; ++i)
+      rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, 0, 2, 0);
+  }
 
   // the station, a cell on the railway left of the road through B
-  A_S = "駅";
-  X = X_A(34) - 1.5f * SIZE;
-  Y = rail;
-  HABA = 105;
-  TATE = 48;
-  CCC2 = 3;
-  CCC3 = 15;
-  CCC1 = 0;
-  draw_text_cell();
+  text_cell(X_A(34) - 1.5f * SIZE, rail, 105, 48, 3, 15, 0, "駅");
 }
 
 }  // namespace
@@ -108,7 +104,7 @@ void draw_line_segment_ray_panel() {
   X_A(3) = X_A(2) + 80;   // A
   X_A(4) = X_A(3) + 240;  // B
   X_A(5) = X_A(4) + 80;   // right end of the straight line and the ray
-  Y_A(1) = YI1 + 200;  // the point labels of the rows, 75 apart
+  Y_A(1) = YI1 + 200;     // the point labels of the rows, 75 apart
   Y_A(3) = Y_A(1) + 75;
   Y_A(5) = Y_A(3) + 75;
   for (int row = 1; row <= 3; ++row) Y_A(2 * row) = Y_A(2 * row - 1) + 50;  // the figures

@@ -32,8 +32,8 @@ void draw_q5_trapezoid() {
 void line_ab(float raise) { line_between(21, 22, 3, raise); }
 
 void labels_ab() {
-  text_at(3, X_A(21) + 4, Y_A(21) - 50, "A");
-  text_at(3, X_A(22) - 35, Y_A(22) - 50, "B");
+  label_at(21, 4, -50, 3, "A");
+  label_at(22, -35, -50, 3, "B");
 }
 
 // The 30-60-90 set square with its right angle at (x, y), the long leg to the right along
@@ -78,10 +78,10 @@ void show_parallel() {
   to_screen(1, 4);
   line_between(1, 2, 0);
   line_between(3, 4, 0);
-  text_at(3, X_A(1), Y_A(1) - 50, "A");
-  text_at(3, X_A(2) - 30, Y_A(2) - 50, "B");
-  text_at(3, X_A(3), Y_A(3) + 8, "C");
-  text_at(3, X_A(4) - 30, Y_A(4) + 8, "D");
+  label_at(1, 0, -50, 3, "A");
+  label_at(2, -30, -50, 3, "B");
+  label_at(3, 0, 8, 3, "C");
+  label_at(4, -30, 8, 3, "D");
   parallel_mark(1, 2, 3, 25, 1, 3);
   parallel_mark(3, 4, 3, 25, 1, 3);
   wait_any_key();
@@ -102,8 +102,8 @@ void show_parallel() {
   text_after(3, "直線m、直線n");
   text_below(0, "と表すこともある。");
   text_after(3, " m∥n");
-  text_at(7, X_A(1) - 40, Y_A(1) - 25, "m");
-  text_at(7, X_A(3) - 40, Y_A(3) - 25, "n");
+  label_at(1, -40, -25, 7, "m");
+  label_at(3, -40, -25, 7, "n");
   wait_any_key();
 
   text_below_margin(7, "教科書P151 問5をやろう。", 80);
@@ -128,8 +128,8 @@ void show_parallel_distance() {
   to_screen(1, 10);
   line_between(1, 2, 0);
   line_between(3, 4, 0);
-  text_at(3, X_A(1) - 32, Y_A(1) - 25, "l");
-  text_at(3, X_A(3) - 32, Y_A(3) - 25, "m");
+  label_at(1, -32, -25, 3, "l");
+  label_at(3, -32, -25, 3, "m");
   parallel_mark(1, 2, 7, 25, 1, 3);
   parallel_mark(3, 4, 7, 25, 1, 3);
   wait_any_key();
@@ -138,36 +138,15 @@ void show_parallel_distance() {
   text_after(3, "一定");
   wait_any_key();
 
-  // One tick across the perpendicular at place k. The spacing is set before every call: the
-  // routine leaves it grown, and the tick would stand further down each time.
-  auto tick = [](int k) {
-    AX = X_A(k);
-    AY = Y_A(1);
-    BX = X_A(k);
-    BY = Y_A(3);
-    ITI = 0;
-    AIDA = 8;
-    NAGASA = 15;
-    CCC2 = 5;
-    HONSU = 1;
-    draw_equal_length_ticks();
-  };
+  // One tick across the perpendicular at place k.
+  auto tick = [](int k) { equal_ticks_between(X_A(k), Y_A(1), X_A(k), Y_A(3), 5, 1, 15, 0); };
   for (int k = 5; k <= 10; ++k) {
     dot(X_A(k), Y_A(1), 6, 3);
     text_at(3, X_A(k) - 14, Y_A(1) - 50, "P");
     wait_any_key();
 
     rt_line(X_A(k), Y_A(1), X_A(k), Y_A(3), false, 3);
-    ZX0 = X_A(k);
-    ZY0 = Y_A(3);
-    ZX1 = X_A(k);
-    ZY1 = Y_A(1);
-    ZX2 = X_A(4);
-    ZY2 = Y_A(4);
-    CCC2 = 5;
-    NAGASA = 30;
-    ITI = -1;
-    draw_right_angle_mark();
+    right_angle_mark(X_A(k), Y_A(3), X_A(k), Y_A(1), X_A(4), Y_A(4), 30);
     // the first perpendicular is ticked with the second: one length needs two segments
     if (k == 6) tick(5);
     if (k >= 6) tick(k);
@@ -187,11 +166,11 @@ void show_answer_q6_parallels() {
   start_screen({.xi0 = 40, .xi1 = 67, .yi1 = 30, .width = 1320, .height = 1300});
   set_figure_frame(600, 50, 11, 9, 55);
   text_cursor(3, XI1, YI1, "問6 解答");
-  X_A(21) = 0, Y_A(21) = 5;  // A end of AB
+  X_A(21) = 0, Y_A(21) = 5;   // A end of AB
   X_A(22) = 11, Y_A(22) = 5;  // B end of AB
-  X_A(1) = 4, Y_A(1) = 5;    // the set square's corner on AB
-  X_A(2) = 8, Y_A(2) = 5;    // and the way its long leg runs
-  X_A(11) = 4, Y_A(11) = 7;  // the parallel 2 cm above AB
+  X_A(1) = 4, Y_A(1) = 5;     // the set square's corner on AB
+  X_A(2) = 8, Y_A(2) = 5;     // and the way its long leg runs
+  X_A(11) = 4, Y_A(11) = 7;   // the parallel 2 cm above AB
   X_A(12) = 11, Y_A(12) = 7;
   X_A(13) = 4, Y_A(13) = 3;  // the parallel 2 cm below AB
   X_A(14) = 11, Y_A(14) = 3;

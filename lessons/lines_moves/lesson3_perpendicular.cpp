@@ -21,15 +21,6 @@ void grid_point(int i, float x, float y) {
   Y_A(i) = y;
 }
 
-// The right-angle mark at point `at` between the rays to points `ray1` and `ray2`.
-void right_angle(int at, int ray1, int ray2) {
-  angle_from_points(at, ray1, ray2);
-  CCC2 = 5;
-  NAGASA = 30;
-  ITI = -1;
-  draw_right_angle_mark();
-}
-
 // A set square with its corner on point `corner`, laid towards point `towards`.
 void set_square(Routine draw, int corner, int towards, float muki) {
   lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), muki);
@@ -48,19 +39,18 @@ void erase_moving_point() { erase_box(800, 50, 1200, 300); }
 
 void draw_moving_point() {
   line_between(1, 2, 0);
-  text_at(0, X_A(1) - 40, Y_A(1) - 20, "A");
-  text_at(0, X_A(2) + 10, Y_A(2) - 20, "B");
-  dot(X_A(3), Y_A(3), 6, 0);
-  text_at(3, X_A(3) - 14, Y_A(3) - 50, "C");
+  label_at(1, -40, -20, 0, "A");
+  label_at(2, 10, -20, 0, "B");
+  dot_at(3, 0);
+  label_at(3, -14, -50, 3, "C");
   line_between(3, 5, 3);
-  dot(X_A(5), Y_A(5), 6, 3);
-  text_at(3, X_A(5) - 14, Y_A(5) + 4, "P");
+  lettered_point(5, -14, 4, 3, "P");
   // CP in cells, to a tenth
   R_A(1) = std::sqrt((PP - 4) * (PP - 4) + 3 * 3);
   A_S = rt_str(std::round(R_A(1) * 10) / 10);
   strip_blanks();
   text_at(7, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
-  if (PP == 4) right_angle(5, 3, 2);
+  if (PP == 4) right_angle(5, 3, 2, 30);
 }
 
 void step_moving_point() {
@@ -72,12 +62,12 @@ void step_moving_point() {
 // Question 4's answer, figure 4: the perpendiculars from A to m and to l.
 void draw_q4_perpendicular_to_m() {
   line_between(1, 2, 3);
-  right_angle(2, 1, 3);
+  right_angle(2, 1, 3, 30);
 }
 
 void draw_q4_perpendicular_to_l() {
   line_between(1, 5, 3);
-  right_angle(5, 1, 7);
+  right_angle(5, 1, 7, 30);
 }
 
 }  // namespace
@@ -101,11 +91,11 @@ void show_perpendicular() {
   text_at(7, GX0 + 80, GY1 + 10, "図1");
   line_between(1, 2, 0);
   line_between(3, 4, 0);
-  text_at(3, X_A(1) + 8, Y_A(1), "A");
-  text_at(3, X_A(2) - 30, Y_A(2), "B");
-  text_at(3, X_A(3) + 8, Y_A(3), "C");
-  text_at(3, X_A(4) + 8, Y_A(4) - 40, "D");
-  right_angle(0, 2, 3);
+  label_at(1, 8, 0, 3, "A");
+  label_at(2, -30, 0, 3, "B");
+  label_at(3, 8, 0, 3, "C");
+  label_at(4, 8, -40, 3, "D");
+  right_angle(0, 2, 3, 30);
 
   text_below_margin(0, "①2直線AB,CDが交わってできる角が");
   text_below(0, "直角であるとき、ABとCDは");
@@ -135,7 +125,7 @@ void show_perpendicular() {
   draw_polygon_through({1, 2, 3, 4});
   line_between(1, 3, 0);
   line_between(2, 4, 0);
-  right_angle(0, 4, 1);
+  right_angle(0, 4, 1, 30);
   wait_any_key();
   text_below(5, "AC⊥BD (BD⊥AC)");
 }
@@ -169,15 +159,7 @@ void show_point_line_distance() {
   to_screen(1, 1);
   to_screen(3, 8);
   // H, the foot of the perpendicular from A to m
-  AX = X_A(4);
-  AY = Y_A(4);
-  BX = X_A(3);
-  BY = Y_A(3);
-  CX = X_A(1);
-  CY = Y_A(1);
-  perpendicular_foot();
-  X_A(2) = EX;
-  Y_A(2) = EY;
+  foot_point(2, 4, 3, 1);
   draw_q4_lines();
   wait_any_key();
 
@@ -231,11 +213,10 @@ void step_point_on_line() {
 
 void draw_q4_lines() {
   line_between(4, 3, 0);
-  text_at(0, X_A(4) - 40, Y_A(4), "m");
-  dot(X_A(1), Y_A(1), 6, 0);
-  text_at(0, X_A(1) - 40, Y_A(1) - 20, "A");
+  label_at(4, -40, 0, 0, "m");
+  lettered_point(1, -40, -20, 0, "A");
   line_between(6, 7, 0);
-  text_at(0, X_A(6) - 30, Y_A(6) - 20, "l");
+  label_at(6, -30, -20, 0, "l");
 }
 
 }  // namespace lines_moves

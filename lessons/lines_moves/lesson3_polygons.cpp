@@ -5,8 +5,6 @@
 // equal sides (AB=AC, ticked) and its two equal angles (∠ABC=∠ACB, filled sectors).
 #include "lessons/lines_moves/lesson3_polygons.h"
 
-#include <cmath>
-
 #include "lessons/lines_moves/lesson_vars.h"
 
 namespace lines_moves {
@@ -25,16 +23,7 @@ void two_ticks(int b) { equal_ticks(1, b, 5, 2, 12, 0); }
 
 // The inner angle at point v between the rays to points `to1` and `to2`, filled in colour 5.
 void filled_angle(int v, int to1, int to2) {
-  angle_from_points(v, to1, to2);
-  HONSU = 0;
-  NAGASA = 40;
-  CCC2 = 0;
-  CCC3 = 5;
-  ITI = -1;
-  AAA_S = "";
-  AAAX = 0;
-  AAAY = 0;
-  draw_angle_mark();
+  angle_mark(v, to1, to2, {.arcs = 0, .size = 40, .border = 0, .fill = 5, .side = -1});
 }
 
 void show_polygons() {
@@ -48,9 +37,8 @@ void show_polygons() {
   to_screen(20, 20);
   R1 = 3.5f * SIZE;
   for (int i = 1; i <= 6; ++i) {
-    R_A(i) = (120 + 60 * static_cast<float>(i - 1)) * PI / 180;
-    X_A(20 + i) = X_A(20) + R1 * std::cos(R_A(i));
-    Y_A(20 + i) = Y_A(20) - R1 * std::sin(R_A(i));
+    R_A(i) = radians(120 + 60 * static_cast<float>(i - 1));
+    point_towards(20 + i, 20, R1, R_A(i));
   }
 
   polygon(11, 4, 0);
@@ -86,7 +74,7 @@ void show_polygons() {
 
   text_below_margin(7, "教科書P152 問8をやろう。", 80);
   line_between(1, 4);
-  text_at(3, X_A(4) - 14, Y_A(4) + 10, "D");
+  label_at(4, -14, 10, 3, "D");
   wait_any_key();
 
   text_below_margin(5, "△ABD,△ADC,△ABC", 60);

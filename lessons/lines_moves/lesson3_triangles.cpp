@@ -31,11 +31,11 @@ void set_base(float b, float c) {
 // The base BC with its letters.
 void draw_base() {
   line_between(2, 3);
-  text_at(3, X_A(2) - 30, Y_A(2) - 24, "B");
-  text_at(3, X_A(3) + 8, Y_A(3) - 24, "C");
+  label_at(2, -30, -24, 3, "B");
+  label_at(3, 8, -24, 3, "C");
 }
 
-void label_a() { text_at(3, X_A(1) - 14, Y_A(1) - 50, "A"); }
+void label_a() { label_at(1, -14, -50, 3, "A"); }
 
 // The length of a side: a dotted arch over it from point p to point q on the side `houkou`
 // (1 the right of the way from p to q, -1 the left), one dot every `haba` degrees, with its
@@ -47,31 +47,23 @@ void length_arc(int p, int q, float houkou, float haba, float colour, const char
 
 // The compass's arc about point q through point `through`: the compass point as a dot of
 // `dot_radius` in `dot_colour`, the arc of radius r in `arc_colour` from `spread` of a turn
-// before the direction of `through` to `spread` after it. `other` is the other end of the
-// base. Leaves HH2 that direction as a turn fraction.
-void compass_arc(int q, int through, int other, float r, float spread, float dot_radius,
-                 float dot_colour, float arc_colour) {
-  dot(X_A(q), Y_A(q), dot_radius, dot_colour);
-  angle_from_points(q, through, other);
-  ITI = -1;
-  compute_angle_rays();
-  rt_circle(X_A(q), Y_A(q), r, palette(arc_colour), HH2 - spread, HH2 + spread);
-}
-
-float distance(int p, int q) {
-  const float dx = X_A(p) - X_A(q), dy = Y_A(p) - Y_A(q);
-  return std::sqrt(dx * dx + dy * dy);
+// before the direction of `through` to `spread` after it (the rays exchanged: HH2 is that
+// direction). `other` is the other end of the base.
+CompassStep arc_through(int q, int through, int other, float r, float spread, float dot_radius,
+                        float dot_colour, float arc_colour) {
+  return {.centre = q,
+          .radius = r,
+          .colour = arc_colour,
+          .rays = {through, other, -1},
+          .span = {before_ray2(spread), past_ray2(spread)},
+          .dot = dot_radius,
+          .dot_colour = dot_colour};
 }
 
 // The compass step of the constructions from three sides: about point q through A, its
 // radius QA.
-void compass_step(int q, int other) { compass_arc(q, 1, other, distance(1, q), 0.04f, 7, 7, 3); }
-
-// Point n, d grid units from point q in the direction of `degrees`, in screen units.
-void point_towards(int n, int q, float d, float degrees) {
-  const float a = degrees * PI / 180;
-  X_A(n) = X_A(q) + d * SIZE * std::cos(a);
-  Y_A(n) = Y_A(q) - d * SIZE * std::sin(a);
+void three_sides_arc(int q, int other) {
+  compass_step(arc_through(q, 1, other, distance(1, q), 0.04f, 7, 7, 3));
 }
 
 // A where the ray from B through point 4 meets the ray from C through point 5.
@@ -83,17 +75,8 @@ void protractor_at(int c, float bx, float by) { lay_protractor(X_A(c), Y_A(c), b
 // The angle at vertex v swept from the ray to point `from` to the ray to point `to`, one arc
 // in colour 7 with its size beside it.
 void angle_arc(int v, int from, int to, const char* size) {
-  angle_from_points(v, from, to);
-  CCC1 = 7;
-  CCC2 = 0;
-  CCC3 = 7;
-  NAGASA = 50;
-  HONSU = 1;
-  ITI = 1;
-  AAA_S = size;
-  AAAX = 0;
-  AAAY = 0;
-  draw_angle_mark();
+  angle_mark(v, from, to,
+             {.arcs = 1, .size = 50, .border = 0, .fill = 7, .label = size, .label_colour = 7});
 }
 
 // The frame of (2) or (3), 11 by 5 cells of 60, its left edge at x: its label at (x, y)
@@ -126,14 +109,14 @@ void base_and_angle_at_b(const char* angle) {
 // (2): BC = 6, BA = 6 and the angle B = 30°, on the frame at the top right.
 void construct_two_sides_angle() {
   construction_frame(GX2, 30, 0, "(2)");
-  point_towards(4, 2, 7, 30);
-  point_towards(5, 2, 6, 30);
+  point_towards(4, 2, 7 * SIZE, radians(30));
+  point_towards(5, 2, 6 * SIZE, radians(30));
   intersect_rays();  // point 5 itself: it lies on B-4
   base_and_angle_at_b("30°");
 
   // BA = 6 taken on the ray with the compass
   R1 = distance(2, 5);
-  compass_arc(2, 5, 3, R1, 0.02f, 9, 9, 9);
+  compass_step(arc_through(2, 5, 3, R1, 0.02f, 9, 9, 9));
   length_arc(1, 2, 1, 5, 7, "6cm");
   wait_any_key();
 
@@ -145,8 +128,8 @@ void construct_two_sides_angle() {
 // (3): BC = 6 with the angles B = 60° and C = 45°, on the frame at the bottom right.
 void construct_side_two_angles() {
   construction_frame(GX1, GY2, GY2 + 50, "(3)");
-  point_towards(4, 2, 5, 60);
-  point_towards(5, 3, 6, 135);
+  point_towards(4, 2, 5 * SIZE, radians(60));
+  point_towards(5, 3, 6 * SIZE, radians(135));
   intersect_rays();  // both rays run on past A
   base_and_angle_at_b("60°");
 
@@ -178,11 +161,11 @@ void three_sides_steps(const char* bc, const char* ab, const char* ca) {
   length_arc(2, 3, 1, 8, 3, bc);
   wait_any_key();
 
-  compass_step(2, 3);
+  three_sides_arc(2, 3);
   length_arc(1, 2, 1, 8, 3, ab);
   wait_any_key();
 
-  compass_step(3, 2);
+  three_sides_arc(3, 2);
   length_arc(1, 3, -1, 8, 3, ca);
   wait_any_key();
 
@@ -197,9 +180,9 @@ void three_sides_steps(const char* bc, const char* ab, const char* ca) {
 
 void construct_triangle_sss() {
   set_base(1, 7);
-  AA = 6;  // BC
-  BB = 4;  // CA
-  CC = 5;  // AB
+  AA = 6;                                                // BC
+  BB = 4;                                                // CA
+  CC = 5;                                                // AB
   BCOS = (AA * AA + CC * CC - BB * BB) / (2 * AA * CC);  // the cosine of the angle B
   BSIN = std::sqrt(1 - BCOS * BCOS);
   X_A(1) = X_A(2) + CC * BCOS;

@@ -43,10 +43,7 @@ void show_figure_moves_goal() {
 }
 
 void build_figure_sheet() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   set_figure_frame(600, 30, 12, 12, 50);
 
   // the square's points and ア, from its tip next to point 8, in grid units
@@ -91,12 +88,15 @@ void build_figure_sheet() {
   // the turns about the centre: a quarter, a half and three quarters clockwise
   for (int k = 1; k <= 7; ++k) {
     const float a = T_A(60 + k), r = R_A(k);
-    T_A(kFigKi + k) = X_A(0) + r * std::cos(a - PI / 2);
-    F_A(kFigKi + k) = Y_A(0) - r * std::sin(a - PI / 2);
-    T_A(kFigO + k) = X_A(0) + r * std::cos(a - PI);
-    F_A(kFigO + k) = Y_A(0) - r * std::sin(a - PI);
-    T_A(kFigU + k) = X_A(0) + r * std::cos(a - 3 * PI / 2);
-    F_A(kFigU + k) = Y_A(0) - r * std::sin(a - 3 * PI / 2);
+    const struct {
+      int figure;
+      float turn;
+    } turns[] = {{kFigKi, PI / 2}, {kFigO, PI}, {kFigU, 3 * PI / 2}};
+    for (const auto& t : turns) {
+      const Place p = towards(0, r, a - t.turn);
+      T_A(t.figure + k) = p.x;
+      F_A(t.figure + k) = p.y;
+    }
   }
 
   // the two mirrors, the half turn about point 9 and the shift
@@ -123,12 +123,13 @@ void draw_figure_sheet() {
   clear_figure_area(FigureArea::right_of_520);
   // the square at the pen width in force, its diagonals and midlines thinner
   rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, 0, 2, 11);
-  ext_set_draw_width(0, 3);
-  line_between(1, 5);
-  line_between(3, 7);
-  line_between(2, 6);
-  line_between(4, 8);
-  ext_set_draw_width(0, 5);
+  {
+    PenWidth thinner(3);
+    line_between(1, 5);
+    line_between(3, 7);
+    line_between(2, 6);
+    line_between(4, 8);
+  }
 
   draw_sheet_figure(kFigA, 13);
   label(X_A(13), Y_A(12) + 10, "ア");
@@ -154,8 +155,8 @@ void show_move_answers() {
       {"②", " まわしたもの", "イ,ウ,エ,オ,キ,ク"},
       {"③", " 折り返したもの", "イ,エ,カ,ク"},
   };
-  const int i = menu_choice(SENTAKU, 4, 6) - 4;  // ④ .. ⑥
-  if (i < 0) return;
+  const int i = menu_item(SENTAKU) - 4;  // ④ .. ⑥
+  if (i < 0 || i > 2) return;
   const float y = 200 + 100 * static_cast<float>(i);
   text_cursor(3, XI1, y, kAnswers[i][0]);
   text_after(0, kAnswers[i][1]);

@@ -17,8 +17,8 @@ constexpr int kTargets[7] = {kFigI, kFigU, kFigE, kFigO, kFigKa, kFigKi, kFigKu}
 void animate_slide_to_figure() { run_lesson_menu(menu_figure_moves_slide); }
 
 void slide_to_figure() {
-  const int item = menu_choice(SENTAKU, 1, 7);
-  if (item == 0) return;
+  const int item = menu_item(SENTAKU);
+  if (item < 1 || item > 7) return;
   const int target = kTargets[item - 1];
   DX = (T_A(target + 1) - T_A(1)) / 10;
   DY = (F_A(target + 1) - F_A(1)) / 10;

@@ -22,12 +22,14 @@ struct Turn {
   float sense;
   int last;
 };
+// clang-format off
 constexpr Turn kTurns[4] = {
     {0, 10, 1, 34},   // ウ at 9, オ at 18, キ at 27 (the centre of the square)
     {9, 30, 1, 10},   // イ at 6, a half turn
     {2, 15, -1, 6},   // エ at 6, a quarter turn clockwise (the middle of the left side)
     {8, 10, 1, 9},    // ク at 9, a quarter turn (the middle of the top side)
 };
+// clang-format on
 
 // The folds of the sub-menu's items ① to ④: the target, the far end of the fold line (the
 // other end is the centre) and whether vertex k goes to the target's vertex 9 - k: ア is
@@ -50,31 +52,19 @@ void clear_around_square() { clear_figure_area_widened(10, 30, 0, 50); }
 
 // The dotted trail of the copy's vertex k from ア to where it stands now.
 void fold_trail(int k, float step) {
-  ZX0 = T_A(k);
-  ZY0 = F_A(k);
-  ZX1 = T_A(70 + k);
-  ZY1 = F_A(70 + k);
-  CCC2 = 7;
-  HOUKOU = 1;
-  HABA = step;
-  NAKA = KAKUDO - 180 + 1;
-  TAKASA = 30;
-  AAA_S = "";
-  draw_dotted_arc();
+  dotted_arc(T_A(k), F_A(k), T_A(70 + k), F_A(70 + k),
+             {.colour = 7,
+              .side = 1,
+              .every = step,
+              .height = 30,
+              .label_colour = kUnchanged,
+              .part = KAKUDO - 180 + 1});
 }
 
 // Every vertex of the copy at KAKUDO on its path from ア to the target.
 void fold_copy() {
-  for (int k = 1; k <= 7; ++k) {
-    ZX0 = T_A(k);
-    ZY0 = F_A(k);
-    ZX1 = T_A(70 + k);
-    ZY1 = F_A(70 + k);
-    TAKASA = 30;
-    fold_arc_point();
-    U_A(k) = ZX;
-    V_A(k) = ZY;
-  }
+  for (int k = 1; k <= 7; ++k)
+    fold_point(T_A(k), F_A(k), T_A(70 + k), F_A(70 + k), 30, U_A(k), V_A(k));
 }
 
 }  // namespace
@@ -82,8 +72,8 @@ void fold_copy() {
 void animate_turn_to_figure() { run_lesson_menu(menu_figure_moves_turn); }
 
 void turn_about_centre() {
-  const int item = menu_choice(SENTAKU, 1, 4);
-  if (item == 0) return;
+  const int item = menu_item(SENTAKU);
+  if (item < 1 || item > 4) return;
   const Turn& turn = kTurns[item - 1];
   const float cx = X_A(turn.centre), cy = Y_A(turn.centre);
   // The sheet's centre has ア's directions and distances already; any other centre has them
@@ -141,8 +131,8 @@ void turn_about_centre() {
 void animate_fold_to_figure() { run_lesson_menu(menu_figure_moves_fold); }
 
 void fold_onto_figure() {
-  const int item = menu_choice(SENTAKU, 1, 4);
-  if (item == 0) return;
+  const int item = menu_item(SENTAKU);
+  if (item < 1 || item > 4) return;
   const Fold& fold = kFolds[item - 1];
   for (int k = 1; k <= 7; ++k) {
     const int j = fold.partners && k >= 2 ? 9 - k : k;

@@ -2,8 +2,6 @@
 // it, one step per key: a 30-60-90 set square laid along AB, a 45-45-90 one across it, the first
 // slid along the second to C, the line drawn, and the length AB carried from C with the compass
 // to find D. ④: the answer of question 3 of P155, △ABC translated so that A goes to P.
-#include <cmath>
-
 #include "lessons/lines_moves/drawing_tools.h"
 #include "lessons/lines_moves/lesson5_translation.h"
 
@@ -18,14 +16,6 @@ namespace {
 // from A across AB.
 constexpr int kA = 1, kB = 2, kC = 3, kD = 4, kEnd = 5, kAcross = 11;
 
-// Point `to` = point `from` + r·e(phi), e(phi) = (cos phi, -sin phi) on the screen.
-void point_along(int to, int from, float r, float phi) {
-  X_A(to) = X_A(from) + r * std::cos(phi);
-  Y_A(to) = Y_A(from) - r * std::sin(phi);
-}
-
-float radians(float degrees) { return degrees * PI / 180; }
-
 // A set square by `draw` with its corner on point `corner`, its first side towards point
 // `towards`, size four cells, the second side turned clockwise.
 void set_square_on(Routine draw, int corner, int towards) {
@@ -33,14 +23,17 @@ void set_square_on(Routine draw, int corner, int towards) {
 }
 
 // A point's letter in colour 3 above and right of it.
-void letter(int p, const char* text) { text_at(3, X_A(p) + 4, Y_A(p) - 50, text); }
+void letter(int p, const char* text) { label_at(p, 4, -50, 3, text); }
 
-// A short compass arc of radius R1 about point `centre` through the ray towards `through`.
-void compass_arc(int centre, int other, int through) {
-  angle_from_points(centre, other, through);
-  ITI = 1;
-  compute_angle_rays();
-  rt_circle(X_A(centre), Y_A(centre), R1, 5, HH2 - 0.03f, HH2 + 0.03f);
+// A short arc of radius R1 about point `centre` through the ray towards `through` (the compass
+// point's dot is a step of its own).
+CompassStep short_arc(int centre, int other, int through) {
+  return {.centre = centre,
+          .radius = R1,
+          .colour = 5,
+          .rays = {other, through},
+          .span = around_ray2(0.03f),
+          .dot = 0};
 }
 
 // A step of the construction: after a key, its number in the margin and its text.
@@ -52,9 +45,7 @@ void step(const char* number, const char* text) {
 
 // The 45-45-90 set square across AB: a 45-degree corner one cell from A, the hypotenuse
 // through A.
-void square_across_ab() {
-  set_square_on(draw_set_square_45_hyp, kAcross, kA);
-}
+void square_across_ab() { set_square_on(draw_set_square_45_hyp, kAcross, kA); }
 
 }  // namespace
 
@@ -67,19 +58,13 @@ void construct_parallel_segment() {
   X_A(kB) = 8;
   Y_A(kB) = 8;
   to_screen(kA, kB);
-  ZX0 = X_A(kA);
-  ZY0 = Y_A(kA);
-  ZX1 = X_A(kB);
-  ZY1 = Y_A(kB);
-  segment_direction();
-  HHP60 = HHP;
-  point_along(kAcross, kA, SIZE, HHP60 + radians(90));
+  HHP60 = direction(kA, kB);
+  point_towards(kAcross, kA, SIZE, HHP60 + radians(90));
   R2 = 3 * SIZE;
-  const float wx = X_A(kB) - X_A(kA), wy = Y_A(kB) - Y_A(kA);
-  R3 = std::sqrt(wx * wx + wy * wy);
-  point_along(kC, kA, R2, HHP60 + radians(270));
-  point_along(kD, kC, R3, HHP60);
-  point_along(kEnd, kC, R3 + 2 * SIZE, HHP60);
+  R3 = distance(kB, kA);
+  point_towards(kC, kA, R2, HHP60 + radians(270));
+  point_towards(kD, kC, R3, HHP60);
+  point_towards(kEnd, kC, R3 + 2 * SIZE, HHP60);
 
   text_cursor(3, XI1, YI1, "線分ABに平行で");
   text_below(3, "長さが等しい線分CDをかこう！");
@@ -110,19 +95,19 @@ void construct_parallel_segment() {
   letter(kA, "A");
   letter(kB, "B");
   line_between(kC, kEnd, 7);
-  dot(X_A(kA), Y_A(kA), 6, 5);
+  dot_at(kA, 5);
   letter(kC, "C");
   for (int p : {kA, kC}) parallel_mark(p, p + 1, 9, 30, 1, 4);  // on AB and CD, a fifth along
 
   step("⑥", "コンパスの幅を線分ABの長さにする。");
   R1 = R3;
-  compass_arc(kA, kD, kB);
+  compass_step(short_arc(kA, kD, kB));
 
   step("⑦", "コンパスの針を点Cにおく。");
-  dot(X_A(kC), Y_A(kC), 6, 5);
+  dot_at(kC, 5);
 
   step("⑧", "点Dを求める。");
-  compass_arc(kC, kB, kD);
+  compass_step(short_arc(kC, kB, kD));
   letter(kD, "D");
 
   step("⑨", "線分CDをひく。");
@@ -144,8 +129,7 @@ void show_answer_q3_translation() {
   to_screen(1, 6);
 
   draw_polygon_through({1, 2, 3});
-  dot(X_A(4), Y_A(4), 6, 3);
-  text_at(3, X_A(4) - 14, Y_A(4) - 50, "P");
+  lettered_point(4, -14, -50, 3, "P");
 
   wait_any_key();  // the arrow from A to P
   arrow_between(X_A(1), Y_A(1), X_A(4), Y_A(4), 3, 30);

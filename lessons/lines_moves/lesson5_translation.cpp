@@ -52,8 +52,8 @@ void show_destination() {
   if (X_A(kMoved) < GX1 + 4 * SIZE) X_A(kMoved) = GX1 + 4 * SIZE;
   if (Y_A(kMoved) > GY2 - 5 * SIZE) Y_A(kMoved) = GY2 - 5 * SIZE;
   if (Y_A(kMoved) < GY1) Y_A(kMoved) = GY1;
-  dot(X_A(kMoved), Y_A(kMoved), 3, 5);
-  text_at(5, X_A(kMoved) - 14, Y_A(kMoved) - 46, "P");
+  dot_at(kMoved, 5, 3);
+  label_at(kMoved, -14, -46, 5, "P");
   given_triangle();
 }
 
@@ -73,7 +73,7 @@ void slide_position(int k) {
 void show_slide() {
   clear_figure_area(FigureArea::right_of_frame);
   moved_corners();
-  dot(X_A(kP), Y_A(kP), 5, 5);
+  dot_at(kP, 5, 5);
   given_triangle();
   triangle({kMoved, 5, 6}, 7, at(kMoved, kA) ? 3 : 5, 5, 0, at(kMoved, kP) ? "P" : "");
   joining_segments();
@@ -85,20 +85,17 @@ void arrow(int p, int q, float heads, float colour, float head_length) {
 }
 
 // The letter of point p in colour 0 above it.
-void letter_above(int p, const char* letter) { text_at(0, X_A(p) - 14, Y_A(p) - 50, letter); }
+void letter_above(int p, const char* letter) { label_at(p, -14, -50, 0, letter); }
 
 // Example 1: the image P, Q, R of △ABC whose points start at `p`, each after a key, then the
 // triangle through them.
 void reveal_image(int p) {
   wait_any_key();
-  dot(X_A(p), Y_A(p), 6, 3);
-  text_at(3, X_A(p) - 14, Y_A(p) - 50, "P");
+  lettered_point(p, -14, -50, 3, "P");
   wait_any_key();
-  dot(X_A(p + 1), Y_A(p + 1), 6, 3);
-  text_at(3, X_A(p + 1) - 14, Y_A(p + 1) + 10, "Q");
+  lettered_point(p + 1, -14, 10, 3, "Q");
   wait_any_key();
-  dot(X_A(p + 2), Y_A(p + 2), 6, 3);
-  text_at(3, X_A(p + 2) + 6, Y_A(p + 2) - 25, "R");
+  lettered_point(p + 2, 6, -25, 3, "R");
   wait_any_key();
   ext_set_draw_width(0, 5);
   rt_connect({X_A(p), Y_A(p), X_A(p + 1), Y_A(p + 1), X_A(p + 2), Y_A(p + 2), X_A(p), Y_A(p)}, 0);
@@ -118,11 +115,8 @@ void lesson_translation() {
 }
 
 void show_translation_definition() {
-  clear_screen();
-  XI1 = 76;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, XI1, YI1, " <平行移動>");
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 76, .yi1 = 30, .title = " <平行移動>", .title_colour = 3});
   text_cursor(0, XI1 - 38, YI1 + 50, "①図形を、一定の方向に、");
   text_below(0, "一定の長さだけ");
   text_below(0, "ずらして移すこと");
@@ -194,7 +188,7 @@ void draw_translation_marks() {
   X_A(kMoved) = X_A(kP);
   Y_A(kMoved) = Y_A(kP);
   moved_corners();
-  dot(X_A(kP), Y_A(kP), 3, 5);
+  dot_at(kP, 5, 3);
   given_triangle();
   triangle({kMoved, 5, 6}, 7, 5, 5, 0, "P");
   joining_segments();
@@ -206,11 +200,7 @@ void draw_translation_marks() {
 }
 
 void show_translation_example1() {
-  clear_screen();
-  XI1 = 36;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, XI1, YI1, "例1 ");
+  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例1 ", .title_colour = 3});
   text_after(0, "△ABCを矢印KLの方向に、その長さだけ平行移動した△PQRをかくと");
 
   set_figure_frame(40, 150, 26, 14, 35, /*grid=*/0);

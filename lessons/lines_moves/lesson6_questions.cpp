@@ -3,8 +3,6 @@
 // segments to O), and the angles they make with it are equal (filled sectors at O). Item ②
 // answers question 5: ABC turned through 180 degrees about O, P found with the compass on the
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
-#include <cmath>
-
 #include "core/figures.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 
@@ -34,21 +32,13 @@ void ticks_of_pair(int pair) {
 }
 
 // The segment O-R, which the ticks of C-R may have crossed.
-void segment_centre_to_r() {
-  line_between(kCentre, 6, pair_colour(3));
-}
+void segment_centre_to_r() { line_between(kCentre, 6, pair_colour(3)); }
 
 // A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
 // to `to`.
 void sector_at_centre(int from, int to, float colour) {
-  angle_from_points(kCentre, from, to);
-  HONSU = 0;
-  NAGASA = 50;
-  ITI = -1;
-  AAA_S.clear();
-  CCC2 = colour;
-  CCC3 = colour;
-  draw_angle_mark();
+  angle_mark(kCentre, from, to,
+             {.arcs = 0, .size = 50, .border = colour, .fill = colour, .side = -1});
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------
@@ -62,12 +52,13 @@ void triangle(int first, float colour, const char* labels) {
 
 // A compass arc about O through `through`, from its direction less `before` of a turn to its
 // direction plus `after`; `other` is the first ray of the angle that gives the direction.
-void compass_arc(int through, int other, float before, float after) {
-  angle_from_points(kO, other, through);
-  ITI = 1;
-  compute_angle_rays();
-  const float dx = X_A(through) - X_A(kO), dy = Y_A(through) - Y_A(kO);
-  rt_circle(X_A(kO), Y_A(kO), std::sqrt(dx * dx + dy * dy), 7, HH2 - before, HH2 + after, false);
+CompassStep arc_about_o(int through, int other, float before, float after) {
+  return {.centre = kO,
+          .radius = distance(through, kO),
+          .colour = 7,
+          .rays = {other, through},
+          .span = {before_ray2(before), past_ray2(after)},
+          .dot = 0};
 }
 
 }  // namespace
@@ -126,10 +117,12 @@ void show_rotation_q4() {
 void show_answer_q5_point_symmetry() {
   start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30});
   set_figure_frame(400, 50, 19, 11, 35);
+  // clang-format off
   const float grid[][3] = {
       {kA, 1, 6}, {kB, 4, 1}, {kC, 6, 5}, {kO, 8, 5},
       {kBeyond, 18, 5 - 10.0f / 7},  // on the line AO, 10 cells right of O
   };
+  // clang-format on
   for (const auto& g : grid) {
     const int i = static_cast<int>(g[0]);
     X_A(i) = g[1];
@@ -144,22 +137,21 @@ void show_answer_q5_point_symmetry() {
   text_cursor(3, XI1, YI1, "問5 解答");
 
   triangle(kA, 0, "A");
-  dot(X_A(kO), Y_A(kO), 6, 3);
-  text_at(3, X_A(kO) - 14, Y_A(kO) - 50, "O");
+  lettered_point(kO, -14, -50, 3, "O");
   wait_any_key();
 
   line_between(kA, kBeyond, 3);
   wait_any_key();
 
   // the compass: its point on O, first through A, then as far on the other side
-  dot(X_A(kO), Y_A(kO), 6, 7);
-  compass_arc(kA, kB, 0.03f, 0.03f);
+  dot_at(kO, 7);
+  compass_step(arc_about_o(kA, kB, 0.03f, 0.03f));
   wait_any_key();
 
-  compass_arc(kP, kQ, 0.02f, 0.03f);
+  compass_step(arc_about_o(kP, kQ, 0.02f, 0.03f));
   wait_any_key();
 
-  text_at(5, X_A(kP), Y_A(kP), "P");
+  label_at(kP, 0, 0, 5, "P");
   wait_any_key();
 
   line_between(kC, kR, 3);

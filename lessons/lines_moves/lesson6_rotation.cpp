@@ -4,8 +4,6 @@
 // pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the turning; question 4 follows.
 #include "lessons/lines_moves/lesson6_rotation.h"
 
-#include <cmath>
-
 #include "core/figures.h"
 
 namespace lines_moves {
@@ -28,14 +26,7 @@ void swept_arc(int i) {
     rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, false);
     return;
   }
-  angle_from_points(kCentre, i, i + 3);
-  ITI = -1;
-  HONSU = 1;
-  NAGASA = R_A(i);
-  CCC3 = c;
-  CCC2 = 15;
-  AAA_S.clear();
-  draw_angle_mark();
+  angle_mark(kCentre, i, i + 3, {.arcs = 1, .size = R_A(i), .border = 15, .fill = c, .side = -1});
 }
 
 // The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise. The turn
@@ -77,13 +68,10 @@ void setup_rotation_figure() {
   R_A(1) = 9 * SIZE;
   R_A(2) = 3 * SIZE;
   R_A(3) = 5 * SIZE;
-  H_A(1) = 180 * PI / 180;
-  H_A(2) = 240 * PI / 180;
-  H_A(3) = 140 * PI / 180;
-  for (int i = 1; i <= 3; ++i) {
-    X_A(i) = X_A(kCentre) + R_A(i) * std::cos(H_A(i));
-    Y_A(i) = Y_A(kCentre) - R_A(i) * std::sin(H_A(i));
-  }
+  H_A(1) = radians(180);
+  H_A(2) = radians(240);
+  H_A(3) = radians(140);
+  for (int i = 1; i <= 3; ++i) point_towards(i, kCentre, R_A(i), H_A(i));
   turn_steps = 0;
   turn_copy();
   X_SA(1) = "P";
@@ -93,12 +81,9 @@ void setup_rotation_figure() {
 
 void draw_rotation_state() {
   clear_figure_area(FigureArea::right_of_frame);
-  for (int i = 1; i <= 3; ++i) {
-    X_A(i + 3) = X_A(kCentre) + R_A(i) * std::cos(H_A(i + 3));
-    Y_A(i + 3) = Y_A(kCentre) - R_A(i) * std::sin(H_A(i + 3));
-  }
+  for (int i = 1; i <= 3; ++i) point_towards(i + 3, kCentre, R_A(i), H_A(i + 3));
 
-  ext_set_draw_width(0, 4);
+  PenWidth pen(4);
   for (int i = 1; i <= 3; ++i) {
     swept_arc(i);
     line_between(i, kCentre, pair_colour(i));
@@ -112,17 +97,19 @@ void draw_rotation_state() {
 
   polygon_corners_from(4, 3);
   const bool on_original = copy_on_original();
-  draw_polygon_as({.pen = 7, .outline = on_original ? 3.0f : 5.0f, .letter_colour = 5,
-                   .letter_distance = 0, .letters = on_original ? "" : "1"});
+  draw_polygon_as({.pen = 7,
+                   .outline = on_original ? 3.0f : 5.0f,
+                   .letter_colour = 5,
+                   .letter_distance = 0,
+                   .letters = on_original ? "" : "1"});
 
   // O: the text cursor stays where the definition left it
-  dot(X_A(kCentre), Y_A(kCentre), 3, 5);
+  dot_at(kCentre, 5, 3);
   CCC1 = 0;
   X = X_A(kCentre);
   Y = Y_A(kCentre);
   AA_S = "O";
   draw_rich_text();
-  ext_set_draw_width(0, 5);
 }
 
 void turn_triangle_keys() {

@@ -1,16 +1,15 @@
-// The lesson menus: each item line with the routines of its items. nullptr marks an item that
-// is not built yet (choosing it asks again); the comment names the routine that it will run.
+// The lesson menus: each item line with the routines of its items.
 // An item routine may read SENTAKU, the number chosen, to tell its items apart.
-#include "lessons/lines_moves/lines_moves.h"
-#include "lessons/lines_moves/lesson3_perpendicular.h"
-#include "lessons/lines_moves/lesson6_rotation.h"
-#include "lessons/lines_moves/lesson3_parallel.h"
-#include "lessons/lines_moves/lesson3_polygons.h"
-#include "lessons/lines_moves/lesson3_triangles.h"
-#include "lessons/lines_moves/lesson5_translation.h"
 #include "lessons/lines_moves/lesson2_distance_angles.h"
 #include "lessons/lines_moves/lesson2_lines_rays.h"
+#include "lessons/lines_moves/lesson3_parallel.h"
+#include "lessons/lines_moves/lesson3_perpendicular.h"
+#include "lessons/lines_moves/lesson3_polygons.h"
+#include "lessons/lines_moves/lesson3_triangles.h"
 #include "lessons/lines_moves/lesson4_figure_moves.h"
+#include "lessons/lines_moves/lesson5_translation.h"
+#include "lessons/lines_moves/lesson6_rotation.h"
+#include "lessons/lines_moves/lines_moves.h"
 
 namespace lines_moves {
 

@@ -7,6 +7,7 @@
 
 namespace lines_moves {
 
+// clang-format off
 Routine lesson_entries[6] = {
     lesson_map_search,  // 1
     lesson_lines_angles,  // 2
@@ -15,9 +16,10 @@ Routine lesson_entries[6] = {
     lesson_translation,  // 5
     lesson_rotation,    // 6
 };
+// clang-format on
 
 void show_main_menu() {
-  // item 7, and a lesson not built yet, only redraw the menu
+  // item 7, a value from 7.5 to just under 8, and a lesson not built yet only redraw the menu
   MainMenu menu;
   menu.items = {
       "1　なつみさんのいる場所はどこ?",
@@ -30,7 +32,6 @@ void show_main_menu() {
       "8　終了",
   };
   menu.entries.assign(std::begin(lesson_entries), std::end(lesson_entries));
-  menu.title_in_parts = true;
   run_main_menu(menu);
 }
 

@@ -24,22 +24,8 @@ namespace {
 const float kSqrt2 = std::sqrt(2.0f);
 const float kSqrt3 = std::sqrt(3.0f);
 
-// Point k = point j + s units in the direction theta (radians, counter-clockwise on the
-// screen).
-void step(int k, int j, float s, float theta) {
-  U_A(k) = U_A(j) + s * std::cos(theta);
-  V_A(k) = V_A(j) - s * std::sin(theta);
-}
-
-// The direction of point `to` seen from point `from` (segment_direction: sets PI, HHP, HH).
-float direction(int from, int to) {
-  ZX0 = U_A(from);
-  ZY0 = V_A(from);
-  ZX1 = U_A(to);
-  ZY1 = V_A(to);
-  segment_direction();
-  return HHP;
-}
+// Point k = point j + s units in the direction theta, of U(), V().
+void step(int k, int j, float s, float theta) { point_towards(k, j, s, theta, Table::work); }
 
 // theta1 + MUKI turns of `degrees`, with the PI that the last direction call set.
 float turned(float theta1, float degrees) { return theta1 + MUKI * degrees * PI / 180; }
@@ -51,17 +37,7 @@ void crossing(int m, int a, int b, int c, int d) {
   B = b;
   C = c;
   D = d;
-  AX = U_A(A);
-  AY = V_A(A);
-  BX = U_A(B);
-  BY = V_A(B);
-  CX = U_A(C);
-  CY = V_A(C);
-  DX = U_A(D);
-  DY = V_A(D);
-  line_intersection();
-  U_A(M) = AX2;
-  V_A(M) = AY2;
+  crossing_point(m, a, b, c, d, Table::work);
 }
 
 // The window's corners from the construction points, then the square and its window.
@@ -76,14 +52,14 @@ void window_and_draw(int fill) {
 // For the squares whose corner 1 is not the right angle: the window is built from corner 3
 // (the right angle), with HHP1 towards corner 2 and HHP2 towards corner 1.
 void directions_from_right_angle() {
-  HHP1 = direction(3, 2);
-  HHP2 = direction(3, 1);
+  HHP1 = direction(3, 2, Table::work);
+  HHP2 = direction(3, 1, Table::work);
 }
 
 // Corner 1 the right angle: corner 2 `to2` along the side laid towards (U(31), V(31)), in
 // the direction HHP1; corner 3 `to3` along HHP2, a quarter turn (by MUKI) from it.
 void legs_from_corner1(float to2, float to3) {
-  HHP1 = direction(1, 31);
+  HHP1 = direction(1, 31, Table::work);
   step(2, 1, to2, HHP1);
   HHP2 = turned(HHP1, 90);
   step(3, 1, to3, HHP2);
@@ -93,7 +69,7 @@ void legs_from_corner1(float to2, float to3) {
 // (U(31), V(31)), corner 3 (the right angle) `to3` along that side turned by `degrees`; then
 // HHP1 and HHP2 from corner 3.
 void hypotenuse_from_corner1(float to2, float degrees, float to3) {
-  const float theta1 = direction(1, 31);
+  const float theta1 = direction(1, 31, Table::work);
   step(2, 1, to2, theta1);
   step(3, 1, to3, turned(theta1, degrees));
   directions_from_right_angle();
@@ -140,7 +116,7 @@ void draw_set_square_30_hyp() {
 
 void draw_set_square_45_hyp() {
   R2 = R1 * kSqrt3;
-  R1 = R2 / kSqrt2;  // the leg
+  R1 = R2 / kSqrt2;                     // the leg
   hypotenuse_from_corner1(R2, 45, R1);  // 45 degrees, then the right angle
   const float d = R1 / 6;
   window_lines(3, 1, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);
@@ -149,7 +125,7 @@ void draw_set_square_45_hyp() {
 
 void draw_set_square_45_leg() {
   R2 = R1 * kSqrt3;
-  R1 = R2 / kSqrt2;  // the leg
+  R1 = R2 / kSqrt2;           // the leg
   legs_from_corner1(R1, R1);  // 45 degrees each
   const float d = R1 / 6;
   window_lines(1, 3, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);

@@ -1,7 +1,7 @@
 // Lesson 2, item ③: the answer of 問2 (2), the bisector of an angle XOY of 120°, built with
 // the same four steps as the construction of item ② but without its texts: the title, the
 // figure and one step per key, then the two halves marked equal.
-#include "lessons/ruler_compass/angle_bisector_figures.h"
+#include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
 
@@ -14,55 +14,53 @@ void show_answer_q2_obtuse() {
   const float grid[][2] = {{5, 1}, {3, 5}, {11, 1}};
   set_points(0, grid);
   to_screen(0, 2);
-  point_along(1, 0, 6 * SIZE, 120 * PI / 180);
+  point_towards(1, 0, 6 * SIZE, radians(120));
 
-  arc_rays(0, 2, 1);  // HH3 = 0 (OY), HH4 about 120°, HH5 about 60°
+  rays(0, 2, 1);  // HH3 = 0 (OY), HH4 about 120°, HH5 about 60°
   R1 = 3 * SIZE;
   R2 = 5 * SIZE;
   R3 = 7 * SIZE;
-  point_along(3, 0, R1, HH4);  // P on OX
-  point_along(4, 0, R1, HH3);  // Q on OY
-  point_along(5, 0, R2, HH5);  // R on the bisector
-  point_along(6, 0, R3, HH5);  // the end of the drawn bisector
+  point_towards(3, 0, R1, HH4);  // P on OX
+  point_towards(4, 0, R1, HH3);  // Q on OY
+  point_towards(5, 0, R2, HH5);  // R on the bisector
+  point_towards(6, 0, R3, HH5);  // the end of the drawn bisector
 
   line_between(0, 1, 0);
   line_between(0, 2, 0);
-  text_at(3, X_A(0) - 32, Y_A(0), "O");
-  text_at(3, X_A(1) - 14, Y_A(1) - 50, "X");
-  text_at(3, X_A(2) + 8, Y_A(2) - 25, "Y");
+  label_at(0, -32, 0, 3, "O");
+  label_at(1, -14, -50, 3, "X");
+  label_at(2, 8, -25, 3, "Y");
   wait_any_key();
 
   // the circle about O, clockwise from beyond OX through the inside of the angle to beyond OY
-  arc_rays(0, 4, 3);
-  R = point_distance(0, 3);
-  compass_step_at(0, R, HH2 - 0.03f, 0.03f, 7);
-  dot(X_A(3), Y_A(3), 6, 3);
-  text_at(3, X_A(3) - 10, Y_A(3) - 50, "P");
-  dot(X_A(4), Y_A(4), 6, 3);
-  text_at(3, X_A(4) + 10, Y_A(4), "Q");
+  R = distance(0, 3);
+  compass_step({.centre = 0,
+                .radius = R,
+                .colour = 7,
+                .rays = {4, 3},
+                .span = {before_ray2(0.03f), at_fraction(0.03f)}});
+  lettered_point(3, -10, -50, 3, "P");
+  lettered_point(4, 10, 0, 3, "Q");
   wait_any_key();
 
   // the circle about P around the direction to R
-  arc_rays(3, 2, 5);
-  R = point_distance(3, 5);
-  compass_step_at(3, R, HH2 - 0.05f, HH2 + 0.05f, 9);
+  R = distance(3, 5);
+  compass_step({.centre = 3, .radius = R, .colour = 9, .rays = {2, 5}, .span = around_ray2(0.05f)});
   wait_any_key();
 
   // the circle about Q around the direction to R
-  arc_rays(4, 5, 3);
-  R = point_distance(4, 5);
-  compass_step_at(4, R, HH1 - 0.03f, HH1 + 0.03f, 9);
+  R = distance(4, 5);
+  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
   wait_any_key();
 
   // R and the bisector
-  dot(X_A(5), Y_A(5), 6, 3);
-  text_at(3, X_A(5) + 30, Y_A(5) - 60, "R");
+  lettered_point(5, 30, -60, 3, "R");
   line_between(0, 6, 5);
   wait_any_key();
 
   // the two halves are equal: ∠ROP and ∠QOR, with larger dots than the lesson's other screens
-  equal_angle_dot(0, 5, 3, 5, 70, 12);
-  equal_angle_dot(0, 4, 5, 5, 70, 12);
+  equal_angle_dot(0, 5, 3, 70, 5, 12);
+  equal_angle_dot(0, 4, 5, 70, 5, 12);
 }
 
 }  // namespace ruler_compass

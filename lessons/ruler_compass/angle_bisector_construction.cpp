@@ -1,7 +1,7 @@
 // Lesson 2, item ②: the bisector of an angle XOY of about 38.7° built in four steps, one key
-// each: the circle about O that gives P and Q, the equal circles about P and Q that cross at R,
-// the ray OR. Then the two halves are marked equal and the textbook's 問2 is set.
-#include "lessons/ruler_compass/angle_bisector_figures.h"
+// each: the circle about O that gives P and Q, the circles of radius OP about P and Q that cross
+// at R, the ray OR. Then the two halves are marked equal and the textbook's 問2 is set.
+#include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
 
@@ -13,20 +13,23 @@ void draw_angle_xoy() {
   to_screen(0, 2);
 
   // OY is level to the right: HH3 = 0, HH4 = the direction of OX, HH5 half of it
-  arc_rays(0, 2, 1);
+  rays(0, 2, 1);
   R1 = 3 * SIZE;
-  R2 = 5 * SIZE;
-  R3 = 7 * SIZE;
-  point_along(3, 0, R1, HH4);  // P on OX
-  point_along(4, 0, R1, HH3);  // Q on OY
-  point_along(5, 0, R2, HH5);  // R on the bisector, as far from P as from Q
-  point_along(6, 0, R3, HH5);  // the end of the ray OR
+  point_towards(3, 0, R1, HH4);  // P on OX
+  point_towards(4, 0, R1, HH3);  // Q on OY
+  // R, the fourth corner of the rhombus OQRP: P moved by OQ, so OP away from both P and Q, on
+  // the bisector, and level with P (OQ is level)
+  X_A(5) = X_A(3) + (X_A(4) - X_A(0));
+  Y_A(5) = Y_A(3) + (Y_A(4) - Y_A(0));
+  R2 = distance(0, 5);
+  R3 = R2 + 2 * SIZE;
+  point_towards(6, 0, R3, HH5);  // the end of the ray OR, two cells beyond R
 
   line_between(0, 1, 0);
   line_between(0, 2, 0);
-  text_at(3, X_A(0) - 32, Y_A(0) - 25, "O");
-  text_at(3, X_A(1) + 8, Y_A(1) - 25, "X");
-  text_at(3, X_A(2) + 8, Y_A(2) - 25, "Y");
+  label_at(0, -32, -25, 3, "O");
+  label_at(1, 8, -25, 3, "X");
+  label_at(2, 8, -25, 3, "Y");
 }
 
 void show_angle_bisector_steps() {
@@ -37,42 +40,45 @@ void show_angle_bisector_steps() {
   // ① the circle about O: through the inside of the angle, from beyond OX to beyond OY
   text_below(3, "①");
   text_after(0, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
-  arc_rays(0, 4, 3);
-  R = point_distance(0, 3);
-  compass_step_at(0, R, HH2 - 0.03f, 0.03f, 7);
-  dot(X_A(3), Y_A(3), 6, 3);
-  text_at(3, X_A(3) - 10, Y_A(3) - 50, "P");
-  dot(X_A(4), Y_A(4), 6, 3);
-  text_at(3, X_A(4) + 10, Y_A(4), "Q");
+  R = distance(0, 3);
+  compass_step({.centre = 0,
+                .radius = R,
+                .colour = 7,
+                .rays = {4, 3},
+                .span = {before_ray2(0.03f), at_fraction(0.03f)}});
+  lettered_point(3, -10, -50, 3, "P");
+  lettered_point(4, 10, 0, 3, "Q");
   wait_any_key();
 
-  // ② the circle about P, around the direction to R (just below the +x direction)
+  // ② the circle about P of radius OP, around the direction to R: level to the right, so HH2
+  // is exactly 1 and the end past it the constant 0.05
   text_below(3, "②");
   text_after(0, "Pを中心として、半径OPの円をかく。");
-  arc_rays(3, 2, 5);
-  R = point_distance(3, 5);
-  compass_step_at(3, R, 1 + HH2 - 0.05f, HH2 + 0.05f, 9);
+  R = distance(0, 3);
+  compass_step({.centre = 3,
+                .radius = R,
+                .colour = 9,
+                .rays = {2, 5},
+                .span = {before_ray2(0.05f), at_fraction(0.05f)}});
   wait_any_key();
 
   // ③ the circle about Q of the same radius: it crosses the last one at R
   text_below(3, "③");
   text_after(0, "Qを中心として、半径OPの円をかく。");
-  arc_rays(4, 5, 3);
-  R = point_distance(4, 5);
-  compass_step_at(4, R, HH1 - 0.03f, HH1 + 0.03f, 9);
+  R = distance(0, 3);
+  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
   wait_any_key();
 
   // ④ R and the ray OR, two cells beyond R
   text_below(3, "④");
   text_after(0, "交点をRとして、半直線ORをひく。");
-  dot(X_A(5), Y_A(5), 6, 3);
-  text_at(3, X_A(5) + 10, Y_A(5) - 60, "R");
+  lettered_point(5, 10, -60, 3, "R");
   line_between(0, 6, 5);
   wait_any_key();
 
   // the two halves are equal: ∠ROP and ∠QOR
-  equal_angle_dot(0, 5, 3, 5, 70);
-  equal_angle_dot(0, 4, 5, 5, 70);
+  equal_angle_dot(0, 5, 3, 70, 5);
+  equal_angle_dot(0, 4, 5, 70, 5);
   wait_any_key();
 
   text_cursor(3, XI1, GY2, "教科書P161 問2 をやろう。");

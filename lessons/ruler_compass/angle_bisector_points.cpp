@@ -3,7 +3,7 @@
 //   are built up piece by piece, then those of three more points of the bisector are added.
 // ② The converse: the same points with their equal perpendiculars on the bare angle turn out to
 //   lie on one ray, and the bisector is drawn through them.
-#include "lessons/ruler_compass/angle_bisector_figures.h"
+#include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
 
@@ -13,22 +13,7 @@ namespace {
 // (its feet on OA and OB follow it).
 constexpr int kO = 0, kA = 1, kB = 2, kEnd = 20, kP = 3;
 
-void point_dot(int n) { dot(X_A(n), Y_A(n), 6, 3); }
-
-void label_p() {
-  point_dot(kP);
-  text_at(3, X_A(kP) - 10, Y_A(kP) - 50, "P");
-}
-
-// The right-angle mark at a foot, between the side towards its end and the perpendicular up
-// to the bisector point.
-void right_angle_at(int foot, int side_end, int point) {
-  angle_from_points(foot, side_end, point);
-  CCC2 = 5;
-  NAGASA = 20;
-  ITI = -1;
-  draw_right_angle_mark();
-}
+void label_p() { lettered_point(kP, -10, -50, 3, "P"); }
 
 // One centred tick of P's colour on the segment from a to b (two: at the middle and 8 further).
 void p_ticks(int a, int b, float count) { equal_ticks(a, b, 5, count, 15, -8); }
@@ -39,8 +24,8 @@ void p_group(bool p_first) {
   if (p_first) label_p();
   line_between(kP, kP + 1, 0);
   line_between(kP, kP + 2, 0);
-  right_angle_at(kP + 1, kA, kP);
-  right_angle_at(kP + 2, kB, kP);
+  right_angle(kP + 1, kA, kP);
+  right_angle(kP + 2, kB, kP);
   p_ticks(kP, kP + 1, 1);
   p_ticks(kP, kP + 2, 1);
   if (!p_first) label_p();
@@ -53,9 +38,9 @@ void perpendicular_group(int m, float h) {
   line_between(m, m + 2, 0);
   equal_ticks(m, m + 1, 7, h, 15, -20);
   equal_ticks(m, m + 2, 7, h, 15, -20);
-  right_angle_at(m + 1, kA, m);
-  right_angle_at(m + 2, kB, m);
-  point_dot(m);
+  right_angle(m + 1, kA, m);
+  right_angle(m + 2, kB, m);
+  dot_at(m, 3);
 }
 
 // The three further points, at 4, 3 and 2 cells along the bisector: a key before each.
@@ -76,14 +61,14 @@ void sides() {
 }
 
 void letters() {
-  text_at(3, X_A(kO) - 32, Y_A(kO) - 25, "O");
-  text_at(3, X_A(kA) + 8, Y_A(kA) - 25, "A");
-  text_at(3, X_A(kB) + 8, Y_A(kB) - 25, "B");
+  label_at(kO, -32, -25, 3, "O");
+  label_at(kA, 8, -25, 3, "A");
+  label_at(kB, 8, -25, 3, "B");
 }
 
 void equal_halves() {
-  equal_angle_dot(kO, kP + 2, kP, 5, 70);  // between OB and OP
-  equal_angle_dot(kO, kP, kP + 1, 5, 70);  // between OP and OA
+  equal_angle_dot(kO, kP + 2, kP, 70, 5);  // between OB and OP
+  equal_angle_dot(kO, kP, kP + 1, 70, 5);  // between OP and OA
 }
 
 }  // namespace
@@ -103,7 +88,7 @@ void show_bisector_points() {
   const float grid[][2] = {{1, 1}, {4, 5}, {6, 1}};
   set_points(kO, grid);
   to_screen(kO, kB);
-  arc_rays(kO, kB, kA);  // OB level to the right: HH3 = 0; HH5 the bisector
+  rays(kO, kB, kA);  // OB level to the right: HH3 = 0; HH5 the bisector
 
   // the points of the bisector at 6, 5, 4, 3 and 2 cells, then every point's feet on OA and
   // OB; all before the figure, which covers the background dots that the feet leave
@@ -113,22 +98,14 @@ void show_bisector_points() {
   R4 = 5 * SIZE;
   R = 6 * SIZE;
   const float bisector = HH5;
-  point_along(kEnd, kO, R, bisector);
-  point_along(kP, kO, R4, bisector);
-  point_along(6, kO, R3, bisector);
-  point_along(9, kO, R2, bisector);
-  point_along(12, kO, R1, bisector);
+  point_towards(kEnd, kO, R, bisector);
+  point_towards(kP, kO, R4, bisector);
+  point_towards(6, kO, R3, bisector);
+  point_towards(9, kO, R2, bisector);
+  point_towards(12, kO, R1, bisector);
   for (int m : {kP, 6, 9, 12}) {
     for (int side : {kA, kB}) {
-      AX = X_A(kO);
-      AY = Y_A(kO);
-      BX = X_A(side);
-      BY = Y_A(side);
-      CX = X_A(m);
-      CY = Y_A(m);
-      perpendicular_foot();
-      X_A(m + side) = EX;
-      Y_A(m + side) = EY;
+      foot_point(m + side, kO, side, m);
     }
   }
   draw_bisector_figure();
@@ -138,12 +115,16 @@ void show_bisector_points() {
   label_p();
   wait_any_key();
   line_between(kP, kP + 1, 0);
-  right_angle_at(kP + 1, kA, kP);
+  right_angle(kP + 1, kA, kP);
   wait_any_key();
 
   // the circle about O through the foot on OA passes through the foot on OB too
-  arc_rays(kO, kP + 2, kP + 1);
-  rt_circle(X_A(kO), Y_A(kO), point_distance(kO, kP + 1), 9, HH2 - 0.03f, 0.03f);
+  compass_step({.centre = kO,
+                .radius = distance(kO, kP + 1),
+                .colour = 9,
+                .rays = {kP + 2, kP + 1},
+                .span = {before_ray2(0.03f), at_fraction(0.03f)},
+                .dot = 0});
   wait_any_key();
   p_ticks(kO, kP + 1, 2);
   p_ticks(kO, kP + 2, 2);
@@ -155,7 +136,7 @@ void show_bisector_points() {
   p_ticks(kP, kP + 1, 1);
   p_ticks(kP, kP + 2, 1);
   wait_any_key();
-  right_angle_at(kP + 2, kB, kP);
+  right_angle(kP + 2, kB, kP);
   wait_any_key();
 
   clear_figure_area();
@@ -167,7 +148,7 @@ void show_bisector_points() {
 
   further_points();
   wait_any_key();
-  point_dot(kO);
+  dot_at(kO, 3);
   wait_any_key();
 
   // ② the converse, on the bare angle
@@ -180,7 +161,7 @@ void show_bisector_points() {
   p_group(true);
   further_points();
   wait_any_key();
-  point_dot(kO);
+  dot_at(kO, 3);
   wait_any_key();
   line_between(kO, kEnd, 3);
   wait_any_key();

@@ -3,11 +3,9 @@
 // by a short block of text at the left and marked by a filled sector with its size.
 #include <cmath>
 
-#include "lessons/ruler_compass/angle_construction.h"
+#include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
-
-using namespace angles;
 
 namespace {
 
@@ -21,14 +19,14 @@ void set_points_q2() {
   X_A(3) = X_A(1) + 4;  // C
   Y_A(3) = Y_A(1) + 4 * std::sqrt(3.0f);
   to_screen(1, 3);
-  point_from(4, 1, 3, 60);  // on AC, where the 3-cell arc from A crosses it
-  X_A(5) = X_A(1) + SIZE * 3;  // on AB, the same arc
+  point_towards(4, 1, 3 * SIZE, radians(60));  // on AC, where the 3-cell arc from A crosses it
+  X_A(5) = X_A(1) + SIZE * 3;                  // on AB, the same arc
   Y_A(5) = Y_A(1);
-  point_from(6, 1, 6, 30);   // the arcs from 4 and 5 cross here
-  point_from(7, 1, 9, 30);   // D, the end of the 30° ray
-  point_from(8, 1, 3, 30);   // on AD, the 3-cell arc from A
-  point_from(9, 1, 6, 15);   // the arcs from 8 and 5 cross here
-  point_from(10, 1, 9, 15);  // E, the end of the 15° ray
+  point_towards(6, 1, 6 * SIZE, radians(30));   // the arcs from 4 and 5 cross here
+  point_towards(7, 1, 9 * SIZE, radians(30));   // D, the end of the 30° ray
+  point_towards(8, 1, 3 * SIZE, radians(30));   // on AD, the 3-cell arc from A
+  point_towards(9, 1, 6 * SIZE, radians(15));   // the arcs from 8 and 5 cross here
+  point_towards(10, 1, 9 * SIZE, radians(15));  // E, the end of the 15° ray
 }
 
 // A numbered block at the left: its number in colour 3 and its heading in colour 7 on one
@@ -48,59 +46,82 @@ void show_answer_q2_60_30_15() {
   set_points_q2();
   wait_any_key();
 
-  ruler_line(1, 2, 0);
-  point_mark(1, 3, "A");
-  point_mark(2, 3, "B");
+  line_between(1, 2, 0);
+  lettered_point(1, -14, 10, 3, "A");
+  lettered_point(2, -14, 10, 3, "B");
   wait_any_key();
 
   // ① 60°: the equilateral triangle ABC
   text_block("①", "正三角形", "点A,Bを中心とする", "半径ABの円の交点を求める。", 60);
   wait_any_key();
-  compass_step_at(1, 8 * SIZE, 0.80333334f, 0.03f, 7);
+  // clang-format off
+  compass_steps({
+      {.centre = 1, .radius = 8 * SIZE, .colour = 7,
+       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
+      {.centre = 2, .radius = 8 * SIZE, .colour = 7,
+       .span = {at_fraction(0.47f), at_fraction(0.69666666f)}},
+  });
+  // clang-format on
+  lettered_point(3, -14, -50, 3, "C");
+  line_between(1, 3, 0);
+  line_between(3, 2, 0);
   wait_any_key();
-  compass_step_at(2, 8 * SIZE, 0.47f, 0.69666666f, 7);
-  wait_any_key();
-  point_mark(3, 3, "C", true);
-  ruler_line(1, 3, 0);
-  ruler_line(3, 2, 0);
-  wait_any_key();
-  CCC1 = 0;
   angle_mark(1, 2, 3,
-             {.border = 0, .fill = 12, .size = 90, .count = 0, .label = "60%", .dx = -20, .dy = -30});
+             {.arcs = 0,
+              .size = 90,
+              .border = 0,
+              .fill = 12,
+              .label = "60%",
+              .label_colour = 0,
+              .dx = -20,
+              .dy = -30});
   wait_any_key();
 
   // ② 30°: the bisector AD of ∠BAC
   text_block("②", "30%の角", "∠BAC=60% だから", "∠BACの二等分線をかく。");
   wait_any_key();
-  HH1 = 0.03f;
-  HH2 = 0.80333334f;
-  compass_step_at(1, 3 * SIZE, HH2, HH1, 9);
-  wait_any_key();
-  const float r30 = point_distance(4, 6);
-  arc_rays(4, 6, 6);
-  compass_step_at(4, r30, HH1 - 0.05f, HH1 + 0.05f - 1, 9);  // straddles the +x direction
-  wait_any_key();
-  compass_through(5, 6, 6, r30, 9, 0.05f);
-  wait_any_key();
-  point_mark(7, 3, "D", true);
-  ruler_line(1, 7, 0);
-  CCC1 = 7;
-  angle_mark(1, 2, 7, {.border = 0, .fill = 7, .size = 100, .count = 0, .label = "30%", .dy = -10});
+  const float r30 = distance(4, 6);
+  // clang-format off
+  compass_steps({
+      {.centre = 1, .radius = 3 * SIZE, .colour = 9,
+       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
+      // about 4: straddles the +x direction
+      {.centre = 4, .radius = r30, .colour = 9, .rays = {6, 6},
+       .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
+      {.centre = 5, .radius = r30, .colour = 9, .rays = {6, 6}, .span = past_both(0.05f)},
+  });
+  // clang-format on
+  lettered_point(7, -14, -50, 3, "D");
+  line_between(1, 7, 0);
+  // "30%" in its sector's colour stands off the sector, clear of the 15° sector drawn over
+  // the lower half of this one and of the "15%" beyond it
+  angle_mark(1, 2, 7,
+             {.arcs = 0,
+              .size = 100,
+              .border = 0,
+              .fill = 7,
+              .label = "30%",
+              .label_colour = 7,
+              .dx = 15,
+              .dy = -30});
   wait_any_key();
 
   // ③ 15°: the bisector AE of ∠BAD
   text_block("③", "15%の角", "∠BAD=30% だから", "∠BADの二等分線をかく。");
   wait_any_key();
-  const float r15 = point_distance(8, 9);
-  arc_rays(8, 9, 9);
-  compass_step_at(8, r15, HH1 - 0.05f, HH1 + 0.05f - 1, 3);  // straddles the +x direction
-  wait_any_key();
-  compass_through(5, 9, 9, r15, 3, 0.05f);
-  wait_any_key();
-  point_mark(10, 3, "E", true);
-  ruler_line(1, 10, 0);
-  CCC1 = 3;
-  angle_mark(1, 2, 10, {.border = 0, .fill = 3, .size = 110, .count = 0, .label = "15%"});
+  const float r15 = distance(8, 9);
+  // clang-format off
+  compass_steps({
+      // about 8: straddles the +x direction
+      {.centre = 8, .radius = r15, .colour = 3, .rays = {9, 9},
+       .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
+      {.centre = 5, .radius = r15, .colour = 3, .rays = {9, 9}, .span = past_both(0.05f)},
+  });
+  // clang-format on
+  lettered_point(10, -14, -50, 3, "E");
+  line_between(1, 10, 0);
+  angle_mark(1, 2, 10,
+             {.arcs = 0, .size = 110, .border = 0, .fill = 3, .label = "15%", .label_colour = 3});
 }
 
 }  // namespace ruler_compass

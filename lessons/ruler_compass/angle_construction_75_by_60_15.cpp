@@ -1,11 +1,9 @@
 // Lesson 5, item ④: the second way to 75°, as 60° + 15°. Two equilateral triangles side by
 // side on the given ray give 60° and 120°; bisecting the angle between them gives 90°, and
 // bisecting the angle between 60° and 90° gives 75°.
-#include "lessons/ruler_compass/angle_construction.h"
+#include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
-
-using namespace angles;
 
 void set_points_60_15() {
   X_A(0) = 4;  // O, the vertex
@@ -25,67 +23,66 @@ void set_points_60_15() {
       {5, 75},   // 9 where the arcs from 4 and 8 cross
       {6, 75},   // 10 the end of the 75° ray
   };
-  for (int i = 0; i < 9; ++i) point_from(2 + i, 0, kPolar[i][0], kPolar[i][1]);
+  for (int i = 0; i < 9; ++i) point_towards(2 + i, 0, kPolar[i][0] * SIZE, radians(kPolar[i][1]));
 }
 
 void show_angle_75_by_60_15() {
-  clear_screen();
-  XI1 = 40;  // the outer margin XI0 is not this screen's
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(0, XI1, YI1, "(2) 75%");
+  // the outer margin XI0 is not this screen's
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "(2) 75%", .title_colour = 0});
 
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_60_15();
   rt_line(X_A(0), Y_A(0), X_A(1) + SIZE, Y_A(1), false, 0);
-  point_mark(0, 0, "O");
+  lettered_point(0, -14, 10, 0, "O");
   wait_any_key();
 
   text_at(3, XI2 + 40, YI1, "(60%+15%)");
   wait_any_key();
 
-  // 60°: the equilateral triangle O-1-2
-  arc_rays(0, 2, 2);
-  compass_step_at(0, 4 * SIZE, HH2 - 0.02f, 0.02f, 7);
-  wait_any_key();
-  compass_through(1, 2, 0, 4 * SIZE, 7, 0.02f);
-  wait_any_key();
-  ruler_line(0, 2, 0);
-  CCC1 = 5;
-  angle_mark(0, 1, 2, {.fill = 3, .size = 50, .count = 1, .label = "60%"});
+  // 60°: the equilateral triangle O-1-2; the arc about O runs from just before the ray to 2
+  // to just past the given ray, the +x direction
+  // clang-format off
+  compass_steps({
+      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {2, 2},
+       .span = {before_ray2(0.02f), at_fraction(0.02f)}},
+      {.centre = 1, .radius = 4 * SIZE, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
+  });
+  // clang-format on
+  line_between(0, 2, 0);
+  angle_mark(0, 1, 2,
+             {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "60%", .label_colour = 5});
   wait_any_key();
 
   // 120°: the equilateral triangle O-2-3
-  compass_through(0, 2, 3, 4 * SIZE, 7, 0.02f);
-  wait_any_key();
-  compass_through(2, 3, 0, 4 * SIZE, 7, 0.02f);
-  wait_any_key();
-  ruler_line(0, 3, 0);
-  CCC1 = 3;
-  angle_mark(0, 2, 3, {.fill = 3, .size = 50, .count = 1, .label = "60%"});
+  compass_steps({
+      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {2, 3}, .span = past_both(0.02f)},
+      {.centre = 2, .radius = 4 * SIZE, .colour = 7, .rays = {3, 0}, .span = past_both(0.02f)},
+  });
+  line_between(0, 3, 0);
+  angle_mark(0, 2, 3,
+             {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "60%", .label_colour = 3});
   wait_any_key();
 
   // 90°: the bisector of the angle 2-O-3
-  compass_through(0, 4, 5, 2 * SIZE, 9, 0.02f);
-  wait_any_key();
-  const float r90 = point_distance(4, 6);
-  compass_through(4, 6, 6, r90, 9);
-  wait_any_key();
-  compass_through(5, 6, 6, r90, 9);
-  wait_any_key();
-  ruler_line(0, 7, 3);
-  angle_mark(0, 4, 8, {.border = 15, .fill = 3, .size = 110, .count = 1, .label = "30%"});
+  const float r90 = distance(4, 6);
+  compass_steps({
+      {.centre = 0, .radius = 2 * SIZE, .colour = 9, .rays = {4, 5}, .span = past_both(0.02f)},
+      {.centre = 4, .radius = r90, .colour = 9, .rays = {6, 6}},
+      {.centre = 5, .radius = r90, .colour = 9, .rays = {6, 6}},
+  });
+  line_between(0, 7, 3);
+  angle_mark(0, 4, 8, {.arcs = 1, .size = 110, .border = 15, .fill = 3, .label = "30%"});
   wait_any_key();
 
   // 75°: the bisector of the angle between 60° and 90°
-  const float r75 = point_distance(4, 9);
-  compass_through(4, 9, 9, r75, 5);
-  wait_any_key();
-  compass_through(8, 9, 9, r75, 5);
-  wait_any_key();
-  ruler_line(0, 10, 5);
-  CCC1 = 5;
-  angle_mark(0, 4, 9, {.fill = 5, .size = 180, .count = 1, .label = "15%"});
+  const float r75 = distance(4, 9);
+  compass_steps({
+      {.centre = 4, .radius = r75, .colour = 5, .rays = {9, 9}},
+      {.centre = 8, .radius = r75, .colour = 5, .rays = {9, 9}},
+  });
+  line_between(0, 10, 5);
+  angle_mark(0, 4, 9,
+             {.arcs = 1, .size = 180, .border = 15, .fill = 5, .label = "15%", .label_colour = 5});
 }
 
 }  // namespace ruler_compass

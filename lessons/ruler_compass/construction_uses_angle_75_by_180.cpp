@@ -1,8 +1,6 @@
 // Lesson 5, item ⑤: 75° as 180° - 60° - 45°. On a straight line through O: 60° on the right by
 // an equilateral triangle, the perpendicular at O and the bisection of the right angle on the
 // left for 45°; what lies between the 60° ray and the 45° ray is 75°. One arc or line per key.
-#include <cmath>
-
 #include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
@@ -21,22 +19,12 @@ constexpr float kBaseAndPerpendicular[][2] = {
 
 // Point n at `cells` cells from O and `degrees` counter-clockwise from the +x direction.
 void from_o(int n, float cells, float degrees) {
-  const float a = degrees * PI / 180;
-  X_A(n) = X_A(0) + cells * SIZE * std::cos(a);
-  Y_A(n) = Y_A(0) - cells * SIZE * std::sin(a);
+  point_towards(n, 0, cells * SIZE, radians(degrees));
 }
 
-// The angle at O from the ray to point ray1 counter-clockwise to the ray to point ray2: one
-// arc of radius size - 8 and the label, in `colour`.
-void mark_angle(int ray1, int ray2, float colour, float size, const char* label) {
-  angle_from_points(0, ray1, ray2);
-  CCC1 = colour;
-  CCC3 = colour;
-  NAGASA = size;
-  HONSU = 1;
-  ITI = 1;
-  AAA_S = label;
-  draw_angle_mark();
+// An angle's mark at O: one arc of radius size - 8 and the label, in `colour`.
+AngleMark one_arc(float colour, float size, const char* label) {
+  return {.arcs = 1, .size = size, .fill = colour, .label = label, .label_colour = colour};
 }
 
 }  // namespace
@@ -52,61 +40,54 @@ void set_points_180_60_45() {
 }
 
 void show_angle_75_by_180() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(0, XI1, YI1, "(3) 75%");
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "(3) 75%", .title_colour = 0});
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_180_60_45();
   rt_line(GX1, Y_A(1), X_A(1) + SIZE, Y_A(1), false, 0);  // the straight line
-  dot(X_A(0), Y_A(0), 6, 0);
-  text_at(0, X_A(0) - 14, Y_A(0) + 10, "O");
+  lettered_point(0, -14, 10, 0, "O");
   wait_any_key();
   text_after(3, "(180%-60%-45%)", 40);
   wait_any_key();
 
-  // 60°: the equilateral triangle on O and point 1
+  // 60°: the equilateral triangle on O and point 1; the ray to 1 is the +x direction, so the
+  // arc about O ends 0.02 past it
   R1 = 4 * SIZE;
-  arc_rays(0, 1, 2);
-  compass_step_at(0, R1, HH2 - 0.02f, 0.02f, 7);  // HH1 is 1 here: the end is written 0.02
-  wait_any_key();
-  arc_rays(1, 2, 0);
-  compass_step_at(1, R1, HH2 - 0.02f, HH1 + 0.02f, 7);
-  wait_any_key();
+  // clang-format off
+  compass_steps({
+      {.centre = 0, .radius = R1, .colour = 7, .rays = {1, 2},
+       .span = {before_ray2(0.02f), at_fraction(0.02f)}},
+      {.centre = 1, .radius = R1, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
+  });
+  // clang-format on
   line_between(0, 2, 5);
-  mark_angle(1, 2, 3, 50, "60%");
+  angle_mark(0, 1, 2, one_arc(3, 50, "60%"));
   wait_any_key();
 
-  // the perpendicular at O
-  R1 = 2 * SIZE;
-  HH2 = 0.5f;  // towards point 4
-  HH1 = 0;     // towards point 3
-  compass_step_at(0, R1, HH2 - 0.02f, HH1 + 0.02f, 9);
-  wait_any_key();
-  R1 = point_distance(3, 5);
-  arc_rays(3, 5, 4);
-  compass_step_at(3, R1, HH1 - 0.03f, HH1 + 0.03f, 9);
-  wait_any_key();
-  arc_rays(4, 3, 5);
-  compass_step_at(4, R1, HH2 - 0.03f, HH2 + 0.03f, 9);
-  wait_any_key();
+  // the perpendicular at O: the half circle over O from just below point 4 (0.5 of a turn) to
+  // just below point 3 (0), then equal arcs about 3 and 4 that cross at 5
+  R1 = distance(3, 5);
+  // clang-format off
+  compass_steps({
+      {.centre = 0, .radius = 2 * SIZE, .colour = 9,
+       .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
+      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 4}, .span = around_ray1(0.03f)},
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {3, 5}, .span = around_ray2(0.03f)},
+  });
+  // clang-format on
   line_between(0, 6, 0);
   wait_any_key();
 
   // 45°: the right angle on the left bisected
-  R1 = point_distance(7, 8);
-  arc_rays(7, 8, 4);
-  compass_step_at(7, R1, HH1 - 0.03f, HH1 + 0.03f, 9);
-  wait_any_key();
-  arc_rays(4, 7, 8);
-  compass_step_at(4, R1, HH2 - 0.03f, HH2 + 0.03f, 9);
-  wait_any_key();
+  R1 = distance(7, 8);
+  compass_steps({
+      {.centre = 7, .radius = R1, .colour = 9, .rays = {8, 4}, .span = around_ray1(0.03f)},
+      {.centre = 4, .radius = R1, .colour = 9, .rays = {7, 8}, .span = around_ray2(0.03f)},
+  });
   line_between(0, 9, 5);
-  mark_angle(8, 4, 3, 50, "45%");
+  angle_mark(0, 8, 4, one_arc(3, 50, "45%"));
   wait_any_key();
 
-  mark_angle(2, 8, 5, 60, "75%");  // what remains
+  angle_mark(0, 2, 8, one_arc(5, 60, "75%"));  // what remains
 }
 
 }  // namespace ruler_compass

@@ -13,19 +13,17 @@ namespace {
 // In cells of 30: C, D, the sample bridge's ends, A (D moved up by the river's width).
 constexpr float kPoints[][2] = {{16, 10}, {3, 2}, {13, 4}, {13, 8}, {3, 6}};  // 1 .. 5
 // The banks and the river: bottom, lower edge of the river, upper edge, top; left and right.
+// clang-format off
 constexpr float kBanks[][2] = {{0, 0}, {18, 0}, {0, 4}, {18, 4},
                                {0, 8}, {18, 8}, {0, 12}, {18, 12}};  // 21 .. 28
+// clang-format on
 
 void the_frame(float grid) { set_figure_frame(680, 30, 18, 12, 30, grid); }
 
 }  // namespace
 
 void show_bridge_problem() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = 66;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
   text_cursor(0, XI0, YI1, "CとDの間を移動できるように、川に");
   text_below_margin(0, "垂直に橋をかけます。移動する");
   text_below_margin(0, "道のりを最短にするには、どこに橋を");
@@ -54,10 +52,8 @@ void show_bridge_problem() {
   box_between(27, 26, 13);  // the upper bank
   box_between(25, 24, 11);  // the river
   box_between(23, 22, 13);  // the lower bank
-  point_dot(1, 3);
-  text_at(3, X_A(1) - 32, Y_A(1) - 50, "家C");
-  point_dot(2, 3);
-  text_at(3, X_A(2) - 32, Y_A(2) + 10, "家D");
+  lettered_point(1, -32, -50, 3, "家C");
+  lettered_point(2, -32, 10, 3, "家D");
   text_at(0, X_A(25) + SIZE / 2, Y_A(25) + SIZE, "川");
   polyline({2, 3, 4, 1}, 0);  // one way across
   text_at(0, X_A(4) + SIZE / 2, Y_A(4) + 1.5f * SIZE, "橋");
@@ -69,7 +65,7 @@ void show_bridge_problem() {
   text_below_margin(7, "①", 60);
   text_cursor(0, XI1, YI1, "Dから橋の長さだけ上に点Aをとる");
   line_between(2, 5, 3);
-  point_mark(5, 3, "A", Place::above);
+  lettered_point(5, -14, -50, 3, "A");
   wait_any_key();
   text_below(0, "DA+AC が最短の道のりになる");
   line_between(5, 1, 3);
@@ -77,12 +73,12 @@ void show_bridge_problem() {
 
   text_below_margin(7, "②", 60);
   text_cursor(0, XI1, YI1, "川の上端とACとの交点をPとする");
-  point_mark(7, 5, "P", Place::above);
+  lettered_point(7, -14, -50, 5, "P");
   wait_any_key();
 
   text_below_margin(7, "③", 60);
   text_cursor(3, XI1, YI1, "川に垂直にPQをひく");
-  point_mark(6, 5, "Q", Place::below);
+  lettered_point(6, -14, 10, 5, "Q");
   line_between(7, 6, 5);
   wait_any_key();
   line_between(2, 6, 5);

@@ -11,10 +11,16 @@ namespace {
 
 // In cells of 30: l's left end, A, B; the foot and A'; the arcs' centres on l, their crossing
 // below l and the end of the perpendicular; the grass.
+// clang-format off
 constexpr float kGiven[][2] = {{0, 6}, {6, 10}, {16, 8}};   // 0 .. 2
+// clang-format on
+// clang-format off
 constexpr float kFootAndImage[][2] = {{6, 6}, {6, 2}};      // 4, 5
+// clang-format on
 constexpr float kArcs[][2] = {{3, 6}, {9, 6}, {6, 3}, {6, 1}};  // 11 .. 14
+// clang-format off
 constexpr float kGrass[][2] = {{0, 12}, {18, 6}};           // 21, 22
+// clang-format on
 
 constexpr float kMargin = 0.03f;  // every arc reaches this far beyond its targets
 constexpr float kCompass = 7;     // the colour of every centre and arc
@@ -24,36 +30,31 @@ constexpr float kCompass = 7;     // the colour of every centre and arc
 // the 1 -> 0 boundary is carried to the other side.
 void arc_across(int centre, int t1, int t2) {
   CCC2 = kCompass;
-  arc_rays(centre, t1, t2);
+  rays(centre, t1, t2);
   if (HH2 - kMargin < 0) HH2 = HH2 + 1;
   if (HH1 + kMargin > 1) HH1 = HH1 - 1;
-  compass_step_at(centre, R1, HH2 - kMargin, HH1 + kMargin, CCC2);
+  // no rays: HH1 and HH2 as just carried
+  compass_step({.centre = centre, .radius = R1, .colour = CCC2, .span = past_both(kMargin)});
 }
 
 // The short arc about point `centre` around its expected crossing, point `target`.
 void arc_around(int centre, int target) {
   CCC2 = kCompass;
-  ZX0 = X_A(centre);
-  ZY0 = Y_A(centre);
-  ZX1 = X_A(target);
-  ZY1 = Y_A(target);
-  segment_direction();
-  HHP = 1 - HHP / (2 * PI);
+  HHP = 1 - direction(centre, target) / (2 * PI);
   HHP1 = HHP - kMargin;
   if (HHP1 < 0) HHP1 = HHP1 + 1;
   HHP2 = HHP + kMargin;
   if (HHP2 > 1) HHP2 = HHP2 - 1;
-  compass_step_at(centre, R1, HHP1, HHP2, CCC2);
+  compass_step({.centre = centre,
+                .radius = R1,
+                .colour = CCC2,
+                .span = {at_fraction(HHP1), at_fraction(HHP2)}});
 }
 
 }  // namespace
 
 void show_answer_q1_reflection() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0 + 36;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
   text_cursor(7, XI0, YI1, "問1 解答");
   text_below_margin(7, "①");
   text_after(3, "点A'の作図");
@@ -80,22 +81,22 @@ void show_answer_q1_reflection() {
   X_A(3) = AX2;
   Y_A(3) = AY2;
 
-  box_between(21, 22, 13);                                                  // the grass
+  box_between(21, 22, 13);                                               // the grass
   rt_line(X_A(21), Y_A(22), X_A(22), Y_A(22) + SIZE, false, 11, 2, 11);  // the river, one cell
-  point_mark(1, 3, "A", Place::above);
-  point_mark(2, 3, "B", Place::above);
+  lettered_point(1, -14, -50, 3, "A");
+  lettered_point(2, -14, -50, 3, "B");
   rt_line(X_A(0), Y_A(0), X_A(22), Y_A(0), false, 0);  // l
-  text_at(0, X_A(0), Y_A(0) - 50, "l");
+  label_at(0, 0, -50, 0, "l");
   wait_any_key();
 
   text_below(0, "点Aから直線lへの垂線をひく");
   wait_any_key();
-  R1 = point_distance(1, 12);
+  R1 = distance(1, 12);
   arc_across(1, 11, 12);  // under A, across l
   wait_any_key();
   for (IJ = 1; IJ <= 2; ++IJ) {  // from where it crossed l, towards each other below l
     const int centre = IJ == 1 ? 11 : 12;
-    R1 = point_distance(centre, 13);
+    R1 = distance(centre, 13);
     arc_around(centre, 13);
     wait_any_key();
   }
@@ -105,11 +106,11 @@ void show_answer_q1_reflection() {
   text_below(0, "直線lとの交点が中点と");
   text_below(0, "なるようにA'をとる");
   wait_any_key();
-  R1 = point_distance(11, 1);
+  R1 = distance(11, 1);
   arc_across(11, 5, 1);  // through A and A', round the right of point 11
   wait_any_key();
-  point_dot(5, 5);
-  point_letter(5, 3, "A'", Place::primed);
+  dot_at(5, 5);
+  label_at(5, -45, -25, 3, "A'");
   wait_any_key();
 
   text_below_margin(7, "②", 60);
@@ -119,7 +120,7 @@ void show_answer_q1_reflection() {
   wait_any_key();
   line_between(5, 2, 3);
   wait_any_key();
-  point_mark(3, 5, "P", Place::below);
+  lettered_point(3, -14, 10, 5, "P");
 }
 
 }  // namespace ruler_compass

@@ -12,6 +12,7 @@ namespace {
 
 // The landscape of item ①, in cells of 50: pasture and hut cells, where the sheep leave and
 // enter, the three drinking places tried, the grass and the river.
+// clang-format off
 constexpr float kLandscape[][2] = {
     {1, 4},     // 1 top-left of the pasture cell
     {2.5f, 2.8f},  // 2 where the sheep leave the pasture
@@ -21,6 +22,7 @@ constexpr float kLandscape[][2] = {
     {4.75f, 1},  // 6 of route 2, half way
     {7, 1},     // 7 of route 3, below the door
 };
+// clang-format on
 constexpr float kLandscapeEdges[][2] = {
     {0, 5},  // 11 top-left of the grass
     {9, 1},  // 12 its y places the word 草原
@@ -36,8 +38,12 @@ constexpr float kModelRiver[][2] = {{0, 3}, {9, 2}};  // 13 top-left of the rive
 // The figure of item ②: A, B, a trial P on l, A' and the foot of the perpendicular from A;
 // the grass, the river and the ends of l (13, 15).
 constexpr float kReflection[][2] = {{2, 5}, {7, 4}, {4, 3}, {2, 1}, {2, 3}};
+// clang-format off
 constexpr float kReflectionGrass[][2] = {{0, 6}};                    // 11
+// clang-format on
+// clang-format off
 constexpr float kReflectionRiver[][2] = {{0, 3}, {9, 2}, {9, 3}};    // 13, 14, 15
+// clang-format on
 
 // The grass from point 11 to 14, the river from point 13 to 14 over it.
 void grass_and_river() {
@@ -48,47 +54,25 @@ void grass_and_river() {
 // The line l along the river's upper edge, from point 13 to the frame's right, and its letter.
 void line_l() {
   rt_line(X_A(13), Y_A(13), X_A(14), Y_A(13), false, 0);
-  text_at(0, X_A(13), Y_A(13) - 50, "l");
+  label_at(13, 0, -50, 0, "l");
 }
 
 // A text cell at point p, `cells` wide and one cell high, black on white.
 void place_cell(int p, const char* text, float cells) {
-  X = X_A(p);
-  Y = Y_A(p);
-  HABA = cells * SIZE;
-  TATE = SIZE;
-  CCC2 = 0;
-  CCC3 = 15;
-  CCC1 = 0;
-  A_S = text;
-  draw_text_cell();
+  text_cell(X_A(p), Y_A(p), cells * SIZE, SIZE, 0, 15, 0, text);
 }
 
 // A dotted straight segment from point a to point b, one dot every `every` degrees of the
 // dotted-arc routine's half turn.
 void dotted_segment(int a, int b, float every) {
-  ZX0 = X_A(a);
-  ZY0 = Y_A(a);
-  ZX1 = X_A(b);
-  ZY1 = Y_A(b);
-  HOUKOU = 1;
-  HABA = every;
-  TAKASA = 0;
-  NAKA = 0;
-  CCC2 = 0;
-  CCC1 = 3;
-  AAA_S = "";
-  draw_dotted_arc();
+  dotted_arc_between(a, b,
+                     {.colour = 0, .side = 1, .every = every, .height = 0, .label_colour = 3});
 }
 
 }  // namespace
 
 void show_sheep_scene() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 30, .yi1 = 20});
   text_cursor(7, XI0, YI1, "P164");
   text_after(3, "どこで水を飲ませる？");
 
@@ -103,8 +87,8 @@ void show_sheep_scene() {
   place_cell(3, "小屋", 2);
   text_at(0, X_A(13) + SIZE / 2, Y_A(12) - 50, "草原");
   text_at(0, X_A(13) + SIZE / 2, Y_A(13), "川");
-  point_dot(2, 3);
-  point_dot(4, 3);
+  dot_at(2, 3);
+  dot_at(4, 3);
   wait_any_key();
 
   text_below(0, "羊を放牧場から出して、川で水を飲ませて");
@@ -139,17 +123,17 @@ void show_sheep_scene() {
   wait_any_key();
 
   text_below(0, "放牧場を点A,");
-  point_mark(1, 3, "A", Place::above);
+  lettered_point(1, -14, -50, 3, "A");
   wait_any_key();
   text_after(0, "小屋を点B,");
-  point_mark(2, 3, "B", Place::above);
+  lettered_point(2, -14, -50, 3, "B");
   wait_any_key();
   text_after(0, "草原と川の境目");
   text_below(0, "を直線l,");
   line_l();
   wait_any_key();
   text_after(0, "羊が水を飲む地点を点Pとする。");
-  point_mark(3, 3, "P", Place::below);
+  lettered_point(3, -14, 10, 3, "P");
   wait_any_key();
 
   text_below(0, "このとき、");
@@ -160,11 +144,7 @@ void show_sheep_scene() {
 }
 
 void show_reflection_reasoning() {
-  clear_screen();
-  XI0 = 30;
-  XI1 = XI0 + 36;
-  YI1 = 20;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
   text_cursor(0, XI0, YI1, "直線lを対称の軸として、点Aを対称移動し");
   text_below_margin(0, "た点をA'とするとき、①,②を説明しよう。");
   text_below_margin(7, "①");
@@ -183,27 +163,18 @@ void show_reflection_reasoning() {
   to_screen(13, 15);
   crossing_point(6, 13, 15, 4, 2);  // the true P: l meets A'B
   grass_and_river();
-  point_mark(1, 3, "A", Place::above);
-  point_mark(2, 3, "B", Place::above);
+  lettered_point(1, -14, -50, 3, "A");
+  lettered_point(2, -14, -50, 3, "B");
   line_l();
-  point_mark(3, 3, "P", Place::below);  // a trial P
+  lettered_point(3, -14, 10, 3, "P");  // a trial P
   polyline({1, 3, 2}, 0);
-  point_mark(4, 3, "A'", Place::primed);
+  lettered_point(4, -45, -25, 3, "A'");
   dotted_segment(1, 4, 4);
   dotted_segment(4, 3, 6);
   equal_ticks(1, 5, 3, 1, 15, 0);
   equal_ticks(5, 4, 3, 1, 15, 0);
   // the right angle at the foot, between the ray to A and l
-  ZX0 = X_A(5);
-  ZY0 = Y_A(5);
-  ZX1 = X_A(1);
-  ZY1 = Y_A(1);
-  ZX2 = X_A(14);
-  ZY2 = Y_A(14) - SIZE;
-  CCC2 = 5;
-  NAGASA = 20;
-  ITI = -1;
-  draw_right_angle_mark();
+  right_angle_mark(X_A(5), Y_A(5), X_A(1), Y_A(1), X_A(14), Y_A(14) - SIZE, 20);
   wait_any_key();
 
   // ①
@@ -218,7 +189,7 @@ void show_reflection_reasoning() {
   // ②
   text_cursor(0, XI1, V_A(2) + 50, "直線lとA'Bとの交点をPとする。");
   line_between(4, 2, 3);
-  point_mark(6, 5, "P", Place::below);
+  lettered_point(6, -14, 10, 5, "P");
   wait_any_key();
   text_below(0, "AP+PB=A'P+PB=");
   line_between(1, 6, 5);

@@ -2,8 +2,6 @@
 // is the perpendicular bisector of AB and then builds it one compass arc, crossing or ruler
 // line per key; item ② works 問1: the bisector of BC in a triangle, then that of AB with its
 // midpoint M.
-#include <cmath>
-
 #include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
@@ -14,20 +12,21 @@ namespace {
 constexpr float kSegmentPoints[][2] = {{1, 3}, {8, 3}, {4.5f, 5}, {4.5f, 1}, {5, 3}};
 // The triangle of 問1: A, B, C, 4 (never drawn), 5 and 6 (where the arcs about B and C
 // cross), 7 and 8 (the ends of the bisector of BC), M the midpoint of AB.
+// clang-format off
 constexpr float kTrianglePoints[][2] = {{6, 5},    {1, 1},    {8, 1},    {4.5f, 1}, {4.5f, 4},
                                         {4.5f, -2}, {4.5f, 5}, {4.5f, -3}, {3.5f, 3}};
+// clang-format on
 
 constexpr int A = 1, B = 2, C = 3, P = 3, Q = 4, M = 9;
 
+// A point of the figure: its dot and letter in colour 3.
 void point_mark(int n, const char* letter, float dx, float dy) {
-  dot(X_A(n), Y_A(n), 6, 3);
-  text_at(3, X_A(n) + dx, Y_A(n) + dy, letter);
+  lettered_point(n, dx, dy, 3, letter);
 }
 
 // The arc about `centre` from 0.03 of a turn before the second ray to 0.03 past the first.
-void arc_past_both(int centre, int ray1, int ray2, float radius, float colour) {
-  arc_rays(centre, ray1, ray2);
-  compass_step_at(centre, radius, HH2 - 0.03f, HH1 + 0.03f, colour);
+CompassStep arc_past_both(int centre, int ray1, int ray2, float radius, float colour) {
+  return {.centre = centre, .radius = radius, .colour = colour, .rays = {ray1, ray2}};
 }
 
 void rhombus_picture() {
@@ -73,15 +72,13 @@ void show_perp_bisector_steps() {
 
   text_below(7, "①");
   text_after(3, "Aを中心として、適当な半径の円をかく。");
-  arc_past_both(A, Q, P, point_distance(A, P), 7);
-  wait_any_key();
+  compass_steps({arc_past_both(A, Q, P, distance(A, P), 7)});
 
   text_below(7, "②");
   text_after(3, "Bを中心として、");
   text_after(7, "①");
   text_after(3, "と等しい半径の円をかく。");
-  arc_past_both(B, P, Q, point_distance(B, Q), 9);
-  wait_any_key();
+  compass_steps({arc_past_both(B, P, Q, distance(B, Q), 9)});
 
   text_below(7, "③");
   text_after(3, "2つの円の交点をP,Qとする。");
@@ -106,32 +103,22 @@ void show_answer_q1_bisectors() {
   to_screen(1, 9);
   // points 10 .. 13 on the perpendicular to AB through M: 10 and 11 where the arcs about A and
   // B cross, 12 and 13 the ends of the bisector
-  ZX0 = X_A(M);
-  ZY0 = Y_A(M);
-  ZX1 = X_A(A);
-  ZY1 = Y_A(A);
-  segment_direction();
-  const float up = 90 * PI / 180 + HHP;
-  const float down = -90 * PI / 180 + HHP;
+  const float ma = direction(M, A);
+  const float up = radians(90) + ma;
+  const float down = radians(-90) + ma;
   const struct {
     int n;
     float cells, theta;
   } kOnBisector[] = {{10, 3, up}, {11, 3, down}, {12, 4, up}, {13, 4, down}};
-  for (const auto& p : kOnBisector) {
-    X_A(p.n) = X_A(M) + p.cells * SIZE * std::cos(p.theta);
-    Y_A(p.n) = Y_A(M) - p.cells * SIZE * std::sin(p.theta);
-  }
+  for (const auto& p : kOnBisector) point_towards(p.n, M, p.cells * SIZE, p.theta);
   rt_connect({X_A(A), Y_A(A), X_A(B), Y_A(B), X_A(C), Y_A(C), X_A(A), Y_A(A)}, 0);
-  text_at(0, X_A(A) - 14, Y_A(A) - 50, "A");
-  text_at(0, X_A(B) - 34, Y_A(B) - 25, "B");
-  text_at(0, X_A(C) + 8, Y_A(C) - 25, "C");
+  label_at(A, -14, -50, 0, "A");
+  label_at(B, -34, -25, 0, "B");
+  label_at(C, 8, -25, 0, "C");
   wait_any_key();
 
-  const float r_bc = point_distance(B, 5);
-  arc_past_both(B, 6, 5, r_bc, 7);
-  wait_any_key();
-  arc_past_both(C, 5, 6, r_bc, 7);
-  wait_any_key();
+  const float r_bc = distance(B, 5);
+  compass_steps({arc_past_both(B, 6, 5, r_bc, 7), arc_past_both(C, 5, 6, r_bc, 7)});
   line_between(7, 8, 5);
   wait_any_key();
 
@@ -140,15 +127,12 @@ void show_answer_q1_bisectors() {
   text_cursor(0, XI1 + 81, YI1 + 50, "ABとの交点をMとする。");
   wait_any_key();
 
-  const float r_ab = point_distance(A, 10);
-  arc_past_both(A, 10, 11, r_ab, 3);
-  wait_any_key();
-  arc_past_both(B, 11, 10, r_ab, 3);
-  wait_any_key();
+  const float r_ab = distance(A, 10);
+  compass_steps({arc_past_both(A, 10, 11, r_ab, 3), arc_past_both(B, 11, 10, r_ab, 3)});
 
   line_between(12, 13, 3);
-  dot(X_A(M), Y_A(M), 8, 5);
-  text_at(5, X_A(M) - 14, Y_A(M) - 50, "M");
+  dot_at(M, 5, 8);
+  label_at(M, -14, -50, 5, "M");
 }
 
 }  // namespace ruler_compass

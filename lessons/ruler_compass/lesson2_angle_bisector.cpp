@@ -23,10 +23,7 @@ void lesson_angle_bisector() {
 }
 
 void show_angle_bisector_intro() {
-  clear_screen();
-  XI1 = 44;
-  YI1 = 240;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 44, .yi1 = 240});
   const struct {
     float y, colour;
     const char* text;
@@ -44,19 +41,19 @@ void show_angle_bisector_intro() {
   X_A(0) = 1;
   Y_A(0) = 3;
   to_screen(0, 0);
-  point_at_angle(1, 0, 5 * SIZE, 30);
-  point_at_angle(2, 0, 5 * SIZE, -30);
-  point_at_angle(3, 0, 5 * SIZE, 0);
-  point_at_angle(4, 0, 6 * SIZE, 0);
-  text_at(3, X_A(0) - 40, Y_A(0) - 25, "O");
+  point_towards(1, 0, 5 * SIZE, radians(30));
+  point_towards(2, 0, 5 * SIZE, radians(-30));
+  point_towards(3, 0, 5 * SIZE, radians(0));
+  point_towards(4, 0, 6 * SIZE, radians(0));
+  label_at(0, -40, -25, 3, "O");
   line_between(0, 1, 0);
-  text_at(3, X_A(1) - 20, Y_A(1) - 50, "A");
+  label_at(1, -20, -50, 3, "A");
   line_between(0, 2, 0);
-  text_at(3, X_A(2) - 20, Y_A(2) + 10, "B");
+  label_at(2, -20, 10, 3, "B");
   line_between(0, 4, 5);
-  text_at(5, X_A(3) - 20, Y_A(3) - 50, "C");
-  equal_angle_dot(0, 3, 1, 5);  // at 15°
-  equal_angle_dot(0, 2, 3, 5);  // at -15°
+  label_at(3, -20, -50, 5, "C");
+  equal_angle_dot(0, 3, 1, 50, 5);  // at 15°
+  equal_angle_dot(0, 2, 3, 50, 5);  // at -15°
 }
 
 void draw_angle_rhombus() {
@@ -64,22 +61,22 @@ void draw_angle_rhombus() {
   X_A(O) = 1;
   Y_A(O) = 1;
   to_screen(O, O);
-  point_at_angle(PX, O, 6 * SIZE, 60);
-  point_at_angle(PY, O, 6 * SIZE, 0);
-  point_at_angle(BISECTOR_END, O, 7 * SIZE, 30);
+  point_towards(PX, O, 6 * SIZE, radians(60));
+  point_towards(PY, O, 6 * SIZE, radians(0));
+  point_towards(BISECTOR_END, O, 7 * SIZE, radians(30));
   X_A(Q) = X_A(O) + 3 * SIZE;
   Y_A(Q) = Y_A(O);
-  point_at_angle(P, O, 3 * SIZE, 60);
-  point_at_angle(R, Q, 3 * SIZE, 60);
+  point_towards(P, O, 3 * SIZE, radians(60));
+  point_towards(R, Q, 3 * SIZE, radians(60));
 
-  text_at(0, X_A(O) - 30, Y_A(O), "O");
+  label_at(O, -30, 0, 0, "O");
   line_between(O, PX, 0);
-  text_at(0, X_A(PX) - 20, Y_A(PX) - 50, "X");
+  label_at(PX, -20, -50, 0, "X");
   line_between(O, PY, 0);
-  text_at(0, X_A(PY) - 20, Y_A(PY) + 10, "Y");
+  label_at(PY, -20, 10, 0, "Y");
   line_between(O, BISECTOR_END, 5);
-  equal_angle_dot(O, BISECTOR_END, PX, 5);  // at 45°
-  equal_angle_dot(O, PY, BISECTOR_END, 5);  // at 15°
+  equal_angle_dot(O, BISECTOR_END, PX, 50, 5);  // at 45°
+  equal_angle_dot(O, PY, BISECTOR_END, 50, 5);  // at 15°
 }
 
 void show_rhombus_in_angle() {
@@ -95,8 +92,8 @@ void show_rhombus_in_angle() {
     draw_polygon_through({A, RQ, B, RP}, {.letters = ""});
     for (int corner : {A, B})
       for (int side_end : {RP, RQ}) equal_ticks(corner, side_end, 7, 1, 15, -8);
-    equal_angle_dot(A, B, RP, 5);
-    equal_angle_dot(A, RQ, B, 5);
+    equal_angle_dot(A, B, RP, 50, 5);
+    equal_angle_dot(A, RQ, B, 50, 5);
   }
   draw_angle_rhombus();
   wait_any_key();
@@ -108,10 +105,10 @@ void show_rhombus_in_angle() {
   equal_ticks(O, P, 7, 1, 15, -8);
   wait_any_key();
 
-  for (int n : {P, Q, R}) dot(X_A(n), Y_A(n), 6, 7);
-  text_at(3, X_A(P) - 14, Y_A(P) - 50, "P");
-  text_at(3, X_A(Q) - 14, Y_A(Q) + 10, "Q");
-  text_at(3, X_A(R) + 10, Y_A(R) - 25, "R");
+  for (int n : {P, Q, R}) dot_at(n, 7);
+  label_at(P, -14, -50, 3, "P");
+  label_at(Q, -14, 10, 3, "Q");
+  label_at(R, 10, -25, 3, "R");
   wait_any_key();
 
   const float radius = 3 * SIZE;
@@ -119,18 +116,26 @@ void show_rhombus_in_angle() {
   const float second_line_x = XI2;  // the second line starts under "Oを中心とする"
   text_after(3, "Oを中心とする、適当な半径の円と");
   text_cursor(3, second_line_x, YI1 + 50, "OX,OYの交点");
-  arc_rays(O, Q, P);  // the ray to Q is level to the right: HH1 is 1
-  compass_step_at(O, radius, HH2 - 0.03f, HH1 + 0.03f - 1, 9);
+  // the ray to Q is level to the right: HH1 is 1
+  compass_step({.centre = O,
+                .radius = radius,
+                .colour = 9,
+                .rays = {Q, P},
+                .span = {before_ray2(0.03f), past_ray1(0.03f, -1)}});
   wait_any_key();
 
   text_below(5, "Rは");
   text_after(3, "P,Qから等しい半径の円の交点");
-  arc_rays(P, Q, R);  // the ray to R is level to the right: HH2 is 1
-  compass_step_at(P, radius, HH2 - 0.05f, HH2 + 0.05f - 1, 9);
+  // the ray to R is level to the right: HH2 is 1
+  compass_step({.centre = P,
+                .radius = radius,
+                .colour = 9,
+                .rays = {Q, R},
+                .span = {before_ray2(0.05f), past_ray2(0.05f, -1)}});
   wait_any_key();
 
-  arc_rays(Q, R, P);
-  compass_step_at(Q, radius, HH1 - 0.05f, HH1 + 0.05f, 9);
+  compass_step(
+      {.centre = Q, .radius = radius, .colour = 9, .rays = {R, P}, .span = around_ray1(0.05f)});
 }
 
 }  // namespace ruler_compass

@@ -1,5 +1,4 @@
-// The lesson menus: each item line with the routines of its items. nullptr marks an item that
-// is not built yet (choosing it asks again); the comment names the routine that it will run.
+// The lesson menus: each item line with the routines of its items.
 #include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {

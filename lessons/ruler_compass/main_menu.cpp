@@ -16,8 +16,8 @@ Routine lesson_entries[5] = {
 };
 
 void show_main_menu() {
-  // item 7 ends the program only as 7 itself (the menu stays on screen); item 6, a non-whole
-  // value whose whole part is 7, and a lesson not built yet only redraw the menu
+  // item 7 ends the program only as 7 itself (the menu stays on screen); item 6, a value from
+  // 6.5 to just under 7, and a lesson not built yet only redraw the menu
   MainMenu menu;
   menu.items = {
       "1　垂直二等分線",
@@ -30,9 +30,6 @@ void show_main_menu() {
   };
   menu.entries.assign(std::begin(lesson_entries), std::end(lesson_entries));
   menu.clear_work_area_first = true;
-  menu.title_in_parts = true;
-  menu.end_on_exact_value = true;
-  menu.clear_on_inexact_last = true;
   run_main_menu(menu);
 }
 

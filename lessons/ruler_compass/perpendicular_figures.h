@@ -25,7 +25,7 @@ void start_rhombus_screen();
 // right end.
 void draw_perpendicular_line_xy();
 
-// The compass step about point `centre` over an expected crossing: arc_rays with the rays to
+// The compass step about point `centre` over an expected crossing: rays() with the rays to
 // points ray1 and ray2, then the arc of `radius` in `colour` from 0.05 of a turn before the
 // direction of ray 1 (HH1) to 0.05 after it, or about ray 2 (HH2).
 void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour);

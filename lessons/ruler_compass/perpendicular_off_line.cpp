@@ -10,16 +10,12 @@ namespace ruler_compass {
 namespace {
 
 // P (point 3) above XY, its letter at the upper right.
-void point_p_above() {
-  dot(X_A(3), Y_A(3), 6, 3);
-  text_at(3, X_A(3) + 12, Y_A(3) - 25, "P");
-}
+void point_p_above() { lettered_point(3, 12, -25, 3, "P"); }
 
 // The arc about P below it that passes A (point 1) and B (point 2): from 0.03 of a turn
 // beyond B clockwise to 0.03 beyond A.
 void arc_below_p(float radius, float colour) {
-  arc_rays(3, 1, 2);
-  compass_step_at(3, radius, HH2 - 0.03f, HH1 + 0.03f, colour);
+  compass_step({.centre = 3, .radius = radius, .colour = colour, .rays = {1, 2}});
 }
 
 // A numbered step at (40, y): the number in colour 3, its text in colour 0 right after it.
@@ -52,12 +48,12 @@ void show_rhombus_perpendicular_off() {
   draw_marked_rhombus();
   wait_any_key();
 
-  dot(X_A(1), Y_A(1), 6, 7);
-  dot(X_A(2), Y_A(2), 6, 7);
-  dot(X_A(4), Y_A(4), 6, 7);
-  text_at(3, X_A(1) - 14, Y_A(1) + 8, "A");
-  text_at(3, X_A(2) - 14, Y_A(2) + 8, "B");
-  text_at(3, X_A(4) + 12, Y_A(4) - 25, "Q");
+  dot_at(1, 7);
+  dot_at(2, 7);
+  dot_at(4, 7);
+  label_at(1, -14, 8, 3, "A");
+  label_at(2, -14, 8, 3, "B");
+  label_at(4, 12, -25, 3, "Q");
   wait_any_key();
 
   // A and B: a circle about P
@@ -65,13 +61,13 @@ void show_rhombus_perpendicular_off() {
   const float under = XI2;
   text_after(3, "Pを中心とする、適当な半径の円と");
   text_cursor(3, under, YI1 + 50, "XYの交点");
-  arc_below_p(point_distance(3, 2), 9);
+  arc_below_p(distance(3, 2), 9);
   wait_any_key();
 
   // Q: equal circles about A and B
   text_below(5, "Qは");
   text_after(3, "A,Bから等しい半径の円の交点");
-  const float r1 = point_distance(1, 3);
+  const float r1 = distance(1, 3);
   arc_about_ray1(1, 4, 3, r1, 9);
   wait_any_key();
   arc_about_ray2(2, 3, 4, r1, 9);
@@ -92,15 +88,15 @@ void show_perpendicular_off_steps() {
 
   numbered_step(80, "①", "点Pを中心とする円をかき、");
   text_cursor(0, XI1 + 34, YI1 + 50, "XYとの交点をA,Bとする。");
-  dot(X_A(1), Y_A(1), 6, 7);
-  dot(X_A(2), Y_A(2), 6, 7);
-  text_at(3, X_A(1) - 30, Y_A(1) + 8, "A");
-  text_at(3, X_A(2) + 8, Y_A(2) + 8, "B");
-  arc_below_p(point_distance(3, 2), 9);
+  dot_at(1, 7);
+  dot_at(2, 7);
+  label_at(1, -30, 8, 3, "A");
+  label_at(2, 8, 8, 3, "B");
+  arc_below_p(distance(3, 2), 9);
   wait_any_key();
 
   numbered_step(YI1 + 50, "②", "Aを中心とする円をかく。");
-  const float r1 = point_distance(1, 3);
+  const float r1 = distance(1, 3);
   arc_about_ray1(1, 4, 3, r1, 7);
   wait_any_key();
 
@@ -109,8 +105,8 @@ void show_perpendicular_off_steps() {
   wait_any_key();
 
   numbered_step(YI1 + 50, "④", "交点をQとして、直線PQをひく。");
-  dot(X_A(4), Y_A(4), 6, 7);
-  text_at(3, X_A(4) + 4, Y_A(4) - 50, "Q");
+  dot_at(4, 7);
+  label_at(4, 4, -50, 3, "Q");
   line_between(6, 7, 5);
   wait_any_key();
 
@@ -150,33 +146,21 @@ void show_answer_q4_altitude() {
   wait_any_key();
 
   // the circle about A, below it: the rays exchanged, HH1 towards point 8, HH2 towards 10
-  angle_from_points(1, 10, 8);
-  ITI = -1;
-  compute_angle_rays();
-  compass_step_at(1, point_distance(1, 8), HH2 - 0.03f, HH1 + 0.03f, 3);
+  compass_step({.centre = 1, .radius = distance(1, 8), .colour = 3, .rays = {10, 8, -1}});
   wait_any_key();
 
   // BC extended to the frame's right edge
   rt_line(X_A(3), Y_A(3), X_A(3) + 5 * SIZE, Y_A(3), false, 0);
   wait_any_key();
 
-  arc_about_ray1(8, 5, 10, point_distance(8, 5), 3);
+  arc_about_ray1(8, 5, 10, distance(8, 5), 3);
   wait_any_key();
 
-  arc_about_ray2(10, 8, 5, point_distance(10, 5), 3);
+  arc_about_ray2(10, 8, 5, distance(10, 5), 3);
   wait_any_key();
 
   line_between(1, 11, 5);
-  ZX0 = X_A(1);
-  ZY0 = Y_A(2);
-  ZX1 = X_A(1);
-  ZY1 = Y_A(1);
-  ZX2 = X_A(2);
-  ZY2 = Y_A(2);
-  CCC2 = 5;
-  NAGASA = 30;
-  ITI = -1;
-  draw_right_angle_mark();
+  right_angle_mark(X_A(1), Y_A(2), X_A(1), Y_A(1), X_A(2), Y_A(2), 30);
 }
 
 }  // namespace ruler_compass

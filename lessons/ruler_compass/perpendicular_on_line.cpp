@@ -13,32 +13,38 @@ namespace {
 // left one (HH2 - 0.03) clockwise through the +x direction to just below the right one
 // (HH1 + 0.03, HH1 being exactly 1).
 void upper_half_arc(int centre, int right, int left, float radius, float colour) {
-  arc_rays(centre, right, left);
-  compass_step_at(centre, radius, HH2 - 0.03f, (HH1 + 0.03f) - 1, colour);
+  compass_step({.centre = centre,
+                .radius = radius,
+                .colour = colour,
+                .rays = {right, left},
+                .span = {before_ray2(0.03f), past_ray1(0.03f, -1)}});
 }
 
 // P (point p) with its letter at the lower left.
-void point_p(int p) {
-  dot(X_A(p), Y_A(p), 6, 3);
-  text_at(3, X_A(p) - 30, Y_A(p) + 8, "P");
-}
+void point_p(int p) { lettered_point(p, -30, 8, 3, "P"); }
 
 }  // namespace
 
 void draw_perpendicular_line_xy() {
   line_between(11, 12, 0);
-  text_at(0, X_A(11) - 40, Y_A(11) - 25, "X");
-  text_at(0, X_A(12) + 8, Y_A(12) - 25, "Y");
+  label_at(11, -40, -25, 0, "X");
+  label_at(12, 8, -25, 0, "Y");
 }
 
 void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour) {
-  arc_rays(centre, ray1, ray2);
-  compass_step_at(centre, radius, HH1 - 0.05f, HH1 + 0.05f, colour);
+  compass_step({.centre = centre,
+                .radius = radius,
+                .colour = colour,
+                .rays = {ray1, ray2},
+                .span = around_ray1(0.05f)});
 }
 
 void arc_about_ray2(int centre, int ray1, int ray2, float radius, float colour) {
-  arc_rays(centre, ray1, ray2);
-  compass_step_at(centre, radius, HH2 - 0.05f, HH2 + 0.05f, colour);
+  compass_step({.centre = centre,
+                .radius = radius,
+                .colour = colour,
+                .rays = {ray1, ray2},
+                .span = around_ray2(0.05f)});
 }
 
 void set_rhombus_points(float x, float y) {
@@ -63,11 +69,7 @@ void draw_marked_rhombus() {
   equal_ticks(1, 4, 7, 1, 15, -8);
   equal_ticks(2, 3, 7, 1, 15, -8);
   equal_ticks(2, 4, 7, 1, 15, -8);
-  angle_from_points(5, 3, 2);
-  CCC2 = 5;
-  NAGASA = 20;
-  ITI = -1;
-  draw_right_angle_mark();
+  right_angle(5, 3, 2);
 }
 
 void draw_line_point_on() {
@@ -103,12 +105,12 @@ void show_rhombus_perpendicular_on() {
   draw_marked_rhombus();
   wait_any_key();
 
-  dot(X_A(1), Y_A(1), 6, 7);
-  dot(X_A(2), Y_A(2), 6, 7);
-  dot(X_A(3), Y_A(3), 6, 7);
-  text_at(3, X_A(1) - 14, Y_A(1) + 8, "A");
-  text_at(3, X_A(2) - 14, Y_A(2) + 8, "B");
-  text_at(3, X_A(3) - 14, Y_A(3) - 50, "Q");
+  dot_at(1, 7);
+  dot_at(2, 7);
+  dot_at(3, 7);
+  label_at(1, -14, 8, 3, "A");
+  label_at(2, -14, 8, 3, "B");
+  label_at(3, -14, -50, 3, "Q");
   wait_any_key();
 
   // A and B: a circle about P
@@ -122,7 +124,7 @@ void show_rhombus_perpendicular_on() {
   // Q: equal circles about A and B
   text_below(5, "Qは");
   text_after(3, "A,Bから等しい半径の円の交点");
-  const float r1 = point_distance(1, 3);
+  const float r1 = distance(1, 3);
   arc_about_ray2(1, 4, 3, r1, 9);
   wait_any_key();
   arc_about_ray1(2, 3, 1, r1, 9);
@@ -150,16 +152,16 @@ void show_perpendicular_on_steps() {
 
   text_below(3, "①");
   text_after(0, "点Pを中心とする円をかき、XYとの交点をA,Bとする。");
-  dot(X_A(1), Y_A(1), 6, 7);
-  dot(X_A(2), Y_A(2), 6, 7);
-  text_at(3, X_A(1) - 30, Y_A(1) + 8, "A");
-  text_at(3, X_A(2) + 8, Y_A(2) + 8, "B");
+  dot_at(1, 7);
+  dot_at(2, 7);
+  label_at(1, -30, 8, 3, "A");
+  label_at(2, 8, 8, 3, "B");
   upper_half_arc(5, 2, 1, 3 * SIZE, 9);
   wait_any_key();
 
   text_below(3, "②");
   text_after(0, "Aを中心とする円をかく。");
-  const float r1 = point_distance(1, 3);
+  const float r1 = distance(1, 3);
   arc_about_ray2(1, 4, 3, r1, 7);
   wait_any_key();
 
@@ -170,8 +172,8 @@ void show_perpendicular_on_steps() {
 
   text_below(3, "④");
   text_after(0, "交点をQとして、直線PQをひく。");
-  dot(X_A(3), Y_A(3), 6, 7);
-  text_at(3, X_A(3) + 4, Y_A(3) - 50, "Q");
+  dot_at(3, 7);
+  label_at(3, 4, -50, 3, "Q");
   line_between(6, 7, 5);
   wait_any_key();
 
@@ -195,20 +197,16 @@ void show_answer_q3_perpendicular() {
   upper_half_arc(5, 2, 1, 3 * SIZE, 9);
   wait_any_key();
 
-  const float r1 = point_distance(1, 3);
+  const float r1 = distance(1, 3);
   arc_about_ray2(1, 4, 3, r1, 7);
   wait_any_key();
 
   arc_about_ray1(2, 3, 1, r1, 7);
   wait_any_key();
 
-  dot(X_A(3), Y_A(3), 6, 7);
+  dot_at(3, 7);
   line_between(6, 7, 5);
-  angle_from_points(5, 2, 3);
-  CCC2 = 5;
-  NAGASA = 30;
-  ITI = -1;
-  draw_right_angle_mark();
+  right_angle(5, 2, 3, 30);
 }
 
 }  // namespace ruler_compass

@@ -29,42 +29,20 @@ extern Routine lesson_entries[5];
 extern const LessonMenu menu_perpendicular_bisector, menu_angle_bisector, menu_perpendiculars,
     menu_construction_uses, menu_angle_constructions;
 
-// ---- compass steps (compass.cpp) ---------------------------------------------------------------
-// The turn fractions of two rays from point `centre` of X_A, Y_A: ZX0, ZY0 = the centre,
-// ZX1, ZY1 = point `ray1`, ZX2, ZY2 = point `ray2`, ITI = 1, compute_angle_rays. Leaves HH1
-// (ray 1), HH2 (ray 2), HH3 .. HH5 and PI.
-void arc_rays(int centre, int ray1, int ray2);
-// A compass step: a filled dot of radius 6 at (cx, cy) in `colour`, then the arc of `radius`
-// about it in the same colour from turn fraction `start` clockwise on screen to `end`.
-void compass_step(float cx, float cy, float radius, float start, float end, float colour);
-// The same about point `centre` of X_A, Y_A.
-void compass_step_at(int centre, float radius, float start, float end, float colour);
-// The distance from point a to point b of X_A, Y_A.
-float point_distance(int a, int b);
-// Point n of X_A, Y_A at `distance` (screen units) from point `from` and `degrees`
-// counter-clockwise on screen from +x: (x + d cos a, y - d sin a), a = degrees * PI / 180 with
-// the shared PI.
-void point_at_angle(int n, int from, float distance, float degrees);
-// The equal-angle dot: a filled disc of `radius` in `colour` at NAGASA = `distance` from point
-// `vertex` along the bisector HH5 of the counter-clockwise turn from point ray1 to point ray2
-// (arc_rays). Leaves NAGASA = distance.
-void equal_angle_dot(int vertex, int ray1, int ray2, float colour, float distance = 50,
-                     float radius = 8);
-
 // ---- lesson 1: the perpendicular bisector -----------------------------------------------------
 void show_perp_bisector_steps();  // item ①: the rhombus, then the construction, six keys
 void show_answer_q1_bisectors();  // item ②: 問1 (1) and (2), seven keys
 void draw_segment_ab();           // the segment AB with its points 1-5 (frame (600, 300))
 
 // ---- lesson 2: the angle bisector ---------------------------------------------------------------
-void show_angle_bisector_intro();   // the goal screen with the angle AOB and its bisector
-void show_rhombus_in_angle();       // item ①: the rhombus in the angle XOY, five keys
-void draw_angle_rhombus();          // the angle XOY of 60° with its bisector; points 0-6
-void show_angle_bisector_steps();   // item ②: the construction
-void draw_angle_xoy();              //   its figure
-void show_answer_q2_obtuse();       // item ③: 問2
-void show_bisector_points();        // item ④: points on the bisector
-void draw_bisector_figure();        //   its figure
+void show_angle_bisector_intro();  // the goal screen with the angle AOB and its bisector
+void show_rhombus_in_angle();      // item ①: the rhombus in the angle XOY, five keys
+void draw_angle_rhombus();         // the angle XOY of 60° with its bisector; points 0-6
+void show_angle_bisector_steps();  // item ②: the construction
+void draw_angle_xoy();             //   its figure
+void show_answer_q2_obtuse();      // item ③: 問2
+void show_bisector_points();       // item ④: points on the bisector
+void draw_bisector_figure();       //   its figure
 
 // ---- lesson 3: perpendiculars -------------------------------------------------------------------
 void show_rhombus_perpendicular_on();   // item ①: P162 ひろげ
@@ -82,7 +60,8 @@ void show_reflection_reasoning();  // item ②: 説明しよう
 void show_answer_q1_reflection();  // item ③: 問１
 void show_bridge_problem();        // item ④: 話しあおう
 
-// ---- lesson 5: angle constructions -----------------------------------------------------------------
+// ---- lesson 5: angle constructions
+// -----------------------------------------------------------------
 void show_angles_90_45();        // item ①: 90° and 45°
 void set_points_90_45();         //   points 0-7, 11-17 (also item ③)
 void show_answer_q2_60_30_15();  // item ②: 問2

@@ -34,11 +34,7 @@ constexpr Block kInM[3] = {
 // `image_colour`; then a key.
 void reflect_vertex(const Block& b, int axis_top, float line_colour, float image_colour) {
   line_between(b.vertex, b.image, line_colour);
-  angle_from_points(b.foot, axis_top, b.image);
-  CCC2 = 5;
-  NAGASA = 20;
-  ITI = -1;
-  draw_right_angle_mark();
+  right_angle(b.foot, axis_top, b.image);
   equal_ticks(b.tick1a, b.tick1b, 5, b.ticks, 16, 0);
   equal_ticks(b.tick2a, b.tick2b, 5, b.ticks, 16, 0);
   dot(X_A(b.image), Y_A(b.image), 6, image_colour);
@@ -49,17 +45,13 @@ void reflect_vertex(const Block& b, int axis_top, float line_colour, float image
 // The closed polyline through three points of the table.
 void triangle_outline(int a, int b, int c, float colour) {
   rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)},
-             static_cast<int>(colour));
+             rt_palette_number(colour));
 }
 
 }  // namespace
 
 void show_example3_reflection() {
-  clear_screen();
-  XI1 = 36;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, 36, 30, "例3 ");
+  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例3 ", .title_colour = 3});
   text_after(0, "△ABCを、直線lを対称の軸として対称移動した△PQRをかくと");
 
   // the grid: 26 x 10 cells of 40 at (120, 200)
@@ -93,9 +85,10 @@ void show_example3_reflection() {
   to_screen(1, 19);
 
   line_between(10, 11, 7);
-  text_at(0, X_A(10) + 4, Y_A(10), "l");
-  draw_polygon_through({1, 2, 3}, {.pen = 5, .outline = 0, .letter_colour = 0,
-                                   .letter_distance = 0, .letters = "A"});
+  label_at(10, 4, 0, 0, "l");
+  draw_polygon_through(
+      {1, 2, 3},
+      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = "A"});
   wait_any_key();
 
   for (const Block& b : kInL) reflect_vertex(b, 10, 9, 3);
@@ -105,7 +98,7 @@ void show_example3_reflection() {
   // 問7: the same with the line m
   text_below(7, "教科書P157 問7をやろう。");
   line_between(12, 13, 7);
-  text_at(0, X_A(12) + 4, Y_A(12), "m");
+  label_at(12, 4, 0, 0, "m");
   wait_any_key();
 
   for (const Block& b : kInM) reflect_vertex(b, 12, 3, 5);

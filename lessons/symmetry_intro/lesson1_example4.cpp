@@ -2,8 +2,6 @@
 // △ABC to the right until A lies on P, then a reflection of the slid triangle in its side AC,
 // which now lies on PQ. Both moves step one key at a time; the answer is written in two
 // sentences above the figure.
-#include <cmath>
-
 #include "lessons/symmetry_intro/symmetry_intro.h"
 
 namespace symmetry_intro {
@@ -12,13 +10,6 @@ namespace {
 
 constexpr const char* kStepPrompt = "１で次のステップ。他のキーで動かす。";
 
-// Point n = point `from` + r along the direction of `degrees` (counter-clockwise on screen).
-void polar_point(int n, int from, float r, float degrees) {
-  const float t = degrees * PI / 180;
-  X_A(n) = X_A(from) + r * std::cos(t);
-  Y_A(n) = Y_A(from) - r * std::sin(t);
-}
-
 // △PQR from T() and F(), in `outline`, lettered P, Q, R in colour 5 when `letters`.
 void draw_pqr(float outline, bool letters) {
   for (int i = 1; i <= 3; ++i) {
@@ -26,15 +17,21 @@ void draw_pqr(float outline, bool letters) {
     G_A(i, 2) = F_A(i);
   }
   KAKU = 3;
-  draw_polygon_as({.pen = 5, .outline = outline, .letter_colour = 5, .letter_distance = 20,
+  draw_polygon_as({.pen = 5,
+                   .outline = outline,
+                   .letter_colour = 5,
+                   .letter_distance = 20,
                    .letters = letters ? "1" : ""});
 }
 
 // The translated triangle (points 10, 11, 12) at width 7 in colour 3, lettered A, B, C at
 // distance 10 when `letters`.
 void draw_translated(bool letters) {
-  draw_polygon_through({10, 11, 12}, {.pen = 7, .outline = 3, .letter_colour = 3,
-                                      .letter_distance = 10, .letters = letters ? "A" : ""});
+  draw_polygon_through({10, 11, 12}, {.pen = 7,
+                                      .outline = 3,
+                                      .letter_colour = 3,
+                                      .letter_distance = 10,
+                                      .letters = letters ? "A" : ""});
 }
 
 // The moving copy of the translation: a polygon through U(), V() at width 7 in colour 7.
@@ -44,22 +41,19 @@ void draw_sliding_copy() {
     G_A(i, 2) = V_A(i);
   }
   KAKU = 3;
-  draw_polygon_as({.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  draw_polygon_as(
+      {.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
 }
 
 // The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
 void fold_trail(bool whole) {
-  ZX0 = X_A(11);
-  ZY0 = Y_A(11);
-  ZX1 = X_A(5);
-  ZY1 = Y_A(5);
-  CCC2 = 7;
-  HOUKOU = 1;
-  HABA = 3;
-  TAKASA = 20;
-  NAKA = whole ? 0 : KAKUDO - 180;
-  AAA_S = "";
-  draw_dotted_arc();
+  dotted_arc_between(11, 5,
+                     {.colour = 7,
+                      .side = 1,
+                      .every = 3,
+                      .height = 20,
+                      .label_colour = kUnchanged,
+                      .part = whole ? 0 : KAKUDO - 180});
 }
 
 }  // namespace
@@ -67,7 +61,8 @@ void fold_trail(bool whole) {
 void draw_example4_figure() {
   set_figure_frame(200, 100, 17, 10, 45, 0);
   polygon_corners_from(21, 3);
-  draw_polygon_as({.pen = 5, .outline = 3, .letter_colour = 3, .letter_distance = 20, .letters = "A"});
+  draw_polygon_as(
+      {.pen = 5, .outline = 3, .letter_colour = 3, .letter_distance = 20, .letters = "A"});
   draw_pqr(5, true);
 }
 
@@ -124,14 +119,7 @@ void animate_reflection_example4() {
             KAKUDO = KAKUDO + 10;
             if (KAKUDO > 360) KAKUDO = 180;
             // only the second corner travels: the first and third lie on the axis
-            ZX0 = X_A(11);
-            ZY0 = Y_A(11);
-            ZX1 = X_A(5);
-            ZY1 = Y_A(5);
-            TAKASA = 20;
-            fold_arc_point();
-            U_A(2) = ZX;
-            V_A(2) = ZY;
+            fold_point(X_A(11), Y_A(11), X_A(5), Y_A(5), 20, U_A(2), V_A(2));
           },
   });
   clear_figure_area();
@@ -142,11 +130,7 @@ void animate_reflection_example4() {
 }
 
 void show_example4_moves() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, 40, 30, "例4");
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "例4", .title_colour = 3});
   text_after(0, " △ABCを△PQRに重ね合わせる移動は？");
 
   // the grid: 17 x 10 cells of 45 at (200, 100)
@@ -162,17 +146,17 @@ void show_example4_moves() {
   to_screen(7, 7);
   R1 = 3 * SIZE;
   R2 = 4 * SIZE;
-  polar_point(6, 4, R2, 315);  // Q
-  polar_point(5, 6, R1, 45);   // R
-  X_A(10) = X_A(7);            // the translated A, on P
+  point_towards(6, 4, R2, radians(315));  // Q
+  point_towards(5, 6, R1, radians(45));   // R
+  X_A(10) = X_A(7);                       // the translated A, on P
   Y_A(10) = Y_A(7);
   X_A(12) = X_A(6);  // the translated C, on Q
   Y_A(12) = Y_A(6);
-  polar_point(11, 12, R1, 225);  // the translated B
-  X_A(21) = X_A(1);              // A
+  point_towards(11, 12, R1, radians(225));  // the translated B
+  X_A(21) = X_A(1);                         // A
   Y_A(21) = Y_A(1);
-  polar_point(23, 21, R2, 315);  // C
-  polar_point(22, 23, R1, 225);  // B
+  point_towards(23, 21, R2, radians(315));  // C
+  point_towards(22, 23, R1, radians(225));  // B
   const int pqr[3] = {4, 6, 5};
   for (int i = 1; i <= 3; ++i) {
     T_A(i) = X_A(pqr[i - 1]);

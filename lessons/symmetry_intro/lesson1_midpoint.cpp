@@ -14,38 +14,27 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 // Point numbers: A, B, C (the midpoint), the ends of l, P, and the further points of l.
 constexpr int kA = 1, kB = 2, kC = 5, kTop = 7, kBottom = 8, kP = 9;
 
-// A point's dot of radius 6 in colour 3.
-void point_dot(int p) { dot(X_A(p), Y_A(p), 6, 3); }
-
 // Segment AB, the dots at A and B and their letters.
 void draw_segment_ab() {
   line_between(kA, kB, 0);
-  point_dot(kA);
-  text_at(3, X_A(kA) - 14, Y_A(kA) - 50, "A");
-  point_dot(kB);
-  text_at(3, X_A(kB) - 14, Y_A(kB) - 50, "B");
+  lettered_point(kA, -14, -50, 3, "A");
+  lettered_point(kB, -14, -50, 3, "B");
 }
 
 // The line l and its letter.
 void draw_line_l() {
   line_between(kTop, kBottom, 3);
-  text_at(3, X_A(kTop) + 6, Y_A(kTop), "l");
+  label_at(kTop, 6, 0, 3, "l");
 }
 
 // The right angle at C between l (towards its upper end) and CB.
-void right_angle_at_c() {
-  angle_from_points(kC, kTop, kB);
-  CCC2 = 5;
-  NAGASA = 30;
-  ITI = -1;
-  draw_right_angle_mark();
-}
+void right_angle_at_c() { right_angle(kC, kTop, kB, 30); }
+
+// The dot at C and its letter.
+void draw_point_c() { lettered_point(kC, -40, -50, 3, "C"); }
 
 // The dot at P and its letter.
-void draw_point_p() {
-  point_dot(kP);
-  text_at(3, X_A(kP) - 40, Y_A(kP) - 30, "P");
-}
+void draw_point_p() { lettered_point(kP, -40, -30, 3, "P"); }
 
 // The segments from A and from B to point p, in colour 0.
 void segments_to(int p) {
@@ -76,17 +65,13 @@ void fold_a_onto_b() {
             // The trail from A up to the moving point; none while it stands on A. Whether it
             // stands there is told by the angle, not by comparing computed coordinates.
             if (KAKUDO > 180) {
-              ZX0 = X_A(kA);
-              ZY0 = Y_A(kA);
-              ZX1 = X_A(kB);
-              ZY1 = Y_A(kB);
-              CCC2 = 7;
-              HOUKOU = 1;
-              HABA = 3;
-              NAKA = KAKUDO - 180 + 1;
-              TAKASA = 30;
-              AAA_S = "";
-              draw_dotted_arc();
+              dotted_arc_between(kA, kB,
+                                 {.colour = 7,
+                                  .side = 1,
+                                  .every = 3,
+                                  .height = 30,
+                                  .label_colour = kUnchanged,
+                                  .part = KAKUDO - 180 + 1});
             }
           },
       .erase = [] { clear_figure_area(); },
@@ -94,14 +79,7 @@ void fold_a_onto_b() {
           [] {
             KAKUDO = KAKUDO + 10;
             if (KAKUDO > 360) KAKUDO = 180;
-            ZX0 = X_A(kA);
-            ZY0 = Y_A(kA);
-            ZX1 = X_A(kB);
-            ZY1 = Y_A(kB);
-            TAKASA = 30;
-            fold_arc_point();
-            U_A(1) = ZX;
-            V_A(1) = ZY;
+            fold_point(X_A(kA), Y_A(kA), X_A(kB), Y_A(kB), 30, U_A(1), V_A(1));
           },
       .start = 10,
   });
@@ -114,12 +92,14 @@ void draw_midpoint_figure() {
   draw_line_l();
   draw_point_p();
   segments_to(kP);
+  draw_point_c();  // the text beside the figure still names C
   halves_of_ab();
   right_angle_at_c();
 }
 
 void show_midpoint_bisector() {
-  start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = " <中点・垂直二等分線>", .title_colour = 3});
+  start_screen(
+      {.xi0 = 40, .xi1 = 78, .yi1 = 30, .title = " <中点・垂直二等分線>", .title_colour = 3});
 
   // the frame: 9 x 7 cells of 50 at (720, 50), no grid
   set_figure_frame(720, 50, 9, 7, 50);
@@ -133,8 +113,7 @@ void show_midpoint_bisector() {
   draw_segment_ab();
   text_below_margin(5, "中点");
   wait_any_key();
-  point_dot(kC);
-  text_at(3, X_A(kC) - 40, Y_A(kC) - 50, "C");
+  draw_point_c();
   halves_of_ab();
   wait_any_key();
   text_after(0, "…Cのように2等分する点");
@@ -173,7 +152,7 @@ void show_midpoint_bisector() {
     const int p = further[k - 1];
     T_A(k) = static_cast<float>(p);
     wait_any_key();
-    point_dot(p);
+    dot_at(p, 3);
     wait_any_key();
     segments_to(p);
     equal_ticks(kA, p, 3, static_cast<float>(k), 15, -8);
@@ -194,7 +173,7 @@ void show_midpoint_bisector() {
     segments_to(p);
     equal_ticks(kA, p, 7, 1, 15, -8);
     equal_ticks(kB, p, 7, 1, 15, -8);
-    point_dot(p);
+    dot_at(p, 3);
   }
   // twenty dots below point 3: every 24 units, then in the gaps
   for (int pass = 0; pass < 2; ++pass) {

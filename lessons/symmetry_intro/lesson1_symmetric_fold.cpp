@@ -18,6 +18,7 @@ constexpr const char* kFoldPrompt = "△ABC を ←→で動かす。Enterキー
 
 // The model in grid units: A, B, C; their images (18 - x, y); their feet (9, y) on the axis;
 // the centre of the axis; its upper and lower end.
+// clang-format off
 constexpr float kModel[12][2] = {
     {6, 14}, {1, 8},  {4, 2},              // 1-3  A, B, C
     {12, 14}, {17, 8}, {14, 2},            // 4-6  the images
@@ -25,6 +26,7 @@ constexpr float kModel[12][2] = {
     {9, 8},                                // 10   the centre
     {9, 15}, {9, 1},                       // 11, 12 the axis ends
 };
+// clang-format on
 
 // The presses of the fold from the start (0) to the image (9). The copy is on ABC, or on PQR,
 // by the count of presses: the fold angle, summed in single precision, may come back to its
@@ -83,7 +85,7 @@ void label_image_pqr() {
 void draw_axis() {
   ext_set_draw_width(0, 5);
   line_between(11, 12, 0);
-  text_at(0, X_A(11) - 14, Y_A(11) - 48, "l");
+  label_at(11, -14, -48, 0, "l");
 }
 
 // The trail of each corner: a dot every DH1 of its fold (every second one for A), from the start
@@ -117,8 +119,8 @@ void fold(int presses) {
 
 void show_symmetric_fold() {
   // the angle of the axis
-  start_screen({.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3,
-                .width = 1600});
+  start_screen(
+      {.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3, .width = 1600});
   PI = 3.14159f;
   text_cursor(5, 76, 180, "対称の軸の角度を入力してください。");
   read_answer();
@@ -190,9 +192,11 @@ void draw_fold_frame() {
   }
   draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
 
-  ext_set_draw_width(0, 3);
-  line_between(26, 29, 0);  // the copy of C to its foot
-  line_between(24, 27, 0);  // the copy of A to its foot
+  {
+    PenWidth thin(3);
+    line_between(26, 29, 0);  // the copy of C to its foot
+    line_between(24, 27, 0);  // the copy of A to its foot
+  }
   draw_axis();
   draw_trails();
 }
@@ -217,11 +221,7 @@ void show_fold_answer_q6() {
 
   // the right angles at the feet
   for (int k = 0; k < 3; ++k) {
-    angle_from_points(27 + k, 24 + k, 12);
-    CCC2 = 5;
-    NAGASA = 20;
-    ITI = 1;
-    draw_right_angle_mark();
+    right_angle(27 + k, 24 + k, 12, 20, 5, 1);
   }
   wait_any_key();
 

@@ -2,8 +2,6 @@
 // three moves on one figure: a translation of △ABC from A to D onto △DB'C', a rotation about D
 // by 90° counter-clockwise onto △DEF, and a reflection of △DEF in the line l onto △PQR. Each
 // move steps one key at a time and adds one sentence of the explanation above the figure.
-#include <cmath>
-
 #include "lessons/symmetry_intro/symmetry_intro.h"
 
 namespace symmetry_intro {
@@ -17,16 +15,6 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 
 // The turn's steps until the copy lies on △DEF (6 x 15°).
 constexpr int kTurnSteps = 6;
-
-// The direction of point p seen from point D (segment_direction, in HHP).
-float direction_from_d(int p) {
-  ZX0 = X_A(4);
-  ZY0 = Y_A(4);
-  ZX1 = X_A(p);
-  ZY1 = Y_A(p);
-  segment_direction();
-  return HHP;
-}
 
 // The arc fraction of a direction h in radians.
 float fraction_of(float h) { return ((2 * PI - h) / 2) / PI; }
@@ -57,14 +45,16 @@ void draw_copy_polygon() {
     G_A(i, 2) = V_A(i);
   }
   KAKU = 3;
-  draw_polygon_as({.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  draw_polygon_as(
+      {.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
 }
 
 // The copy's corners 2 and 3 at their distances U(12), U(13) from D along H(2), H(3).
 void place_turned_corners() {
   for (int i = 2; i <= 3; ++i) {
-    U_A(i) = X_A(4) + U_A(10 + i) * std::cos(H_A(i));
-    V_A(i) = Y_A(4) - U_A(10 + i) * std::sin(H_A(i));
+    const Place p = towards(4, U_A(10 + i), H_A(i));
+    U_A(i) = p.x;
+    V_A(i) = p.y;
   }
 }
 
@@ -81,7 +71,8 @@ constexpr Path kPaths[3] = {{7, 10, 2, 30}, {8, 11, 8, 30}, {9, 12, 6, 20}};
 void draw_three_moves_figure() {
   for (int first : {1, 4, 7, 10}) {
     polygon_corners_from(first, 3);
-    draw_polygon_as({.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+    draw_polygon_as(
+        {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = ""});
   }
   line_between(13, 14, 0);
   const struct {
@@ -89,9 +80,9 @@ void draw_three_moves_figure() {
     int point;
     float dx, dy;
   } labels[] = {
-      {"A", 1, -14, -46}, {"B", 2, -30, -25}, {"C", 3, -20, 0},  {"D", 4, -14, -50},
-      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},   {"F", 9, -14, -50},
-      {"l", 13, 0, 0},    {"P", 10, 0, -25},  {"Q", 11, -14, 0}, {"R", 12, -14, -50},
+      {"A", 1, -14, -46}, {"B", 2, -30, -25},  {"C", 3, -20, 0},  {"D", 4, -14, -50},
+      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},    {"F", 9, -14, -50},
+      {"l", 13, 0, 0},    {"P", 10, 0, -25},   {"Q", 11, -14, 0}, {"R", 12, -14, -50},
   };
   for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.text);
 }
@@ -101,7 +92,7 @@ void draw_translation_vectors() {
 }
 
 void draw_rotation_arcs() {
-  H9 = direction_from_d(9);
+  H9 = direction(4, 9);
   swept_fractions(R_A(2), H8, R_A(3), H9);
   swept_arcs();
 }
@@ -144,22 +135,17 @@ void animate_translation_ad() {
 }
 
 void animate_rotation_about_d() {
-  DH = 15 * PI / 180;
+  DH = radians(15);
   for (int i = 1; i <= 3; ++i) {
     U_A(i) = X_A(3 + i);
     V_A(i) = Y_A(3 + i);
   }
-  H8 = direction_from_d(8);
-  R_A(2) = direction_from_d(5);
-  R_A(3) = direction_from_d(6);
+  H8 = direction(4, 8);
+  R_A(2) = direction(4, 5);
+  R_A(3) = direction(4, 6);
   for (int i = 2; i <= 3; ++i) {
-    ZX0 = U_A(1);
-    ZY0 = V_A(1);
-    ZX1 = U_A(i);
-    ZY1 = V_A(i);
-    segment_direction();
-    H_A(i) = HHP;
-    U_A(10 + i) = std::sqrt((ZX1 - ZX0) * (ZX1 - ZX0) + (ZY1 - ZY0) * (ZY1 - ZY0));
+    H_A(i) = direction(1, i, Table::work);
+    U_A(10 + i) = distance(1, i, Table::work);
   }
   place_turned_corners();
   // The copy's way back to its start is decided by the presses counted: the turned corners
@@ -216,17 +202,13 @@ void animate_reflection_in_l() {
             rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
             if (KAKUDO > 180) {
               for (const Path& p : kPaths) {
-                ZX0 = X_A(p.from);
-                ZY0 = Y_A(p.from);
-                ZX1 = X_A(p.to);
-                ZY1 = Y_A(p.to);
-                CCC2 = 3;
-                HOUKOU = 1;
-                HABA = p.every;
-                TAKASA = p.height;
-                NAKA = KAKUDO - 180;
-                AAA_S = "";
-                draw_dotted_arc();
+                dotted_arc_between(p.from, p.to,
+                                   {.colour = 3,
+                                    .side = 1,
+                                    .every = p.every,
+                                    .height = p.height,
+                                    .label_colour = kUnchanged,
+                                    .part = KAKUDO - 180});
               }
             }
           },
@@ -237,14 +219,7 @@ void animate_reflection_in_l() {
             if (KAKUDO > 360) KAKUDO = 180;
             for (int i = 1; i <= 3; ++i) {
               const Path& p = kPaths[i - 1];
-              ZX0 = X_A(p.from);
-              ZY0 = Y_A(p.from);
-              ZX1 = X_A(p.to);
-              ZY1 = Y_A(p.to);
-              TAKASA = p.height;
-              fold_arc_point();
-              U_A(i) = ZX;
-              V_A(i) = ZY;
+              fold_point(X_A(p.from), Y_A(p.from), X_A(p.to), Y_A(p.to), p.height, U_A(i), V_A(i));
             }
           },
   });
@@ -256,11 +231,8 @@ void animate_reflection_in_l() {
 }
 
 void show_explain_three_moves() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
-  text_cursor(3, 40, 30, "説明しよう");
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "説明しよう", .title_colour = 3});
   text_after(0, " △ABCを△PQRの位置に移す移動は？");
 
   // the frame: 19 x 9 cells of 45 at (200, 250), no grid
@@ -277,11 +249,8 @@ void show_explain_three_moves() {
   Y_A(7) = Y_A(4);
   // E and F: B' and C' turned about D by 90° counter-clockwise
   for (int i = 5; i <= 6; ++i) {
-    const float h = direction_from_d(i);
-    const float dx = X_A(i) - X_A(4), dy = Y_A(i) - Y_A(4);
-    const float r = std::sqrt(dx * dx + dy * dy);
-    X_A(3 + i) = X_A(4) + r * std::cos(90 * PI / 180 + h);
-    Y_A(3 + i) = Y_A(4) - r * std::sin(90 * PI / 180 + h);
+    const float h = direction(4, i);
+    point_towards(3 + i, 4, distance(i, 4), radians(90) + h);
   }
   // P, Q, R: D, E, F mirrored in l
   for (int i = 7; i <= 9; ++i) {

@@ -1,5 +1,4 @@
-// The lesson menus: each item line with the routines of its items. nullptr marks an item that
-// is not built yet (choosing it asks again); the comment names the routine that it will run.
+// The lesson menus: each item line with the routines of its items.
 // Every menu of the program leaves AINP = 10 after the choice.
 #include "lessons/symmetry_intro/symmetry_intro.h"
 

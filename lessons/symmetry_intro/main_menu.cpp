@@ -14,14 +14,10 @@ Routine lesson_entries[3] = {
 };
 
 void show_main_menu() {
-  // item 4 only redraws the menu
+  // item 4 and a value from 4.5 to just under 5 only redraw the menu
   MainMenu menu;
   menu.items = {
-      "1　対称移動",
-      "2　練習問題(P159)",
-      "3　ひし形",
-      "4　",
-      "5　終了",
+      "1　対称移動", "2　練習問題(P159)", "3　ひし形", "4　", "5　終了",
   };
   menu.entries.assign(std::begin(lesson_entries), std::end(lesson_entries));
   menu.clear_work_area_first = true;

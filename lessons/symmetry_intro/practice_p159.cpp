@@ -57,22 +57,13 @@ void copy_on_apo() {
   }
 }
 
-// The right-angle mark at `vertex` between the rays to `ray1` and `ray2`.
-void right_angle_at(int vertex, int ray1, int ray2) {
-  angle_from_points(vertex, ray1, ray2);
-  CCC2 = 5;
-  NAGASA = 30;
-  ITI = -1;
-  draw_right_angle_mark();
-}
-
 // The reflection's marks: the right angle at `vertex`, one tick on each half of the segment
 // a-b that the axis halves at `vertex`, and a dot on the image `image` of the point a.
 void reflection_marks(int vertex, int ray1, int ray2, int a, int b, int image) {
-  right_angle_at(vertex, ray1, ray2);
+  right_angle(vertex, ray1, ray2, 30);
   equal_ticks(a, vertex, 5, 1, 20, 0);
   equal_ticks(vertex, b, 5, 1, 20, 0);
-  dot(X_A(image), Y_A(image), 8, 5);
+  dot_at(image, 5, 8);
 }
 
 // The label and the answer of one item in the column at the left.
@@ -84,17 +75,15 @@ void write_answer(float y, const char* label, const char* answer) {
 
 // Corner i of the turning copy at distance R(i) and direction H(i) from O.
 void place_turned_corner(int i) {
-  U_A(i) = X_A(kO) + R_A(i) * std::cos(H_A(i));
-  V_A(i) = Y_A(kO) - R_A(i) * std::sin(H_A(i));
+  const Place p = towards(kO, R_A(i), H_A(i));
+  U_A(i) = p.x;
+  V_A(i) = p.y;
 }
 
 }  // namespace
 
 void show_practice_p159_figure() {
-  clear_screen();
-  XI1 = 40;
-  YI1 = 30;
-  ext_set_draw_width(0, 5);
+  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
   set_figure_frame(680, 50, 14, 14, 40);
   // half a side of 6 cells: the centre at A + 1, the far side at 2A + 1
   A = 6;
@@ -132,9 +121,9 @@ void draw_square_eight_triangles() {
     int point;
     float dx, dy;
   } labels[] = {
-      {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},  {"C", kC, 0, -10},
-      {"D", kD, 0, -40},  {"P", kP, -30, -25}, {"Q", kQ, -14, 0},  {"R", kR, 8, -25},
-      {"S", kS, -14, -40},
+      {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},
+      {"C", kC, 0, -10},  {"D", kD, 0, -40},   {"P", kP, -30, -25},
+      {"Q", kQ, -14, 0},  {"R", kR, 8, -25},   {"S", kS, -14, -40},
   };
   for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.letter);
   filled_triangle(kA, kP, kO, 13);
@@ -181,25 +170,15 @@ void show_p159_reflection() {
 
 void show_p159_rotation() {
   clear_right_part();
-  DH = 15 * PI / 180;
+  DH = radians(15);
   for (int i = 1; i <= 3; ++i) {
     U_A(i) = X_A(10 + i);
     V_A(i) = Y_A(10 + i);
   }
-  ZX0 = X_A(kO);
-  ZY0 = Y_A(kO);
-  ZX1 = X_A(kA);
-  ZY1 = Y_A(kA);
-  segment_direction();
-  H1 = HHP;
+  H1 = direction(kO, kA);
   for (int i = 1; i <= 2; ++i) {
-    ZX0 = U_A(3);
-    ZY0 = V_A(3);
-    ZX1 = U_A(i);
-    ZY1 = V_A(i);
-    segment_direction();
-    H_A(i) = HHP;
-    R_A(i) = std::sqrt(rt_pow(U_A(i) - U_A(3), 2) + rt_pow(V_A(i) - V_A(3), 2));
+    H_A(i) = direction(3, i, Table::work);
+    R_A(i) = distance(i, 3, Table::work);
     place_turned_corner(i);
   }
   // A whole turn is 24 presses of 15 degrees; the press after it sets the copy back on its

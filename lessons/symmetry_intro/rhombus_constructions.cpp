@@ -15,17 +15,32 @@ enum Point { kA = 1, kB = 2, kP = 3, kQ = 4, kLeft = 6, kRight = 7 };
 // The line l along grid row 3 with its letter.
 void draw_line_l() {
   line_between(kLeft, kRight, 0);
-  text_at(3, X_A(kLeft) + 10, Y_A(kLeft) - 50, "l");
+  label_at(kLeft, 10, -50, 3, "l");
 }
 
 // A point with its letter above it, or to its upper right.
 void point_above(int p, float colour, const char* letter) {
-  point_dot(p, colour);
-  text_at(colour, X_A(p) - 14, Y_A(p) - 50, letter);
+  lettered_point(p, -14, -50, colour, letter);
 }
 void point_beside(int p, float colour, const char* letter) {
-  point_dot(p, colour);
-  text_at(colour, X_A(p) + 10, Y_A(p) - 25, letter);
+  lettered_point(p, 10, -25, colour, letter);
+}
+
+// A step of the rhombus construction: its number and the reason in the text, a key, what the
+// compass does, a key, then the compass step and a key.
+struct Step {
+  const char* number;
+  const char* reason;
+  const char* doing;
+  CompassStep arc;
+};
+void work_step(const Step& step) {
+  text_below(3, step.number);
+  text_after(0, step.reason);
+  wait_any_key();
+  text_after(3, step.doing);
+  wait_any_key();
+  compass_steps({step.arc});
 }
 
 }  // namespace
@@ -54,25 +69,15 @@ void show_rhombus_construction() {
   ticks(kP, kB, 1, 15, 7);
   wait_any_key();
 
-  text_below(3, "①");
-  text_after(0, "AP=AQ だから ");
-  wait_any_key();
-  text_after(3, "Aを中心として、半径APの円をかく。");
-  wait_any_key();
-  // a short arc about A around the direction of Q, its longer side towards l
-  compass_at(kA, kP, kQ, kP, 1, 7);
-  compass_arc(kA, 7, HH1 - 0.05f, HH1 + 0.03f);
-  wait_any_key();
-
-  text_below(3, "②");
-  text_after(0, "BP=BQ だから ");
-  wait_any_key();
-  text_after(3, "Bを中心として、半径BPの円をかく。");
-  wait_any_key();
-  // its mirror image about B
-  compass_at(kB, kQ, kP, kQ, 1, 9);
-  compass_arc(kB, 9, HH2 - 0.03f, HH2 + 0.05f);
-  wait_any_key();
+  const Step steps[] = {
+      // a short arc about A around the direction of Q, its longer side towards l
+      {"①", "AP=AQ だから ", "Aを中心として、半径APの円をかく。",
+       compass_from(kA, kP, {kQ, kP}, 7, {before_ray1(0.05f), past_ray1(0.03f)})},
+      // its mirror image about B
+      {"②", "BP=BQ だから ", "Bを中心として、半径BPの円をかく。",
+       compass_from(kB, kQ, {kP, kQ}, 9, {before_ray2(0.03f), past_ray2(0.05f)})},
+  };
+  for (const Step& step : steps) work_step(step);
 
   text_below(3, "③");
   wait_any_key();
@@ -80,8 +85,9 @@ void show_rhombus_construction() {
   point_beside(kQ, 3, "Q");
   wait_any_key();
 
-  draw_polygon_through({kA, kQ, kB, kP}, {.pen = 5, .outline = 5, .letter_colour = 0,
-                                          .letter_distance = 10, .letters = ""});
+  draw_polygon_through(
+      {kA, kQ, kB, kP},
+      {.pen = 5, .outline = 5, .letter_colour = 0, .letter_distance = 10, .letters = ""});
   ticks(kQ, kA, 1, 15, 7);
   ticks(kQ, kB, 1, 15, 7);
 }
@@ -108,9 +114,7 @@ void show_equal_distance_points_on_line() {
   text_cursor(3, XI1 + 34, YI1 + 50, "適当な半径の円をかく。");
   wait_any_key();
   // the rays exchanged: HH1 is the direction of A, HH2 that of B, and the arc runs below P
-  compass_at(kP, kA, kB, kA, -1, 7);
-  compass_arc(kP, 7, HH2 - 0.03f, HH1 + 0.03f);
-  wait_any_key();
+  compass_steps({compass_from(kP, kA, {kB, kA, -1}, 7, past_both(0.03f))});
 
   text_cursor(3, XI1, YI1 + 50, "②交点をA,Bとする。");
   point_above(kA, 5, "A");
@@ -138,9 +142,7 @@ void show_points_equal_distance_from_two() {
   text_cursor(3, XI1 + 34, YI1 + 50, "適当な半径の円をかく。");
   wait_any_key();
   // through P, the direction of B and Q: the arc on the side of B
-  compass_at(kA, kQ, kP, kQ, -1, 7);
-  compass_arc(kA, 7, HH2 - 0.05f, HH1 + 0.05f);
-  wait_any_key();
+  compass_steps({compass_from(kA, kQ, {kP, kQ, -1}, 7, past_both(0.05f))});
 
   text_cursor(3, XI1, YI1 + 50, "②");
   text_after(0, "長さが等しいから ");
@@ -149,18 +151,16 @@ void show_points_equal_distance_from_two() {
   text_cursor(3, XI1 + 34, YI1 + 50, "①と等しい半径の円をかく。");
   wait_any_key();
   // through Q, the direction of A and P: the arc on the side of A
-  compass_at(kB, kQ, kP, kQ, -1, 9);
-  compass_arc(kB, 9, HH1 - 0.05f, HH2 + 0.05f);
-  wait_any_key();
+  compass_steps({compass_from(kB, kQ, {kP, kQ, -1}, 9, {before_ray1(0.05f), past_ray2(0.05f)})});
 
   text_cursor(3, XI1, YI1 + 50, "③交点をP,Qとする。");
   point_beside(kP, 5, "P");
   point_beside(kQ, 5, "Q");
   wait_any_key();
 
-  rt_connect({X_A(kA), Y_A(kA), X_A(kQ), Y_A(kQ), X_A(kB), Y_A(kB), X_A(kP), Y_A(kP), X_A(kA),
-              Y_A(kA)},
-             0);
+  rt_connect(
+      {X_A(kA), Y_A(kA), X_A(kQ), Y_A(kQ), X_A(kB), Y_A(kB), X_A(kP), Y_A(kP), X_A(kA), Y_A(kA)},
+      0);
 }
 
 }  // namespace symmetry_intro

@@ -47,24 +47,25 @@ void show_rhombus_review() {
   R2 = 3 * SIZE;
 
   rt_circle(X_A(kA), Y_A(kA), R1, 0);
-  point_dot(kA, 0);
+  dot_at(kA, 0);
   rt_circle(X_A(kB), Y_A(kB), R2, 0);
-  point_dot(kB, 0);
-  text_at(3, X_A(kA) - 35, Y_A(kA) - 25, "A");
-  text_at(3, X_A(kB) + 8, Y_A(kB) - 25, "B");
+  dot_at(kB, 0);
+  label_at(kA, -35, -25, 3, "A");
+  label_at(kB, 8, -25, 3, "B");
   wait_any_key();
 
-  text_at(3, X_A(kP) - 14, Y_A(kP) - 50, "P");
-  text_at(3, X_A(kQ) - 14, Y_A(kQ) + 10, "Q");
+  label_at(kP, -14, -50, 3, "P");
+  label_at(kQ, -14, 10, 3, "Q");
   wait_any_key();
 
   line_between(kA, kB, 3);
   line_between(kP, kQ, 3);
-  text_at(3, X_A(kM) - 30, Y_A(kM) - 50, "M");
+  label_at(kM, -30, -50, 3, "M");
   wait_any_key();
 
-  draw_polygon_through({kA, kQ, kB, kP}, {.pen = 5, .outline = 7, .letter_colour = 0,
-                                          .letter_distance = 10, .letters = ""});
+  draw_polygon_through(
+      {kA, kQ, kB, kP},
+      {.pen = 5, .outline = 7, .letter_colour = 0, .letter_distance = 10, .letters = ""});
   // the four questions; V(n) keeps the line of question n
   text_below_margin(3, "①", 80);
   text_after(0, "等しい線分をすべていいなさい。");
@@ -136,8 +137,9 @@ void show_rhombus_properties() {
   X_SA(3) = "B";
   X_SA(4) = "C";
   // corners counter-clockwise on the screen: the letters stand outside
-  draw_polygon_through({kPA, kPD, kPB, kPC}, {.pen = 5, .outline = 0, .letter_colour = 0,
-                                              .letter_distance = 10, .letters = "1"});
+  draw_polygon_through(
+      {kPA, kPD, kPB, kPC},
+      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "1"});
   wait_any_key();
 
   text_below(3, "①");
@@ -157,7 +159,7 @@ void show_rhombus_properties() {
   ticks(kPA, kPM, 2, 15, 7);
   ticks(kPM, kPB, 2, 15, 7);
   right_angle(kPM, kPC, kPB);
-  text_at(3, X_A(kPM) - 30, Y_A(kPM) - 50, "M");
+  label_at(kPM, -30, -50, 3, "M");
   wait_any_key();
 
   text_below(3, "③");
@@ -176,12 +178,9 @@ void show_rhombus_properties() {
   wait_any_key();
 
   // the arc about A through C and D, on the side of B
-  compass_at(kPA, kPC, kPD, kPC, 1, 5);
-  compass_arc(kPA, 5, HH2 - 0.13f, HH1 + 0.09f);
-  wait_any_key();
+  compass_steps({compass_from(kPA, kPC, {kPD, kPC}, 5, {before_ray2(0.13f), past_ray1(0.09f)})});
   // the arc about B through D and C, on the side of A
-  compass_at(kPB, kPD, kPC, kPD, 1, 9);
-  compass_arc(kPB, 9, HH2 - 0.15f, HH1 + 0.13f);
+  compass_step(compass_from(kPB, kPD, {kPC, kPD}, 9, {before_ray2(0.15f), past_ray1(0.13f)}));
 }
 
 }  // namespace symmetry_intro

@@ -28,11 +28,11 @@ extern const LessonMenu menu_line_symmetry, menu_practice_p159, menu_rhombus;
 
 // ---- lesson 1: the line-symmetric move -------------------------------------------------------
 // item ①: the fold of triangle ABC over an axis at a typed angle
-void show_symmetric_fold();   // the angle, the definition, the start picture; then the fold
-void draw_fold_frame();       // the right-hand picture for the current fold state
-void read_fold_key();         // the fold: ← and → a step each, Enter ends it
-void show_fold_answer_q6();   // "もう一度動かすなら１を入力", then 問6 and ③
-void draw_completed_fold();   // the end position with the segments joining the point pairs
+void show_symmetric_fold();  // the angle, the definition, the start picture; then the fold
+void draw_fold_frame();      // the right-hand picture for the current fold state
+void read_fold_key();        // the fold: ← and → a step each, Enter ends it
+void show_fold_answer_q6();  // "もう一度動かすなら１を入力", then 問6 and ③
+void draw_completed_fold();  // the end position with the segments joining the point pairs
 
 // item ②: example 3, the reflection in a line on a grid
 void show_example3_reflection();

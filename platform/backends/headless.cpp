@@ -1,6 +1,5 @@
 // No window: keys come from a script; the screen is written as PNG snapshots.
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/render.h"
 #include "platform/rt.h"
@@ -13,15 +12,17 @@ namespace {
 class Headless : public Backend {
  public:
   Headless(std::vector<std::string> keys, std::string snapshot, std::string dir)
-      : keys_(std::move(keys)), snapshot_(std::move(snapshot)), dir_(std::move(dir)) {
-    if (!dir_.empty()) std::filesystem::create_directories(dir_);
-  }
+      : keys_(std::move(keys)), snapshot_(std::move(snapshot)), dir_(std::move(dir)) {}
 
   std::string next_key(int) override {
     if (!dir_.empty()) {
       char name[32];
       std::snprintf(name, sizeof name, "/%04d.png", ++waits_);
-      write_png(dir_ + name, rt().list);
+      std::string why;
+      if (!write_png(dir_ + name, rt().list, 1440, 900, &why)) {
+        report_output_failure("the snapshot " + dir_ + name, why);
+        throw ProgramEnd{kStatusOutputFailed};
+      }
     }
     if (next_ >= keys_.size()) {
       std::fprintf(stderr, "headless: the keys ran out\n");
@@ -31,14 +32,12 @@ class Headless : public Backend {
     return keys_[next_++];
   }
 
-  [[noreturn]] void halt(const std::string& report) override {
-    std::fprintf(stderr, "%s\n", report.c_str());
-    throw ProgramEnd{3};
-  }
+  [[noreturn]] void halt() override { throw ProgramEnd{3}; }
 
   void finish() override {
-    if (!snapshot_.empty() && !write_png(snapshot_, rt().list))
-      std::fprintf(stderr, "headless: cannot write %s\n", snapshot_.c_str());
+    std::string why;
+    if (!snapshot_.empty() && !write_png(snapshot_, rt().list, 1440, 900, &why))
+      report_output_failure("the snapshot " + snapshot_, why);
   }
 
  private:

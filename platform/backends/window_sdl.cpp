@@ -18,6 +18,7 @@
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -25,17 +26,6 @@ namespace {
 
 // How long the error screen sleeps when no event can be waited for.
 constexpr int kWaitMs = kKeyWaitMs;
-
-// A character typed as text: the full-width forms of ASCII (U+FF01..U+FF5E) that a Japanese
-// input method types are taken as their one-byte forms; any other character stands as it is.
-std::string typed_char(const std::string& utf8) {
-  if (utf8.size() == 3 && static_cast<unsigned char>(utf8[0]) == 0xEF) {
-    unsigned cp = (0xFu << 12) | ((static_cast<unsigned char>(utf8[1]) & 0x3Fu) << 6) |
-                  (static_cast<unsigned char>(utf8[2]) & 0x3Fu);
-    if (cp >= 0xFF01 && cp <= 0xFF5E) return std::string(1, static_cast<char>(cp - 0xFEE0));
-  }
-  return utf8;
-}
 
 // The key of a key press that gives no text, or empty.
 std::string special_key(SDL_Keycode k) {
@@ -90,8 +80,10 @@ class Window : public Backend {
     return k;
   }
 
-  [[noreturn]] void halt(const std::string& report) override {
-    // The error screen stays until the window is closed; keys are ignored.
+  [[noreturn]] void halt() override {
+    // The error screen stays until the window is closed, which ends the program with the
+    // error screen's status; keys are ignored.
+    close_status_ = 3;
     for (;;) {
       keys_.clear();
       present();
@@ -189,10 +181,10 @@ class Window : public Backend {
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: throw ProgramEnd{0};
+      case SDL_QUIT: throw ProgramEnd{close_status_};
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
+          case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{close_status_};
           case SDL_WINDOWEVENT_SIZE_CHANGED: drop_surface(); break;
           // The surface keeps its pixels; showing them again is enough.
           case SDL_WINDOWEVENT_EXPOSED: whole_ = true; break;
@@ -205,14 +197,11 @@ class Window : public Backend {
         break;
       }
       case SDL_TEXTINPUT: {
-        const char* t = e.text.text;
-        for (size_t i = 0; t[i];) {
-          unsigned char c = static_cast<unsigned char>(t[i]);
-          size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-          std::string ch;
-          for (size_t j = 0; j < n && t[i + j]; ++j) ch += t[i + j];
-          i += ch.size();
-          keys_.push_back(typed_char(ch));
+        const std::string_view t = e.text.text;
+        for (size_t i = 0; i < t.size();) {
+          utf8::Char c = utf8::decode(t, i);
+          keys_.push_back(utf8::bytes_of(t, i, c));
+          i += c.len;
         }
         break;
       }
@@ -225,7 +214,8 @@ class Window : public Backend {
   SDL_Surface* own_ = nullptr;      // ours, when the window surface is not XRGB
   cairo_surface_t* cairo_ = nullptr;  // the surface that cairo draws on
   std::unique_ptr<Canvas> canvas_;
-  bool whole_ = false;  // the next present shows the whole window
+  bool whole_ = false;    // the next present shows the whole window
+  int close_status_ = 0;  // the status when the window is closed
   std::deque<std::string> keys_;
 };
 

@@ -114,6 +114,7 @@ TEST(LineIntersection, CrossingsAndParallels) {
     float ax2, ay2;  // -99: left as it was
     float a1, a2;
   };
+  // clang-format off
   const Case cases[] = {
       {"diagonals", {0, 0, 100, 100}, {0, 100, 100, 0}, 50, 50, 1, -1},
       {"AB vertical", {40, 0, 40, 200}, {0, 10, 100, 60}, 40, 30, 1000, 0.5f},
@@ -129,6 +130,7 @@ TEST(LineIntersection, CrossingsAndParallels) {
       {"two slanting parallels", {0, 0, 100, 50}, {0, 20, 100, 70}, -99, -99, 0.5f, 0.5f},
       {"two slopes of 1000", {0, 0, 1, 1000}, {5, 0, 6, 1000}, -99, -99, 1000, 1000},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float ax2 = 0, ay2 = 0, a1 = 0, a2 = 0;
     auto r = harness::run_routine([&] {

@@ -13,9 +13,9 @@
 #include "tests/support/harness.h"
 
 using namespace cw;
+using harness::drawn;
 using harness::Op;
 using harness::OpKind;
-using harness::drawn;
 
 namespace {
 
@@ -43,6 +43,7 @@ TEST(Directions, AllQuadrantsAndAxes) {
     float radians;  // HHP
     float turn;     // HH1
   };
+  // clang-format off
   const Case cases[] = {
       {200, 100, 0, 1},                // right: the fraction is 1, not 0
       {100, 0, 1.570795f, 0.75f},      // up
@@ -55,6 +56,7 @@ TEST(Directions, AllQuadrantsAndAxes) {
       {200, 200, 5.497783f, 0.125f},   // down right
       {300, 200, 5.819534f, 0.0737917f},  // shallow, down right
   };
+  // clang-format on
   for (const Case& c : cases) {
     float hh1 = -1, hh3 = -1, pi = 0, seg = -1;
     auto r = harness::run_routine([&] {
@@ -165,6 +167,7 @@ TEST(AngleMark, CountsRadiiAndResets) {
     std::vector<float> radii;  // empty: a filled sector of radius NAGASA
     float honsu_after;
   };
+  // clang-format off
   const Case cases[] = {
       {2, {42, 34}, 2},
       {6, {42, 34, 26, 18, 10, 2}, 6},
@@ -172,6 +175,7 @@ TEST(AngleMark, CountsRadiiAndResets) {
       {0, {}, 0},
       {-3, {}, -3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float honsu = -9, nagasa = -9, iti = -9, aaax = -9, aaay = -9, zx1 = 0, ccc1 = 0;
     std::string aaa = "?";
@@ -301,7 +305,7 @@ TEST(AngleLabel, EmptyLabelDrawsNothingAndStillResets) {
   float x = 0, y = 0, llt = -1, nagasa = -1, iti = -1, aaay = -1;
   auto r = harness::run_routine([&] {
     set_angle(300, 300, 200, 400, 400, 400);  // bisector down
-    ITI = -1;  // exchanged: bisector up
+    ITI = -1;                                 // exchanged: bisector up
     NAGASA = 40;
     AAA_S = "";
     AAAY = 3;
@@ -348,6 +352,7 @@ TEST(MeasureAngle, DegreesAndText) {
   };
   const float c225 = 100 + 100 * std::cos(22.5f * kPi / 180);
   const float s225 = 100 - 100 * std::sin(22.5f * kPi / 180);
+  // clang-format off
   const Case cases[] = {
       {200, 100, 100, 0, 1, 90, "90"},
       {200, 100, 100, 0, -1, 270, "270"},
@@ -356,6 +361,7 @@ TEST(MeasureAngle, DegreesAndText) {
       {200, 0, 200, 200, 1, 270, "270"},
       {200, 200, 200, 0, 1, 90, "90"},  // through +x
   };
+  // clang-format on
   for (const Case& c : cases) {
     float hh = 0, hh5 = 0, hh3 = 0, hh4 = 0;
     std::string text;

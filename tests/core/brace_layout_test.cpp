@@ -68,9 +68,14 @@ TEST(Brace, PointsColourAndPenWidth) {
     int pen = 0;
     auto r = harness::run_routine([&] {
       ext_set_draw_width(0, 2);
-      X = c.x; Y = c.y; HABA = c.h; CCC1 = 12;
+      X = c.x;
+      Y = c.y;
+      HABA = c.h;
+      CCC1 = 12;
       draw_brace();
-      x = X; y = Y; pen = ext_get_draw_width(0);
+      x = X;
+      y = Y;
+      pen = ext_get_draw_width(0);
       regs = {X1, Y1, X2, Y2, X2, Y3, X3, Y4, X2, Y5, X2, Y6, X4, Y7};
     });
     ASSERT_EQ(r.status, 0);
@@ -109,11 +114,28 @@ TEST(ColumnLayout, PlacesOperandsSignRuleAndTextCursor) {
     int pen = 0;
     auto r = harness::run_routine([&] {
       ext_set_draw_width(0, 2);
-      X = x; Y = y; A1_S = c.a1; A2_S = c.a2; ENZAN_S = c.sign;
-      TAKASA = takasa; CCC1 = text_colour; CCC2 = rule_colour;
+      X = x;
+      Y = y;
+      A1_S = c.a1;
+      A2_S = c.a2;
+      ENZAN_S = c.sign;
+      TAKASA = takasa;
+      CCC1 = text_colour;
+      CCC2 = rule_colour;
       draw_column_layout();
-      xi2 = XI2; xi3 = XI3; yi1 = YI1; lt = LT; lt1 = LT1; lt2 = LT2; px = X; py = Y;
-      x1 = X1; y1 = Y1; a = A_S; aa = AA_S; pen = ext_get_draw_width(0);
+      xi2 = XI2;
+      xi3 = XI3;
+      yi1 = YI1;
+      lt = LT;
+      lt1 = LT1;
+      lt2 = LT2;
+      px = X;
+      py = Y;
+      x1 = X1;
+      y1 = Y1;
+      a = A_S;
+      aa = AA_S;
+      pen = ext_get_draw_width(0);
     });
     ASSERT_EQ(r.status, 0) << c.a1;
     std::vector<Op> want;
@@ -152,21 +174,42 @@ TEST(GraphSnapshot, BraceAndColumnLayout) {
   const std::string dir = env ? env : ::testing::TempDir();
   auto r = harness::run_routine([] {
     // a brace grouping three lines
-    X = 100; Y = 100; HABA = 170; CCC1 = 4;
+    X = 100;
+    Y = 100;
+    HABA = 170;
+    CCC1 = 4;
     draw_brace();
     const char* lines[] = {"2x+3y=12", "x-y=1", "y=2"};
     for (int i = 0; i < 3; ++i) {
-      X = 150; Y = 110 + 55 * i; CCC1 = 0; AA_S = lines[i];
+      X = 150;
+      Y = 110 + 55 * i;
+      CCC1 = 0;
+      AA_S = lines[i];
       draw_rich_text();
     }
     // a column layout, and the lesson's text going on after it
-    X = 500; Y = 100; A1_S = "3.46"; A2_S = "1.2"; ENZAN_S = "*";
-    TAKASA = 50; CCC1 = 0; CCC2 = 13;
+    X = 500;
+    Y = 100;
+    A1_S = "3.46";
+    A2_S = "1.2";
+    ENZAN_S = "*";
+    TAKASA = 50;
+    CCC1 = 0;
+    CCC2 = 13;
     draw_column_layout();
-    X = XI2 + 20; Y = YI1; CCC1 = 5; AA_S = "←ここ";
+    X = XI2 + 20;
+    Y = YI1;
+    CCC1 = 5;
+    AA_S = "←ここ";
     draw_rich_text();
-    X = 500; Y = 300; A1_S = "ﾀ3/4ﾀ"; A2_S = "ﾀ1/6ﾀ"; ENZAN_S = "+";
-    TAKASA = 80; CCC1 = 0; CCC2 = 1;
+    X = 500;
+    Y = 300;
+    A1_S = "ﾀ3/4ﾀ";
+    A2_S = "ﾀ1/6ﾀ";
+    ENZAN_S = "+";
+    TAKASA = 80;
+    CCC1 = 0;
+    CCC2 = 1;
     draw_column_layout();
   });
   ASSERT_EQ(r.status, 0);

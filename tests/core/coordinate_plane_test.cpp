@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -14,9 +14,9 @@
 #include "tests/support/harness.h"
 
 using namespace cw;
+using harness::of_kind;
 using harness::Op;
 using harness::OpKind;
-using harness::of_kind;
 
 namespace {
 
@@ -60,14 +60,98 @@ TEST(CoordinatePlane, CornerOriginEdgesAndLetteringSize) {
     // results
     float gx1, gy1, gx0, gy0, gx2, gy2, size1, aa1c, aa2c, bb1c, bb2c, baix_n, baiy_n;
   } cases[] = {
-      {"defaulted corner", 0, 0, 30, -5, 10, -5, 5, 1, 1,
-       640, 180, 790, 330, 1090, 480, 26, -5, 10, -5, 5, 1, 1},
-      {"given corner, big cells", 100, 50, 40, -2, 3, -1, 4, 0, 0,
-       100, 50, 180, 210, 300, 250, 30, -2, 3, -1, 4, 1, 1},
-      {"one coordinate 0 is no default", 0, 100, 20, -3, 3, -3, 3, 1, 1,
-       0, 100, 60, 160, 120, 220, 26, -3, 3, -3, 3, 1, 1},
-      {"scaled ranges kept in cells", 0, 0, 30, -10, 10, -2, 2, 2, -0.5f,
-       640, 180, 790, 300, 940, 420, 26, -5, 5, -4, 4, 2, 0.5f},
+      {"defaulted corner",
+       0,
+       0,
+       30,
+       -5,
+       10,
+       -5,
+       5,
+       1,
+       1,
+       640,
+       180,
+       790,
+       330,
+       1090,
+       480,
+       26,
+       -5,
+       10,
+       -5,
+       5,
+       1,
+       1},
+      {"given corner, big cells",
+       100,
+       50,
+       40,
+       -2,
+       3,
+       -1,
+       4,
+       0,
+       0,
+       100,
+       50,
+       180,
+       210,
+       300,
+       250,
+       30,
+       -2,
+       3,
+       -1,
+       4,
+       1,
+       1},
+      {"one coordinate 0 is no default",
+       0,
+       100,
+       20,
+       -3,
+       3,
+       -3,
+       3,
+       1,
+       1,
+       0,
+       100,
+       60,
+       160,
+       120,
+       220,
+       26,
+       -3,
+       3,
+       -3,
+       3,
+       1,
+       1},
+      {"scaled ranges kept in cells",
+       0,
+       0,
+       30,
+       -10,
+       10,
+       -2,
+       2,
+       2,
+       -0.5f,
+       640,
+       180,
+       790,
+       300,
+       940,
+       420,
+       26,
+       -5,
+       5,
+       -4,
+       4,
+       2,
+       0.5f},
   };
   for (const Case& c : cases) {
     float got[13] = {};
@@ -78,22 +162,37 @@ TEST(CoordinatePlane, CornerOriginEdgesAndLetteringSize) {
     std::string font;
     auto r = harness::run_routine([&] {
       ext_set_draw_width(0, 2);
-      GGX = c.ggx; GGY = c.ggy; SIZE = c.size;
-      AA1 = c.aa1; AA2 = c.aa2; BB1 = c.bb1; BB2 = c.bb2;
-      BAIX = c.baix; BAIY = c.baiy; CCC2 = 1; NASI = -1;
+      GGX = c.ggx;
+      GGY = c.ggy;
+      SIZE = c.size;
+      AA1 = c.aa1;
+      AA2 = c.aa2;
+      BB1 = c.bb1;
+      BB2 = c.bb2;
+      BAIX = c.baix;
+      BAIY = c.baiy;
+      CCC2 = 1;
+      NASI = -1;
       draw_coordinate_plane();
       float g[13] = {GX1, GY1, GX0, GY0, GX2, GY2, SIZE1, AA1, AA2, BB1, BB2, BAIX, BAIY};
       std::copy(g, g + 13, got);
       pen = ext_get_draw_width(0);
       nasi = NASI;
       const auto& rt = platform::rt();
-      bold = rt.bold; italic = rt.italic; font_size = rt.font_size; font = rt.font_name;
+      bold = rt.bold;
+      italic = rt.italic;
+      font_size = rt.font_size;
+      font = rt.font_name;
     });
     ASSERT_EQ(r.status, 0) << c.name;
+    // clang-format off
     const float want[13] = {c.gx1, c.gy1, c.gx0, c.gy0, c.gx2, c.gy2, c.size1, c.aa1c,
                             c.aa2c, c.bb1c, c.bb2c, c.baix_n, c.baiy_n};
+    // clang-format on
+    // clang-format off
     const char* names[13] = {"GX1", "GY1", "GX0", "GY0", "GX2", "GY2", "SIZE1", "AA1",
                              "AA2", "BB1", "BB2", "BAIX", "BAIY"};
+    // clang-format on
     for (int i = 0; i < 13; ++i) EXPECT_FLOAT_EQ(got[i], want[i]) << c.name << " " << names[i];
     EXPECT_EQ(pen, 2) << c.name;
     EXPECT_EQ(nasi, 0) << c.name;
@@ -194,17 +293,22 @@ TEST(AxisDecimals, WholeAndDecimalValues) {
     const char* high;  // text drawn at grid line 5
     bool point;        // a "." is drawn for each
   } cases[] = {
-      {1, "-5", "5", false},
-      {0.5f, "-25", "25", true},  // -2.5 and 2.5
+      {1, "-5", "5", false},     {0.5f, "-25", "25", true},  // -2.5 and 2.5
       {0.1f, "-05", "05", true},  // -0.5 keeps its sign although its whole part is 0
-      {0.7f, "-35", "35", true},
-      {2, "-10", "10", false},
+      {0.7f, "-35", "35", true}, {2, "-10", "10", false},
   };
   for (const Case& c : cases) {
     auto r = harness::run_routine([&] {
-      GX0 = 790; GY0 = 330; SIZE = 30; SIZE1 = 26;
-      AA1 = -5; AA2 = 5; BB1 = -5; BB2 = 5;
-      BAIX = c.scale; BAIY = c.scale;
+      GX0 = 790;
+      GY0 = 330;
+      SIZE = 30;
+      SIZE1 = 26;
+      AA1 = -5;
+      AA2 = 5;
+      BB1 = -5;
+      BB2 = 5;
+      BAIX = c.scale;
+      BAIY = c.scale;
       label_axis_decimals();
     });
     ASSERT_EQ(r.status, 0);
@@ -252,12 +356,27 @@ TEST(PlotPoint, ScreenPointDotLabelAndResets) {
     float gx = 0, gy = 0, kx = -1, ky = -1, bx = 0, by = 0, ccc1 = 0;
     std::string label;
     auto r = harness::run_routine([&] {
-      GX0 = 790; GY0 = 330; SIZE = 30;
-      BAIX = c.baix; BAIY = c.baiy; XG = c.xg; YG = c.yg;
-      R = 6; CCC3 = 9; AAA_S = "P"; KASANARIX = 5; KASANARIY = -7;
+      GX0 = 790;
+      GY0 = 330;
+      SIZE = 30;
+      BAIX = c.baix;
+      BAIY = c.baiy;
+      XG = c.xg;
+      YG = c.yg;
+      R = 6;
+      CCC3 = 9;
+      AAA_S = "P";
+      KASANARIX = 5;
+      KASANARIY = -7;
       plot_point();
-      gx = GX; gy = GY; kx = KASANARIX; ky = KASANARIY; bx = BAIX; by = BAIY;
-      ccc1 = CCC1; label = AAA_S;
+      gx = GX;
+      gy = GY;
+      kx = KASANARIX;
+      ky = KASANARIY;
+      bx = BAIX;
+      by = BAIY;
+      ccc1 = CCC1;
+      label = AAA_S;
     });
     ASSERT_EQ(r.status, 0);
     EXPECT_FLOAT_EQ(gx, c.gx);
@@ -297,19 +416,42 @@ GraphRun graph(float kind, float a, float b, float c, float aa1 = -5, float aa2 
                float scale = 1, const std::string& label = "") {
   GraphRun g;
   g.run = harness::run_routine([&] {
-    GGX = 0; GGY = 0; SIZE = 30;
-    AA1 = aa1; AA2 = aa2; BB1 = -5 * scale; BB2 = 5 * scale;
-    BAIX = scale; BAIY = scale; CCC2 = 0;
+    GGX = 0;
+    GGY = 0;
+    SIZE = 30;
+    AA1 = aa1;
+    AA2 = aa2;
+    BB1 = -5 * scale;
+    BB2 = 5 * scale;
+    BAIX = scale;
+    BAIY = scale;
+    CCC2 = 0;
     draw_coordinate_plane();
     ext_set_draw_width(0, 2);
-    IROIRO = kind; AA = a; BB = b; CC = c;
-    BAIX = scale; BAIY = scale; CCC3 = 4; AAA_S = label;
-    KASANARIX = 3; KASANARIY = -2;
-    X = -1000; Y = -1000;
+    IROIRO = kind;
+    AA = a;
+    BB = b;
+    CC = c;
+    BAIX = scale;
+    BAIY = scale;
+    CCC3 = 4;
+    AAA_S = label;
+    KASANARIX = 3;
+    KASANARIY = -2;
+    X = -1000;
+    Y = -1000;
     draw_graph();
     g.gx0 = GX0;
-    g.y = Y; g.haba = HABA; g.baix = BAIX; g.baiy = BAIY;
-    g.kx = KASANARIX; g.ky = KASANARIY; g.iroiro = IROIRO; g.aa = AA; g.bb = BB; g.cc = CC;
+    g.y = Y;
+    g.haba = HABA;
+    g.baix = BAIX;
+    g.baiy = BAIY;
+    g.kx = KASANARIX;
+    g.ky = KASANARIY;
+    g.iroiro = IROIRO;
+    g.aa = AA;
+    g.bb = BB;
+    g.cc = CC;
     g.pen = ext_get_draw_width(0);
   });
   for (const Op& op : g.run.ops())
@@ -468,16 +610,34 @@ TEST(GraphSnapshot, CoordinatePlaneWithPointsAndGraphs) {
   auto r = harness::run_routine([] {
     standard_plane(1);
     for (auto [x, y, name] : {std::tuple{2.0f, 3.0f, "A"}, {-3.0f, -2.0f, "B"}, {6, 1, "C"}}) {
-      XG = x; YG = y; R = 6; CCC3 = 4; AAA_S = name;
+      XG = x;
+      YG = y;
+      R = 6;
+      CCC3 = 4;
+      AAA_S = name;
       plot_point();
     }
-    IROIRO = 3; AA = 0.5f; BB = -1; CCC3 = 13; AAA_S = "y=ﾀ1/2ﾀx-1";
-    KASANARIX = 10; KASANARIY = -20;
+    IROIRO = 3;
+    AA = 0.5f;
+    BB = -1;
+    CCC3 = 13;
+    AAA_S = "y=ﾀ1/2ﾀx-1";
+    KASANARIX = 10;
+    KASANARIY = -20;
     draw_graph();
-    IROIRO = 1; AA = 6; CCC3 = 12; AAA_S = "y=ﾀ6/xﾀ";
-    KASANARIX = 10; KASANARIY = 20;
+    IROIRO = 1;
+    AA = 6;
+    CCC3 = 12;
+    AAA_S = "y=ﾀ6/xﾀ";
+    KASANARIX = 10;
+    KASANARIY = 20;
     draw_graph();
-    IROIRO = 4; AA = 2; BB = 0; CC = 14; CCC3 = 5; AAA_S = "x=7";
+    IROIRO = 4;
+    AA = 2;
+    BB = 0;
+    CC = 14;
+    CCC3 = 5;
+    AAA_S = "x=7";
     draw_graph();
   });
   ASSERT_EQ(r.status, 0);

@@ -45,6 +45,7 @@ TEST(DottedArc, DotsHeightsAndSides) {
     float takasa_after;
     Pt first, last, mid;
   };
+  // clang-format off
   const Case cases[] = {
       {"right side, height in steps", {100, 100}, {300, 100}, 2, 1, 0, 10, 19, 32,
        {100, 100}, {300, 100}, {200, 132}},
@@ -69,6 +70,7 @@ TEST(DottedArc, DotsHeightsAndSides) {
       {"downwards: the bulge to the left", {100, 100}, {100, 300}, 30, 1, 0, 90, 3, 30,
        {100, 100}, {100, 300}, {70, 200}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float takasa = -1, naka = -1, zx0 = 0, zy0 = 0, zx1 = 0, zx2 = 0, zy2 = 0, zx = 0, zy = 0;
     auto r = harness::run_routine([&] {
@@ -135,8 +137,10 @@ TEST(DottedArc, LabelOutsideTheBulge) {
     float mid_y;
     bool below;  // the label's box hangs below its point (else stands above it)
   };
+  // clang-format off
   const Case cases[] = {{1, 2, 132, true}, {-1, 2, 68, false}, {1, 0, 100, true},
                         {-1, 0, 100, false}};
+  // clang-format on
   for (const Case& c : cases) {
     float x = 0, y = 0, llt = 0, nagasa = -1, iti = -1, aaax = -1;
     std::string aaa = "?";
@@ -194,12 +198,14 @@ TEST(FoldArcPoint, AlongTheArcWithTheHeightAsGiven) {
     float kakudo, takasa;
     Pt want;
   };
+  // clang-format off
   const Case cases[] = {
       {180, 30, {100, 100}}, {270, 30, {200, 130}}, {360, 30, {300, 100}},
       {270, 2, {200, 102}},  // not taken in 16-unit steps
       {270, -20, {200, 80}}, // the other side
       {90, 30, {200, 70}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float zx = 0, zy = 0, zx0 = 0, zy0 = 0, zx1 = 0, zy1 = 0, zx2 = 0, zy2 = 0, takasa = 0;
     float kakudo = 0, pi = 0;

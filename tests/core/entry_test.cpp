@@ -75,7 +75,7 @@ class PollBackend : public platform::Backend {
     polls_.pop_front();
     return k;
   }
-  [[noreturn]] void halt(const std::string&) override { throw ProgramEnd{3}; }
+  [[noreturn]] void halt() override { throw ProgramEnd{3}; }
   int count = 0;
 
  private:
@@ -432,18 +432,24 @@ TEST(Erasers, Boxes) {
   }
 }
 
-TEST(Menus, ChoiceByTheWholePartAfterTheRangeTest) {
+TEST(Menus, ChoiceByTheNearestWholeNumberAfterTheRangeTest) {
   struct Case {
     float value;
     int lo, hi, item;
   };
+  // the range test is on the value as typed: 0.5 and 3.2 fail 1..3 though they round into it
   const Case cases[] = {
-      {1, 1, 8, 1},   {8, 1, 8, 8},     {7.5f, 1, 8, 7}, {7.99f, 1, 8, 7}, {2.7f, 1, 3, 2},
-      {3, 1, 3, 3},   {3.7f, 1, 3, 0},  {0.5f, 1, 3, 0}, {0, 1, 3, 0},     {-1, 1, 3, 0},
-      {9, 1, 8, 0},   {8.01f, 1, 8, 0}, {NAN, 1, 8, 0},  {INFINITY, 1, 8, 0},
+      {1, 1, 8, 1},      {8, 1, 8, 8},     {1.6f, 1, 8, 2},  {1.5f, 1, 8, 2},   {1.49f, 1, 8, 1},
+      {2.6f, 1, 3, 3},   {2.5f, 1, 3, 3},  {7.5f, 1, 8, 8},  {7.99f, 1, 8, 8},  {7.49f, 1, 8, 7},
+      {3, 1, 3, 3},      {3.2f, 1, 3, 0},  {0.5f, 1, 3, 0},  {0.99f, 1, 3, 0},  {0, 1, 3, 0},
+      {-1, 1, 3, 0},     {9, 1, 8, 0},     {8.01f, 1, 8, 0}, {NAN, 1, 8, 0},    {INFINITY, 1, 8, 0},
+      {-INFINITY, 1, 8, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(menu_choice(c.value, c.lo, c.hi), c.item) << c.value << " in " << c.lo << ".." << c.hi;
+  // halves go up, below 0 too; the float just under 0.5 stays under it
+  const Case rounded[] = {{-1.5f, 0, 0, -1}, {-0.5f, 0, 0, 0}, {0.49999997f, 0, 0, 0}, {6.5f, 0, 0, 7}};
+  for (const Case& c : rounded) EXPECT_EQ(menu_item(c.value), c.item) << c.value;
 }
 
 // The screen a teacher sees mid-question: the question, a half-typed answer, and the key

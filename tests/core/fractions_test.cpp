@@ -82,8 +82,10 @@ TEST(ReduceFraction, ZeroDenominatorReducesNothing) {
 }
 
 TEST(ReduceFraction, CentralAnglesOverAFullTurnAndMultiplesOfLowestTerms) {
+  // clang-format off
   const float want[10][2] = {{1, 12}, {1, 6}, {1, 4}, {1, 3}, {5, 12},
                              {1, 2},  {7, 12}, {2, 3}, {3, 4}, {5, 6}};
+  // clang-format on
   run([&] {
     for (int k = 1; k <= 10; ++k) {
       DS = 30.0f * k;
@@ -268,6 +270,7 @@ TEST(SignAndBracketTexts, OneByteNumberTexts) {
     void (*routine)();
     std::string in, out;
   };
+  // clang-format off
   const Case cases[] = {
       {toggle_sign, "-3", "+3"},       {toggle_sign, "+3", "-3"},  {toggle_sign, "3", "-3"},
       {toggle_sign, "", ""},           {drop_plus, "+3", "3"},     {drop_plus, "-3", "-3"},
@@ -275,6 +278,7 @@ TEST(SignAndBracketTexts, OneByteNumberTexts) {
       {parenthesize_negative, "-3", "(-3)"}, {parenthesize_negative, "2-3", "(2-3)"},
       {parenthesize_negative, "3", "3"}, {strip_brackets_plus, "(+3)+(2)", "32"},
   };
+  // clang-format on
   run([&] {
     for (const Case& c : cases) {
       A_S = c.in;

@@ -13,10 +13,10 @@
 #include "tests/support/harness.h"
 
 using namespace cw;
-using harness::Op;
-using harness::OpKind;
 using harness::drawn;
 using harness::of_kind;
+using harness::Op;
+using harness::OpKind;
 
 namespace {
 
@@ -264,9 +264,7 @@ TEST(FigureScreen, EveryMarkOnOneFrame) {
     CCC2 = 12;
     draw_grid_frame();
     // triangle A (2, 2), B (10, 2), C (4, 8), counter-clockwise on the screen
-    auto at = [](float x, float y, int i) {
-      corner(i, GX0 + SIZE * x, GY0 - SIZE * y);
-    };
+    auto at = [](float x, float y, int i) { corner(i, GX0 + SIZE * x, GY0 - SIZE * y); };
     at(2, 2, 1);
     at(10, 2, 2);
     at(4, 8, 3);

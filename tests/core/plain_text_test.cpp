@@ -70,6 +70,7 @@ TEST(PlainText, CellsRaisesAndThePeriod) {
 }
 
 TEST(PlainText, ConversionTables) {
+  // clang-format off
   const std::pair<std::string, std::string> distinct[] = {
       {"A", "Α"}, {"x", "χ"}, {"X", "Ｘ"}, {"Y", "Ｙ"}, {"y", "ｙ"}, {"B", "Ｂ"}, {"W", "Ｗ"},
       {"Z", "Ｚ"}, {"a", "ａ"}, {"w", "ｗ"}, {" ", "　"}, {"0", "０"}, {"9", "９"},
@@ -80,6 +81,7 @@ TEST(PlainText, ConversionTables) {
       // what no table holds stays as it is
       {"z", "z"}, {"Ａ", "Ａ"}, {"あ", "あ"}, {"ｱ", "ｱ"}, {"Α", "Α"}, {"", ""},
   };
+  // clang-format on
   for (const auto& [from, to] : distinct) {
     B_S = from;
     to_full_width_char();
@@ -90,10 +92,8 @@ TEST(PlainText, ConversionTables) {
   for (char c = 32; c < 127; ++c) {
     B_S = std::string(1, c);
     to_full_width_char();
-    if (stays.find(c) != std::string::npos)
-      EXPECT_EQ(B_S, std::string(1, c)) << c;
-    else
-      EXPECT_EQ(rt_len(B_S), 2) << c << " became " << B_S;
+    if (stays.find(c) != std::string::npos) EXPECT_EQ(B_S, std::string(1, c)) << c;
+    else EXPECT_EQ(rt_len(B_S), 2) << c << " became " << B_S;
   }
 }
 

@@ -209,8 +209,10 @@ TEST(RichChars, SeveralCharactersInOneCall) {
 
   // After "l" the rest of the same call is drawn without bold.
   d = draw_chars("l7", {});
-  expect_ops(d.ops, {glyph("l", 4, 0, 1, 1, 56, "MT Extra"), glyph("7", 32, 0, 3, 3, 16, "ゴシック", false)},
-             kX, kY, "l7");
+  expect_ops(
+      d.ops,
+      {glyph("l", 4, 0, 1, 1, 56, "MT Extra"), glyph("7", 32, 0, 3, 3, 16, "ゴシック", false)}, kX,
+      kY, "l7");
 
   // A digit then "%": the digit and a degree sign 12 wide.
   d = draw_chars("5%", {});
@@ -321,6 +323,58 @@ Walk walk(const std::string& aa) {
 
 }  // namespace
 
+// A name drawn as typed: no letter rule, substitution or mark-up; the flags pass through.
+TEST(TextAsTyped, EveryCharacterUprightInTheBaseFont) {
+  Flags out;
+  float x_end = 0, pen = 0;
+  bool bold = true;
+  std::string aa = "?";
+  auto r = harness::run_routine([&] {
+    ext_set_draw_width(0, 2);
+    X = kX;
+    Y = kY;
+    CCC1 = 0;
+    BUN = 1;
+    JYOU = 1;
+    JYOUK = 1;
+    AA_S = "la c%/^ﾀ＜";
+    draw_text_as_typed();
+    x_end = X;
+    aa = AA_S;
+    out = {BUN, JYOU, JYOUK, KAKKO, HROOT};
+    pen = platform::rt().pen;
+    bold = platform::rt().bold;
+  });
+  ASSERT_EQ(r.status, 0);
+  expect_ops(r.ops(),
+             {glyph("l", 0, 0, 3, 3), glyph("a", 27, 0, 3, 3), glyph("c", 81, 0, 3, 3),
+              glyph("%", 108, 0, 3, 3), glyph("/", 135, 0, 3, 3), glyph("^", 162, 0, 3, 3),
+              glyph("ﾀ", 189, 0, 3, 3), glyph("＜", 216, 0, 2, 3)},
+             kX, kY, "as typed");
+  EXPECT_EQ(x_end, kX + 250);
+  EXPECT_EQ(aa, "");
+  EXPECT_EQ(out.bun, 1);
+  EXPECT_EQ(out.jyou, 1);
+  EXPECT_EQ(out.jyouk, 1);
+  EXPECT_EQ(pen, 2);
+  EXPECT_FALSE(bold);
+
+  // an open root's overline runs on over the name, as over any drawn character
+  r = harness::run_routine([] {
+    X = kX;
+    Y = kY;
+    CCC1 = 0;
+    HROOT = 1;
+    TXM = kX;
+    AA_S = "ab";
+    draw_text_as_typed();
+  });
+  const auto ops = r.ops();
+  ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(ops[1].p, (std::vector<float>{kX, kY - 4, kX + 27, kY - 4}));
+  EXPECT_EQ(ops[3].p, (std::vector<float>{kX, kY - 4, kX + 54, kY - 4}));
+}
+
 TEST(RichText, StackedFractions) {
   // One digit over one digit: the bar at Y + 25 over 32 units, "1" at Y - 10, "3" at Y + 28.
   Walk w = walk("ﾀ1/3ﾀ");
@@ -357,6 +411,7 @@ TEST(RichText, DenominatorPlaces) {
     std::string aa;
     float den_y;
   };
+  // clang-format off
   const Case cases[] = {
       {"ﾀ1/3ﾀ", 28},
       {"ﾀ1/2^2ﾀ", 36},    // an exponent in the denominator
@@ -364,6 +419,7 @@ TEST(RichText, DenominatorPlaces) {
       {"ﾀ1/3!2ﾝﾀ", 36},   // "!" is not yet "√" when the denominator is tested
       {"ﾀ1/3√2ﾝﾀ", 44},   // both
   };
+  // clang-format on
   for (const Case& c : cases) {
     Walk w = walk(c.aa);
     ASSERT_GE(w.ops.size(), 2u) << c.aa;
@@ -444,11 +500,13 @@ TEST(MeasureRichText, WidthsAndWhatComesBack) {
 
 TEST(MeasureRichText, EqualsTheDrawnWidth) {
   // Texts of the lessons, with fractions, exponents, signs, italics and the script l.
+  // clang-format off
   const std::string texts[] = {
       "π*6^2*ﾀ150/360ﾀ",     "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ", "πr^2*ﾀa/360ﾀ",
       "∠POQ=ﾀ1/2ﾀ*(∠AOC+∠BOC)=ﾀ1/2ﾀ*180%=", "平行な2直線l,m間の距離", "25π-50(cm^2)",
       "x=ﾀ1/3ﾀ", "!2ﾝ+#ﾀ1/2ﾀﾝ", " AB=5cm",
   };
+  // clang-format on
   for (const std::string& t : texts) {
     float llt = -1, drawn = -2;
     auto r = harness::run_routine([&] {
@@ -490,11 +548,13 @@ TEST(MeasureRichText, InsideAMeasuredFractionEachCallKeepsItsOwnPen) {
 // exponents raised, the signs, the italic letters and the script l.
 TEST(RichTextScreen, FormulasFromTheLessons) {
   auto r = harness::run_routine([] {
+    // clang-format off
     const char* lines[] = {
         "面積は　πr^2*ﾀa/360ﾀ",       "2π*6*ﾀ60/360ﾀ=2π(cm)",   "π*4^2*ﾀ1/2ﾀ=8π(cm^2)",
         "∠ABC=45%",                  "x^2+2ax+c=0",            "平行な2直線l,m間の距離",
         "AB=√2ﾝcm　　#ﾀ1/2ﾀﾝ",        "25π-50(cm^2)",
     };
+    // clang-format on
     float y = 30;
     for (const char* t : lines) {
       cw::CCC1 = 0;

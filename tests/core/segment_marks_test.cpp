@@ -49,6 +49,7 @@ TEST(ParallelMark, ChevronsFromTheRatioPoint) {
     std::vector<float> tips;  // x of each tip on y = 100
     float honsu_after;
   };
+  // clang-format off
   const Case cases[] = {
       {1, {166}, 1},
       {2, {166, 182}, 2},
@@ -56,6 +57,7 @@ TEST(ParallelMark, ChevronsFromTheRatioPoint) {
       {7, {166}, 1},
       {-2, {166}, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float honsu = 0, bx1 = 0;
     auto r = harness::run_routine([&] {
@@ -95,10 +97,14 @@ TEST(ParallelMark, PointsTowardsBOnASlantingSegment) {
   auto lines = lines_of(r);
   ASSERT_EQ(lines.size(), 2u);
   // tip 16 beyond the midpoint (150, 200); arm ends 20 back and 10 to either side
-  expect_seg(lines[0], {150 + 16 * 0.6f - 20 * 0.6f - 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f + 10 * 0.6f,
-                        159.6f, 212.8f}, "+n arm");
-  expect_seg(lines[1], {150 + 16 * 0.6f - 20 * 0.6f + 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f - 10 * 0.6f,
-                        159.6f, 212.8f}, "-n arm");
+  expect_seg(lines[0],
+             {150 + 16 * 0.6f - 20 * 0.6f - 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f + 10 * 0.6f,
+              159.6f, 212.8f},
+             "+n arm");
+  expect_seg(lines[1],
+             {150 + 16 * 0.6f - 20 * 0.6f + 10 * 0.8f, 200 + 16 * 0.8f - 20 * 0.8f - 10 * 0.6f,
+              159.6f, 212.8f},
+             "-n arm");
 }
 
 TEST(EqualLengthTicks, RowsAndSpacing) {
@@ -182,6 +188,7 @@ TEST(Arrow, HeadEndsAndRegisters) {
     std::vector<Seg> lines;
     float zx0, zy0, zx, zy, ya_after;
   };
+  // clang-format off
   const Case cases[] = {
       {"head at the end", 1, 0,
        {{100, 100, 100, 200}, {92, 184, 100, 200}, {108, 184, 100, 200}},
@@ -194,6 +201,7 @@ TEST(Arrow, HeadEndsAndRegisters) {
         {108, 116, 100, 100}, {92, 116, 100, 100}},
        100, 100, 100, 200, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float v[8] = {};
     auto r = harness::run_routine([&] {

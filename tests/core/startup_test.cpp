@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/harness.h"
+#include <cerrno>
+
 #include "programs/programs.h"
+#include "tests/support/harness.h"
 
 using namespace cw;
 
@@ -10,8 +12,17 @@ TEST(Startup, SharedStateBeforeTheMainMenu) {
   std::string title, aa;
   int f_bound = 0, pen = 0;
   auto r = harness::run_routine([&] {
-    a = A; pi = PI; ccc1 = CCC1; kaix = KAIX; kaiy = KAIY; x = X; saigo = SAIGO;
-    title = TITLE_S; aa = AA_S; f_bound = F_A.bound(); pen = ext_get_draw_width(0);
+    a = A;
+    pi = PI;
+    ccc1 = CCC1;
+    kaix = KAIX;
+    kaiy = KAIY;
+    x = X;
+    saigo = SAIGO;
+    title = TITLE_S;
+    aa = AA_S;
+    f_bound = F_A.bound();
+    pen = ext_get_draw_width(0);
   });
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.keys_ran_out);
@@ -42,12 +53,19 @@ TEST(Startup, ArrayBounds) {
 }
 
 TEST(ErrorScreen, IndexOutOfRangeWhileAPromptBoxIsOpen) {
-  auto r = harness::run_routine([] {
+  int line = 0;
+  testing::internal::CaptureStderr();
+  auto r = harness::run_routine([&] {
     rt_line(96, 657, 400, 693, false, 13, 2, 4);  // a prompt box
     rt_symbol(128, 666, "何かキーを押して下さい。", 1, 1, 9);
+    line = __LINE__ + 1;  // the next line fails
     X_A(51) = 1;
   });
+  const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(r.status, 3);
+  // Standard error says where in the source the error happened, which the screen cannot.
+  EXPECT_EQ(err, std::string(program_invocation_short_name) + ": run-time error 9 at " +
+                     "tests/core/startup_test.cpp:" + std::to_string(line) + "\n");
   const auto& s = harness::screen();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].kind, platform::OpKind::Text);
@@ -61,6 +79,7 @@ TEST(ErrorScreen, IndexOutOfRangeWhileAPromptBoxIsOpen) {
   ASSERT_NE(comma, std::string::npos);
   EXPECT_EQ(t.substr(comma, 4), ", 9" + std::string("エ").substr(0, 1));
   EXPECT_NE(t.find(", 9エラーが発生しました。マウスで×をクリックして下さい。"), std::string::npos);
+  EXPECT_EQ(t.substr(0, comma), " " + std::to_string(line));
 }
 
 TEST(ErrorScreen, TwoDimensionalIndexChecksEachBound) {

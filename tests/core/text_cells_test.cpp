@@ -220,6 +220,7 @@ TEST(SmallText, GlyphsAndAdvances) {
     std::vector<Glyph> glyphs;
     float advance;
   };
+  // clang-format off
   const Case cases[] = {
       {"(5)", {{"(", -8, 0, 3, 2}, {"5", 12, 0, 3, 2}, {")", 32, 0, 3, 2}}, 40},
       {"y=x", {{"y", 0, -6, 3, 2}, {"=", 20, 0, 3, 2}, {"x", 44, -12, 7, 4, "Times New Roman", 8, true}}, 60},
@@ -227,6 +228,7 @@ TEST(SmallText, GlyphsAndAdvances) {
                   {"角", 56, 0, 2, 2}}, 86},
       {"a b", {{"a", 4, -12, 7, 4, "Times New Roman", 8, true}, {"b", 40, 0, 3, 2}}, 60},
   };
+  // clang-format on
   for (const Case& c : cases) {
     float x = 0, y = 0, size = 0, pen = 0;
     bool bold = true;

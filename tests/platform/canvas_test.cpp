@@ -89,7 +89,7 @@ class OnShown : public platform::Backend {
   void drawn(const DisplayList&, const platform::Op&) override { s_.drawn(); }
   void cleared() override { s_.cleared(); }
   std::string next_key(int) override { return {}; }
-  [[noreturn]] void halt(const std::string&) override { throw ProgramEnd{3}; }
+  [[noreturn]] void halt() override { throw ProgramEnd{3}; }
 
  private:
   Shown& s_;

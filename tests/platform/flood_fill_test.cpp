@@ -1,8 +1,7 @@
 // The one area fill that is not a filled shape: the lens between two quarter circles, painted
 // from its centre up to the colour-0 border.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -32,20 +31,23 @@ void draw_lens(bool gap) {
 struct Frame {
   cairo_surface_t* s;
   platform::View v;
-  explicit Frame(int w, int h) : s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), v(platform::View::fit(w, h)) {
+  explicit Frame(int w, int h)
+      : s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), v(platform::View::fit(w, h)) {
     platform::render_list(s, v, platform::rt().list);
   }
   ~Frame() { cairo_surface_destroy(s); }
   int at_px(int x, int y) const {
     auto d = cairo_image_surface_get_data(s);
-    return static_cast<int>(reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF);
+    return static_cast<int>(
+        reinterpret_cast<uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF);
   }
   int at(float x, float y) const {
     return at_px(static_cast<int>(v.ox + x * v.scale), static_cast<int>(v.oy + y * v.scale));
   }
 };
 
-const int kSizes[][2] = {{1440, 900}, {1920, 1080}, {800, 500}, {3000, 1875}, {1024, 768}, {640, 400}};
+const int kSizes[][2] = {{1440, 900},  {1920, 1080}, {800, 500},
+                         {3000, 1875}, {1024, 768},  {640, 400}};
 
 double dist(double x, double y, double cx, double cy) { return std::hypot(x - cx, y - cy); }
 
@@ -59,14 +61,16 @@ TEST(FloodFill, PaintsExactlyTheLensAtEveryScale) {
     EXPECT_EQ(f.at(1015, 225), palette_value(13));  // the start point
     EXPECT_EQ(f.at(850, 390), palette_value(15));   // the square's corner parts outside the lens
     EXPECT_EQ(f.at(1180, 60), palette_value(15));
-    EXPECT_EQ(f.at(700, 600), palette_value(15));   // the rest of the screen
-    // Every pixel of the square (clear of its outline): inside the lens (clear of the border) painted, outside it
-    // untouched; in the border's soft edge on the lens side no pixel lighter than the paint.
+    EXPECT_EQ(f.at(700, 600), palette_value(15));  // the rest of the screen
+    // Every pixel of the square (clear of its outline): inside the lens (clear of the border)
+    // painted, outside it untouched; in the border's soft edge on the lens side no pixel lighter
+    // than the paint.
     const double lum13 = platform::relative_luminance(palette_value(13));
     const double edge = 2.5 + 1.5 / f.v.scale;  // half the pen and a pixel and a half
     int wrong = 0;
     for (int py = static_cast<int>(f.v.oy + 56 * f.v.scale); py < f.v.oy + 394 * f.v.scale; ++py) {
-      for (int px = static_cast<int>(f.v.ox + 846 * f.v.scale); px < f.v.ox + 1184 * f.v.scale; ++px) {
+      for (int px = static_cast<int>(f.v.ox + 846 * f.v.scale); px < f.v.ox + 1184 * f.v.scale;
+           ++px) {
         double x = (px + 0.5 - f.v.ox) / f.v.scale, y = (py + 0.5 - f.v.oy) / f.v.scale;
         double d1 = dist(x, y, 840, 400) - 350, d2 = dist(x, y, 1190, 50) - 350;
         int c = f.at_px(px, py);

@@ -1,6 +1,7 @@
 #include "tests/support/harness.h"
 
 #include <cairo.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -86,6 +87,14 @@ Run run_routine(const std::function<void()>& body, const std::string& keys, int 
   return run_program(p, keys, seed);
 }
 
+std::string program_path(const std::string& name) {
+  if (const char* dir = std::getenv("COURSEWARE_BIN")) return std::string(dir) + "/" + name;
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string s(self, n > 0 ? static_cast<size_t>(n) : 0);
+  return s.substr(0, s.rfind('/') + 1) + name;
+}
+
 const std::vector<Op>& screen() { return platform::rt().list.ops(); }
 
 int pixel_at(float x, float y, int w, int h) {
@@ -100,7 +109,29 @@ int pixel_at(float x, float y, int w, int h) {
   return static_cast<int>(c & 0xFFFFFF);
 }
 
-void snapshot(const std::string& path, int w, int h) { platform::write_png(path, platform::rt().list, w, h); }
+std::vector<Ink> ink_of(const std::vector<Op>& ops, int w, int h) {
+  platform::DisplayList list;
+  for (const Op& op : ops) list.add(op);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  const platform::View v = platform::View::fit(w, h);
+  platform::render_list(s, v, list);
+  const auto* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  std::vector<Ink> out;
+  for (int py = 0; py < h; ++py) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + py * stride);
+    for (int px = 0; px < w; ++px)
+      if ((row[px] & 0xFFFFFF) != 0xFFFFFF)
+        out.push_back({static_cast<float>((px + 0.5 - v.ox) / v.scale),
+                       static_cast<float>((py + 0.5 - v.oy) / v.scale)});
+  }
+  cairo_surface_destroy(s);
+  return out;
+}
+
+void snapshot(const std::string& path, int w, int h) {
+  platform::write_png(path, platform::rt().list, w, h);
+}
 
 void shot(const std::string& name) {
   if (const char* dir = std::getenv("COURSEWARE_SHOTS")) snapshot(std::string(dir) + "/" + name);

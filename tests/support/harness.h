@@ -43,10 +43,19 @@ Run run_program(const cw::Program& p, const std::string& keys, int seed = 1,
 // in place of the main menu; the keys feed its waits. Run-time errors reach the error screen.
 Run run_routine(const std::function<void()>& body, const std::string& keys = "", int seed = 1);
 
+// The path of a built program (COURSEWARE_BIN, else beside the running test).
+std::string program_path(const std::string& name);
+
 // The screen as it stands now (the display list).
 const std::vector<Op>& screen();
 // The colour (0xRRGGBB) of the pixel at logical (x, y) when the screen is drawn at w x h.
 int pixel_at(float x, float y, int w = 1440, int h = 900);
+// A point of ink: the logical centre of a pixel that is not white.
+struct Ink {
+  float x, y;
+};
+// The ink of these ops alone, drawn in order on a white screen of w x h pixels.
+std::vector<Ink> ink_of(const std::vector<Op>& ops, int w = 1440, int h = 900);
 // Writes the screen as PNG (for looking at it).
 void snapshot(const std::string& path, int w = 1440, int h = 900);
 // Writes the screen as $COURSEWARE_SHOTS/name when that folder is set; does nothing otherwise.

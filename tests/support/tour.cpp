@@ -20,15 +20,17 @@ std::string trace_path(const std::string& what) {
   const char* dir = std::getenv("COURSEWARE_TOUR_TRACES");
   if (!dir || !*dir) return {};
   std::string name;
-  for (unsigned char c : what) name += std::isalnum(c) ? static_cast<char>(c) : c >= 0x80 ? static_cast<char>(c) : '_';
+  for (unsigned char c : what)
+    name += std::isalnum(c) ? static_cast<char>(c) : c >= 0x80 ? static_cast<char>(c) : '_';
   return std::string(dir) + "/" + name + ".jsonl";
 }
 }  // namespace
 
-void expect_walk_ends_the_program(const cw::Program& p, const std::string& keys, const std::string& what,
-                                  int seed) {
+void expect_walk_ends_the_program(const cw::Program& p, const std::string& keys,
+                                  const std::string& what, int seed) {
   const std::string trace = trace_path(what);
-  auto run = std::async(std::launch::async, [&] { return harness::run_program(p, keys, seed, trace); });
+  auto run =
+      std::async(std::launch::async, [&] { return harness::run_program(p, keys, seed, trace); });
   if (run.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
     std::fprintf(stderr, "tour: %s hangs on the keys %s\n", p.name, keys.c_str());
     std::fflush(stderr);

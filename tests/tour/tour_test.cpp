@@ -25,6 +25,7 @@ const cw::Program* const kPrograms[] = {&programs::lines_moves, &programs::figur
 
 // Lesson 4: each slide, turn and fold walked to the press that starts it again on ア, then "1";
 // the last item of each sub-menu goes back to the lesson-4 menu.
+// clang-format off
 #define PRESSES10 "abcdefghij"
 #define SLIDE PRESSES10 "k" "1"  // eleven positions, the 11th press back on ア
 #define LESSON4_SLIDES "1{enter}" "1{enter}" SLIDE "2{enter}" SLIDE "3{enter}" SLIDE \
@@ -38,16 +39,20 @@ const cw::Program* const kPrograms[] = {&programs::lines_moves, &programs::figur
 #define FOLD PRESSES10 "abcdefghi" "1"  // 180 to 360 in tens, the 19th press back on ア
 #define LESSON4_FOLDS "3{enter}" "1{enter}" FOLD "2{enter}" FOLD "3{enter}" FOLD "4{enter}" FOLD \
   "5{enter}"
+// clang-format on
 
 // Lesson 5: the twelve presses that slide the triangle onto P, and one press past it.
+// clang-format off
 #define SLIDE_TO_P "{right}{right}{right}{right}{right}{right}{right}{right}{right}{right}{right}{right}" \
   "{right}"
+// clang-format on
 
 // Lesson 6: a whole turn of the copy, 36 presses of the left arrow.
 #define LEFT6 "{left}{left}{left}{left}{left}{left}"
 #define TURN36 LEFT6 LEFT6 LEFT6 LEFT6 LEFT6 LEFT6
 
 // Every walk is taken in both programs, which have the same lessons.
+// clang-format off
 const Walk kWalks[] = {
     {"lesson 1", "1{enter}" "1{enter}" "2{enter}" ROUTE "3{enter}"},
     {"lesson 1, route first", "1{enter}" "2{enter}" ROUTE "1{enter}" "3{enter}"},
@@ -79,6 +84,7 @@ const Walk kWalks[] = {
                                                 "{enter}{enter}" "abcdefghi" "1{enter}" TURN36
                                                 "{enter}" "q" "abcdefghi" "3{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "8{enter}";  // the main menu's last item
 

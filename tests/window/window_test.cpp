@@ -24,18 +24,11 @@
 #include "tests/window/x_session.h"
 
 using namespace std::chrono_literals;
+using harness::program_path;
 using xsession::Child;
 using xsession::Shot;
 
 namespace {
-
-std::string program_path(const std::string& name) {
-  if (const char* dir = std::getenv("COURSEWARE_BIN")) return std::string(dir) + "/" + name;
-  char self[4096];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string s(self, n > 0 ? static_cast<size_t>(n) : 0);
-  return s.substr(0, s.rfind('/') + 1) + name;
-}
 
 // The screen that `list` shows in a window of w x h pixels.
 Shot expected_screen(const platform::DisplayList& list, int w, int h) {
@@ -262,7 +255,7 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
     std::vector<std::string> got;
     auto t0 = std::chrono::steady_clock::now();
     while (got.size() < n && xsession::seconds_since(t0) < 5) {
-      std::string k = platform::rt().backend->next_key(platform::kKeyWaitMs);
+      std::string k = rt_inkey();
       if (!k.empty()) got.push_back(k);
     }
     return got;
@@ -274,12 +267,14 @@ TEST_F(OwnWindow, KeysBecomeTheProgramsOneCharacterKeys) {
   EXPECT_EQ(take(13), (std::vector<std::string>{"1", "/", "-", ".", "a", "\r", "\r", "\b", "\x0c",
                                                 "\x1c", "\x1d", "\x1e", "\x1f"}));
   // A Japanese input method hands over what it has composed as one text: its full-width
-  // digits, signs and letters are taken as their one-byte forms, other characters stay.
+  // digits, signs and letters are taken as their one-byte forms, other characters stay, and
+  // bytes that are not UTF-8 are one replacement character.
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
-  std::strcpy(e.text.text, "０１９／－．Ａｚ駅");
+  std::strcpy(e.text.text, "０１９／－．Ａｚ駅\xff");
   ASSERT_EQ(SDL_PushEvent(&e), 1);
-  EXPECT_EQ(take(9), (std::vector<std::string>{"0", "1", "9", "/", "-", ".", "A", "z", "駅"}));
+  EXPECT_EQ(take(10),
+            (std::vector<std::string>{"0", "1", "9", "/", "-", ".", "A", "z", "駅", "\uFFFD"}));
   EXPECT_EQ(platform::rt().backend->next_key(platform::kKeyWaitMs), "");
 }
 
@@ -365,25 +360,29 @@ TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
   EXPECT_LT(each, 0.05);   // ...but only a few milliseconds
 }
 
-TEST_F(OwnWindow, TheErrorScreenShowsUntilTheWindowIsClosed) {
-  rt_cls(0);
-  rt_symbol(288, 432, "10,9エラーが発生しました。", 1, 1, 13);
+// A program whose main menu fails at once, with an index out of range.
+void failing_menu() { cw::X_A(51) = 1; }
+
+TEST_F(RealWindow, TheErrorScreenShowsUntilTheWindowIsClosedWhichEndsTheProgramWithStatus3) {
+  cw::Program failing = programs::lines_moves;
+  failing.main_menu = failing_menu;
   const int orange = platform::palette_value(13);
   std::atomic<bool> shown = false, ended = false;
   std::atomic<std::chrono::steady_clock::time_point> close_sent{};
   std::thread wm([&] {
     Display* d = XOpenDisplay(nullptr);
+    Window win = xsession::find_window(d, program_invocation_short_name);
     auto t0 = std::chrono::steady_clock::now();
-    while (!shown && xsession::seconds_since(t0) < 5) {
-      Shot s = xsession::screenshot(d, win_);
+    while (win && !shown && xsession::seconds_since(t0) < 5) {
+      Shot s = xsession::screenshot(d, win);
       shown = std::find(s.px.begin(), s.px.end(), orange) != s.px.end();
       if (!shown) std::this_thread::sleep_for(20ms);
     }
     // Keys at the error screen change nothing.
-    xdotool("windowfocus --sync " + std::to_string(win_) + " type 8");
+    xdotool("windowfocus --sync " + std::to_string(win) + " type 8");
     std::this_thread::sleep_for(200ms);
     close_sent = std::chrono::steady_clock::now();
-    xsession::request_close(d, win_);
+    xsession::request_close(d, win);
     XCloseDisplay(d);
     // The wait never returns by itself: end the test here rather than hang.
     for (int i = 0; i < 500 && !ended; ++i) std::this_thread::sleep_for(10ms);
@@ -392,18 +391,16 @@ TEST_F(OwnWindow, TheErrorScreenShowsUntilTheWindowIsClosed) {
       std::_Exit(1);
     }
   });
-  int status = -1;
-  std::chrono::steady_clock::time_point end_time;
-  try {
-    platform::rt().backend->halt("10,9");
-  } catch (const ProgramEnd& e) {
-    status = e.status;
-    end_time = std::chrono::steady_clock::now();
-  }
+  testing::internal::CaptureStderr();
+  const int status = cw::run_program(failing, platform::LaunchOptions{});  // in a window
+  const auto end_time = std::chrono::steady_clock::now();
+  const std::string err = testing::internal::GetCapturedStderr();
   ended = true;
   wm.join();
   EXPECT_TRUE(shown) << "the error screen was not presented";
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(status, 3);  // as headless
+  EXPECT_NE(err.find("run-time error 9 at tests/window/window_test.cpp:"), std::string::npos)
+      << err;
   EXPECT_LT(std::chrono::duration<double>(end_time - close_sent.load()).count(), 1.0);
 }
 

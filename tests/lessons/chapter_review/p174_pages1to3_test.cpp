@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ std::vector<Op> part_arcs(const std::vector<Op>& ops) {
 }  // namespace
 
 TEST(p174_pages1to3, EachPageWaitsForItsStepsAndGoesBackToTheMenu) {
-  const struct {
-    int item, waits;
-  } cases[] = {{1, 6}, {2, 3}, {3, 14}};
+  const struct { int item, waits; } cases[] = {{1, 6}, {2, 3}, {3, 14}};
   for (const auto& c : cases) {
     // The page keys are digits: a key left over turns the menu choice 6 into an out-of-range
     // number, and a missing one makes the page take the 6.
@@ -63,7 +61,9 @@ TEST(p174_page1, LineSegmentRayAndTheAnswersOfProblem2) {
 }
 
 TEST(p174_page1, ChosenAgainTheAnswersAreGone) {
-  page(1, "abcdef" "1{enter}");
+  page(1,
+       "abcdef"
+       "1{enter}");
   const auto& ops = harness::screen();
   EXPECT_TRUE(has_dot(ops, 600, 150, 6, 0));
   EXPECT_EQ(lines(ops, 3, 480, 174, 1020, 66), 0);
@@ -115,10 +115,10 @@ TEST(p174_page3, TheEightCompassArcsAndTheAnswersOfProblem5) {
     int colour;
     float start, end;
   } want[] = {
-      {545, 310, 225.17f, 7, 0.7470f, 0.0030f},  {805, 50, 225.17f, 7, 0.2470f, 0.5030f},
-      {1000, 310, 130, 3, 0.4700f, 0.6776f},     {870, 310, 155.04f, 3, 0.6050f, 0.6650f},
-      {922, 206, 155.04f, 3, 0.4826f, 0.5426f},  {805, 50, 290.69f, 9, 0.1462f, 0.3538f},
-      {675, 310, 234.36f, 9, 0.1264f, 0.1864f},  {935, 310, 234.36f, 9, 0.3136f, 0.3736f},
+      {545, 310, 225.17f, 7, 0.7470f, 0.0030f}, {805, 50, 225.17f, 7, 0.2470f, 0.5030f},
+      {1000, 310, 130, 3, 0.4700f, 0.6776f},    {870, 310, 155.04f, 3, 0.6050f, 0.6650f},
+      {922, 206, 155.04f, 3, 0.4826f, 0.5426f}, {805, 50, 290.69f, 9, 0.1462f, 0.3538f},
+      {675, 310, 234.36f, 9, 0.1264f, 0.1864f}, {935, 310, 234.36f, 9, 0.3136f, 0.3736f},
   };
   const auto arcs = part_arcs(ops);
   ASSERT_EQ(arcs.size(), std::size(want));

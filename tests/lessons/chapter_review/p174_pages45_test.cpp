@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -48,9 +48,7 @@ void expect_arcs(const std::vector<Op>& got, const std::vector<ArcRow>& want) {
 }  // namespace
 
 TEST(p174_pages45, EachPageWaitsForItsBeatsAndGoesBackToTheMenu) {
-  const struct {
-    int item, waits;
-  } cases[] = {{4, 8}, {5, 2}};
+  const struct { int item, waits; } cases[] = {{4, 8}, {5, 2}};
   for (const auto& c : cases) {
     // The page keys are digits: a key left over turns the menu choice 6 into an out-of-range
     // number, and a missing one makes the page eat the 6.
@@ -153,15 +151,10 @@ TEST(p174_page5, ArcLengthThenAreaOneKeyEach) {
     int colour;
     const char* line;
   } cases[] = {
-      {1, 90, 7, "弧の長さは、"},
-      {1, 160, 0, "2π×6×"},
-      {1, 230, 0, "=2π×6×"},
+      {1, 90, 7, "弧の長さは、"}, {1, 160, 0, "2π×6×"},    {1, 230, 0, "=2π×6×"},
       {1, 290, 5, "=5π(m)"},  // the italic c stands higher
-      {1, 350, -1, ""},
-      {2, 350, 7, "面積は、"},
-      {2, 420, 0, "π×62×"},
-      {2, 490, 0, "=π×6×6×"},
-      {2, 550, 5, "=15π(m2)"},
+      {1, 350, -1, ""},           {2, 350, 7, "面積は、"}, {2, 420, 0, "π×62×"},
+      {2, 490, 0, "=π×6×6×"},     {2, 550, 5, "=15π(m2)"},
   };
   for (const auto& c : cases) {
     page(5, std::string(static_cast<size_t>(c.keys), '5'));

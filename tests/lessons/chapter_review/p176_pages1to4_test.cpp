@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ bool on_arc(const Op& a, float x, float y, float tol = 0.5f) {
 }  // namespace
 
 TEST(p176_pages1to4, EachPageWaitsForItsBeatsAndGoesBackToTheMenu) {
-  const struct {
-    int item, waits;
-  } cases[] = {{1, 9}, {2, 4}, {3, 8}, {4, 4}};
+  const struct { int item, waits; } cases[] = {{1, 9}, {2, 4}, {3, 8}, {4, 4}};
   for (const auto& c : cases) {
     // A key left over turns the menu choice 10 into an out-of-range number.
     const auto r =
@@ -112,11 +110,12 @@ TEST(p176_page1, TheArcsAndTheImages) {
   page_after(1, 9);
   const auto& s = harness::screen();
   const auto a = part_arcs(s);
-  expect_arcs(a, {{700, 150, 0, 3, 0.887f, 0.145f},
-                  {828.7f, 263.4f, 0, 3, 0.912f, 0.972f},
-                  {848.6f, 64.4f, 0, 3, 0.060f, 0.120f},
-                  {700, 150, 0, 7, 0.956f, 0.076f},
-                  {838.6f, 163.9f, 0, 7, 0.986f, 0.046f}},
+  expect_arcs(a,
+              {{700, 150, 0, 3, 0.887f, 0.145f},
+               {828.7f, 263.4f, 0, 3, 0.912f, 0.972f},
+               {848.6f, 64.4f, 0, 3, 0.060f, 0.120f},
+               {700, 150, 0, 7, 0.956f, 0.076f},
+               {838.6f, 163.9f, 0, 7, 0.986f, 0.046f}},
               0.0015f);
   if (a.size() == 5) {
     EXPECT_TRUE(on_arc(a[0], 828.7f, 263.4f) && on_arc(a[0], 848.6f, 64.4f)) << "crosses l twice";
@@ -225,14 +224,10 @@ TEST(p176_page4, TheLinesStandWhereTheBeatsPutThem) {
     int colour;
     const char* text;
   } cases[] = {
-      {0, 110, 0, 1e9f, -1, ""},
-      {1, 110, 0, 120, 3, "(1)"},
-      {1, 110, 500, 1e9f, 0, "　だから"},
-      {2, 190, 0, 280, 3, "中心角は"},
-      {2, 280, 0, 1e9f, 5, "=300(度)"},
-      {3, 340, 0, 120, 3, "(2)"},
-      {3, 420, 0, 1e9f, 0, ""},
-      {4, 420, 0, 1e9f, 0, "2πr×=12π=12π"},
+      {0, 110, 0, 1e9f, -1, ""},          {1, 110, 0, 120, 3, "(1)"},
+      {1, 110, 500, 1e9f, 0, "　だから"}, {2, 190, 0, 280, 3, "中心角は"},
+      {2, 280, 0, 1e9f, 5, "=300(度)"},   {3, 340, 0, 120, 3, "(2)"},
+      {3, 420, 0, 1e9f, 0, ""},           {4, 420, 0, 1e9f, 0, "2πr×=12π=12π"},
       {4, 500, 0, 1e9f, 5, "=9(m)"},
   };
   for (const auto& c : cases) {

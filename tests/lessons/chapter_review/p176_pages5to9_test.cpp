@@ -9,7 +9,7 @@
 
 #include "platform/rt.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ harness::Run page(int item, const std::string& keys) {
 // and none is missing only when the page waits exactly `waits` times. The page keys are digits,
 // so a key left over turns the menu choice 10 into an out-of-range number.
 void expect_waits(int item, int waits) {
-  const auto r = page(item, std::string(static_cast<std::size_t>(waits), '5') + "10{enter}3{enter}");
+  const auto r =
+      page(item, std::string(static_cast<std::size_t>(waits), '5') + "10{enter}3{enter}");
   EXPECT_EQ(r.status, 0) << "page " << item;
   EXPECT_FALSE(r.keys_ran_out) << "page " << item;
   EXPECT_EQ(pauses_after(r, 4), waits) << "page " << item;
@@ -44,9 +45,7 @@ std::vector<Op> arcs(const std::vector<Op>& ops, float r, int c) {
 int colour(int palette) { return ext_palette_color(palette); }
 
 TEST(p176_pages5to9, EachPageWaitsForItsBeatsAndGoesBackToTheMenu) {
-  const struct {
-    int item, waits;
-  } cases[] = {{5, 17}, {6, 6}, {7, 3}, {8, 11}, {9, 8}};
+  const struct { int item, waits; } cases[] = {{5, 17}, {6, 6}, {7, 3}, {8, 11}, {9, 8}};
   for (const auto& c : cases) expect_waits(c.item, c.waits);
 }
 
@@ -83,12 +82,12 @@ TEST(p176_page5, CircleLessSquareAndTheHalfDiscsTradePlaces) {
     float x, y;
     int palette;
   } cases[] = {
-      {0, 1015, 225, 15}, {0, 900, 110, 13},  // beat 1: the inner square cleared
-      {1, 1015, 225, 13}, {1, 900, 110, 13},  // beat 2: the whole disc
-      {2, 1015, 225, 15}, {2, 900, 110, 13},  // beat 3: as after beat 1
+      {0, 1015, 225, 15}, {0, 900, 110, 13},   // beat 1: the inner square cleared
+      {1, 1015, 225, 13}, {1, 900, 110, 13},   // beat 2: the whole disc
+      {2, 1015, 225, 15}, {2, 900, 110, 13},   // beat 3: as after beat 1
       {7, 920, 250, 13},  {7, 1080, 170, 15},  // beat 8
       {8, 920, 250, 15},  {8, 1080, 170, 13},  // beat 9: the shading moved
-      {8, 960, 150, 13},                        // the big upper half disc stays shaded
+      {8, 960, 150, 13},                       // the big upper half disc stays shaded
   };
   for (const auto& c : cases) {
     page(5, std::string(static_cast<std::size_t>(c.keys), '5'));
@@ -99,13 +98,13 @@ TEST(p176_page5, CircleLessSquareAndTheHalfDiscsTradePlaces) {
 // Part (3): the two quarter arcs about [2] (840, 400) and [4] (1190, 50), radius 350, close the
 // lens round the square's centre (1015, 225); the fill paints the lens and nothing else.
 TEST(p176_page5, TheFloodFillPaintsExactlyTheLens) {
-  page(5, std::string(10, '5'));  // at the wait of beat 11
+  page(5, std::string(10, '5'));                        // at the wait of beat 11
   EXPECT_EQ(harness::pixel_at(1015, 225), colour(13));  // the start point
   EXPECT_EQ(harness::pixel_at(1060, 180), colour(13));  // the lens on either side of the diagonal
   EXPECT_EQ(harness::pixel_at(970, 270), colour(13));
-  EXPECT_EQ(harness::pixel_at(870, 370), colour(15));   // the square by the corner [2]
-  EXPECT_EQ(harness::pixel_at(1160, 80), colour(15));   // the square by the corner [4]
-  EXPECT_EQ(harness::pixel_at(700, 225), colour(15));   // outside the square
+  EXPECT_EQ(harness::pixel_at(870, 370), colour(15));  // the square by the corner [2]
+  EXPECT_EQ(harness::pixel_at(1160, 80), colour(15));  // the square by the corner [4]
+  EXPECT_EQ(harness::pixel_at(700, 225), colour(15));  // outside the square
   int floods = 0;
   for (const Op& op : harness::screen())
     if (op.kind == OpKind::Flood) {
@@ -179,8 +178,7 @@ struct CompassArc {
 void expect_compass_arcs(const std::vector<Op>& ops, const std::vector<CompassArc>& want) {
   std::vector<Op> got;
   for (const Op& op : ops)
-    if (op.kind == OpKind::Arc && !op.full && (op.colour == 3 || op.colour == 7))
-      got.push_back(op);
+    if (op.kind == OpKind::Arc && !op.full && (op.colour == 3 || op.colour == 7)) got.push_back(op);
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     const auto& w = want[i];
@@ -205,7 +203,7 @@ TEST(p176_page8, CompassArcsOfTheBisectorAndThePerpendicular) {
   EXPECT_TRUE(has_dot(ops, 940, 245, 6, 5, 0.01f));  // P
   EXPECT_NE(char_at(ops, "P", 908, 195), nullptr);
   EXPECT_EQ(lines(ops, 0, 745, 245, 1135, 245), 1);  // the perpendicular from the shop
-  EXPECT_NE(char_at(ops, "①", 30, 90), nullptr);      // the labels left the cursor
+  EXPECT_NE(char_at(ops, "①", 30, 90), nullptr);     // the labels left the cursor
   EXPECT_NE(char_at(ops, "③", 30, 360), nullptr);
 }
 
@@ -213,8 +211,8 @@ TEST(p176_page9, TheMidpointOfBCAndTheLineAMPastBothEnds) {
   page(9, std::string(8, '5'));
   const auto& ops = harness::screen();
   // B (840, 370), C (1160, 370)
-  expect_compass_arcs(ops, {{840, 370, 200, 0.8676f, 0.1324f, 7},
-                            {1160, 370, 200, 0.3676f, 0.6324f, 7}});
+  expect_compass_arcs(
+      ops, {{840, 370, 200, 0.8676f, 0.1324f, 7}, {1160, 370, 200, 0.3676f, 0.6324f, 7}});
   EXPECT_TRUE(has_dot(ops, 1000, 370, 6, 3, 0.01f));  // M
   EXPECT_EQ(lines(ops, 5, 893.3333f, 50, 1053.3333f, 530, 0.01f), 1);
   EXPECT_EQ(lines(ops, 0, 1000, 130, 1000, 610), 1);  // the perpendicular bisector of BC

@@ -20,6 +20,7 @@ namespace {
 using tour::Walk;
 
 // The key presses of each page, one per revealed step.
+// clang-format off
 #define CHECK1 "abcdef"           // P174 page 1: six
 #define CHECK2 "abc"              // P174 page 2: three
 #define CHECK3 "abcdefghijklmn"   // P174 page 3: fourteen
@@ -34,7 +35,9 @@ using tour::Walk;
 #define MASTER7 "abc"             // P176 page 7: three
 #define MASTER8 "abcdefghijk"     // P176 page 8: eleven
 #define MASTER9 "abcdefgh"        // P176 page 9: eight
+// clang-format on
 
+// clang-format off
 const Walk kWalks[] = {
     {"main menu out of range", "0{enter}" "4{enter}"},
     {"P174 page 1", "1{enter}" "1{enter}" CHECK1 "6{enter}"},
@@ -55,9 +58,10 @@ const Walk kWalks[] = {
     {"P176 page 9", "2{enter}" "9{enter}" MASTER9 "10{enter}"},
     {"P176 pages 5 to 9 in turn, page 5 again", "2{enter}" "5{enter}" MASTER5 "6{enter}" MASTER6
                                                 "7{enter}" MASTER7 "8{enter}" MASTER8 "9{enter}"
-                                                MASTER9 "5.5{enter}" MASTER5 "10{enter}"},
+                                                MASTER9 "4.5{enter}" MASTER5 "10{enter}"},
     {"P176 out of range", "2{enter}" "0{enter}" "11{enter}" "10{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "3{enter}";  // the main menu's last item
 

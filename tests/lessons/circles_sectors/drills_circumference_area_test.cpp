@@ -9,6 +9,8 @@
 
 namespace {
 
+using harness::Op;
+using harness::OpKind;
 using screen_text::line_text;
 
 const std::vector<float> kExample1Box{0, 0, 640, 320};
@@ -101,8 +103,8 @@ TEST(CirclesSectorsCircleDrills, EntryOfOneEndsTheDrillAnyOtherDrawsAgain) {
     int examples;
   };
   // a typed 3/0 reads as 0 at the entry: one more example
-  for (const Case& c : {Case{"1", 1}, Case{"01", 1}, Case{"2/2", 1}, Case{"", 2}, Case{"2", 2},
-                        Case{"3/0", 2}}) {
+  for (const Case& c :
+       {Case{"1", 1}, Case{"01", 1}, Case{"2/2", 1}, Case{"", 2}, Case{"2", 2}, Case{"3/0", 2}}) {
     std::string keys = example1_keys(c.entry);
     if (c.examples == 2) keys += example1_keys("1");
     auto r = harness::run_routine([] { circles_sectors::show_circle_example(); }, keys + "kkk", 5);
@@ -114,12 +116,19 @@ TEST(CirclesSectorsCircleDrills, EntryOfOneEndsTheDrillAnyOtherDrawsAgain) {
 }
 
 TEST(CirclesSectorsPiIntro, DiameterAnswersWithThreePointOneFour) {
+  // clang-format off
   const std::string answers[] = {"", "3.14", "6.28", "", "", "", "", "", "", "", "31.4", "", "", "",
                                  "", "", "", "", "", "", "62.8"};
+  // clang-format on
   // twelve 問① examples, then the rest of the screen to the lesson menu
   std::string keys = "4{enter}1{enter}";
   for (int i = 0; i < 11; ++i) keys += "k2{enter}";
-  keys += "k1{enter}" "k" "k1{enter}" "kkkkk" "kkkk";
+  keys +=
+      "k1{enter}"
+      "k"
+      "k1{enter}"
+      "kkkkk"
+      "kkkk";
   auto r = harness::run_program(programs::circles_sectors, keys, 11);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()));
@@ -139,4 +148,47 @@ TEST(CirclesSectorsPiIntro, DiameterAnswersWithThreePointOneFour) {
   EXPECT_EQ(line_text(s, 390, 840), "周の長さl=2πr");
   EXPECT_EQ(line_text(s, 440, 840), "面　積S=πr2");
   EXPECT_TRUE(screen_text::has_dot(s, 720, 500, 6, 0));
+}
+
+TEST(CirclesSectorsPiIntro, NewRadiusExampleErasesTheWholePreviousQuestion) {
+  // five 問① examples, the π line, then 問② examples of radius 10 and then a one-digit radius
+  std::string keys = "4{enter}1{enter}";
+  for (int i = 0; i < 5; ++i) keys += "k2{enter}";
+  keys +=
+      "k1{enter}"
+      "k"
+      "k2{enter}"
+      "k2{enter}"
+      "k";
+  auto r = harness::run_program(programs::circles_sectors, keys, 2);
+  ASSERT_TRUE(r.keys_ran_out);  // at the third example's prompt
+
+  // each 問② example begins with an erase from (0, 280); every text of the example before it
+  // on the 問② lines must lie inside that box
+  std::vector<int> radii;
+  std::vector<Op> before, current;
+  int erases = 0;
+  for (const auto& e : r.log) {
+    if (e.type != platform::Event::Draw) continue;
+    const Op& op = e.op;
+    if (op.kind == OpKind::FilledBox && op.fill == 15 && op.p[0] == 0 && op.p[1] == 280) {
+      ++erases;
+      for (const Op& t : current)
+        EXPECT_LE(t.bx1, op.p[2]) << "'" << t.text << "' at " << t.p[0] << ", " << t.p[1]
+                                  << " left by example " << erases - 1;
+      before = current;
+      current.clear();
+      continue;
+    }
+    if (erases > 0 && op.kind == OpKind::Text && !op.measure && op.p[1] >= 270 && op.p[1] < 600)
+      current.push_back(op);
+  }
+  ASSERT_EQ(erases, 3);
+  const int previous = drills::number_after(line_text(before, 280), "半径");
+  const int last = drills::number_after(line_text(current, 280), "半径");
+  ASSERT_EQ(previous, 10) << "the seed no longer gives a radius of 10 before the last example";
+  ASSERT_LT(last, 10);
+  // the italic c of "cm" stands higher than its line
+  EXPECT_EQ(line_text(harness::screen(), 280),
+            "問②　半径" + std::to_string(last) + "mの円の周の長さを、");
 }

@@ -36,8 +36,8 @@ std::string example_keys(const std::string& entry) { return "kkkk" + entry + "{e
 }  // namespace
 
 TEST(CirclesSectorsRatioTable, AnswersRowByRowAndEachSectorBeforeItsRow) {
-  auto r = harness::run_program(programs::circles_sectors,
-                                "5{enter}1{enter}" + std::string(15, 'k'), 7);
+  auto r =
+      harness::run_program(programs::circles_sectors, "5{enter}1{enter}" + std::string(15, 'k'), 7);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.keys_taken(), 19);  // four for the menus, fifteen on the screen; then the menu asks
 
@@ -74,8 +74,7 @@ TEST(CirclesSectorsRatioTable, AnswersRowByRowAndEachSectorBeforeItsRow) {
   const auto& s = harness::screen();
   const char* angles[6] = {"360°", "120°", "72°", "45°", "1°", "°"};  // the italic a stands higher
   for (int row = 0; row < 6; ++row)
-    EXPECT_NE(line_text(s, tops[row], 40, 160, 5, 40).find(angles[row]), std::string::npos)
-        << row;
+    EXPECT_NE(line_text(s, tops[row], 40, 160, 5, 40).find(angles[row]), std::string::npos) << row;
   EXPECT_EQ(line_text(s, 130, 160, 480, 5, 20), "1倍1倍");
   EXPECT_EQ(line_text(s, 30, 0, 800, 3), "弧の長さと面積は円の周と面積の何倍ですか。");
   EXPECT_EQ(line_text(s, 80, 40, 480, 3, 20), "中心角弧の長さ面積");

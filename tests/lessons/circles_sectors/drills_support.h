@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/rt.h"
-#include "tests/lessons/lines_moves/screen_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_text.h"
 
 namespace drills {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -32,7 +32,9 @@ std::vector<const Op*> arc_dots(const std::vector<Op>& ops, int c) {
 }
 
 // The vertical lines in colour 0 from y 108 to 492 at x.
-int sweep_lines(const std::vector<Op>& ops, float x) { return lines(ops, 0, x, 108, x, 492, 0.05f); }
+int sweep_lines(const std::vector<Op>& ops, float x) {
+  return lines(ops, 0, x, 108, x, 492, 0.05f);
+}
 
 // How often the menu of lesson 2 asked for an item (its line starts with a blank).
 int lesson2_menu_asks(const harness::Run& r) {
@@ -65,6 +67,7 @@ TEST(CircleFold, ImageOfBAndOutlineFollowTheFoldAngle) {
     float image_dx;      // the image of B, from m
     float outline_side;  // the outline's widest dot, from m
   };
+  // clang-format off
   const Case cases[] = {
       {0, kHalfChord, 160},  // unfolded: on B, the outline on the right half
       {1, kHalfChord * std::cos(355 * 3.14159f / 180), 160 * std::cos(355 * 3.14159f / 180)},
@@ -74,6 +77,7 @@ TEST(CircleFold, ImageOfBAndOutlineFollowTheFoldAngle) {
       {36, -kHalfChord, -160},  // 180°: on A, the outline on the left half
       {37, kHalfChord, 160},    // the cycle starts again
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto r = run(kFold + "x" + presses(c.steps));
     ASSERT_TRUE(r.keys_ran_out);
@@ -93,8 +97,8 @@ TEST(CircleFold, KeyOneStopsAnywhereThenTheClosingFigure) {
   // any key moves the fold, even other digits, Enter and arrows
   auto moved = run(kFold + "x" + "2{enter}{right} ");
   ASSERT_TRUE(moved.keys_ran_out);
-  EXPECT_TRUE(has_dot(harness::screen(), kOx + kHalfChord * std::cos(340 * 3.14159f / 180),
-                      kChordY, 6, 5, 0.1f));
+  EXPECT_TRUE(has_dot(harness::screen(), kOx + kHalfChord * std::cos(340 * 3.14159f / 180), kChordY,
+                      6, 5, 0.1f));
 
   // "1" after 18 steps: the 270° picture stays under the key box
   auto stopped = run(kFold + "x" + presses(18) + "1");

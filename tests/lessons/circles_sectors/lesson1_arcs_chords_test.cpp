@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -35,9 +35,7 @@ int count_kind(const std::vector<harness::Op>& ops, OpKind kind, float pen, int 
 
 // Each item takes its own number of keys and then comes back to the lesson menu with no wait.
 TEST(CirclesSectorsLesson1, KeysOfEachItem) {
-  const struct {
-    int item, presses;
-  } items[] = {{1, 6}, {2, 13}, {3, 16}};
+  const struct { int item, presses; } items[] = {{1, 6}, {2, 13}, {3, 16}};
   for (const auto& i : items) {
     const std::string keys = item_keys(i.item, i.presses) + "4{enter}6{enter}";
     auto r = run(keys);
@@ -163,7 +161,8 @@ TEST(CirclesSectorsLesson1, ArcChordAndCentralAngle) {
   EXPECT_EQ(sectors, 2);
   // two arc signs of 181 dots each in colour 3
   int arch = 0;
-  for (const auto& op : r.ops()) arch += op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 3;
+  for (const auto& op : r.ops())
+    arch += op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 3;
   EXPECT_EQ(arch, 2 * 181 + 13);  // and the 13 dots along the chord
   EXPECT_EQ(line_text(s, 100, 0, 760), "弧AB…AからBまでの円周の部分ABと表す");
   EXPECT_EQ(line_text(s, 390, 0, 760), "ABに対する中心角…∠AOB");

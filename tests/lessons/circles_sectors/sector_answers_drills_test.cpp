@@ -2,12 +2,18 @@
 // and answer must agree, whatever the draw; a typed 1 leaves, anything else draws again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/lessons/circles_sectors/drills_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -16,9 +22,9 @@ using screen_text::line_text;
 struct Member {
   const char* name;
   const char* item;
-  int keys;         // key waits of one example, before its number entry
-  float answer_y;   // the line of "x=a 答 a°" (例題3: of "=a(度)")
-  int closing_keys; // the key wait before the closing line
+  int keys;          // key waits of one example, before its number entry
+  float answer_y;    // the line of "x=a 答 a°" (例題3: of "=a(度)")
+  int closing_keys;  // the key wait before the closing line
 };
 
 const Member kMembers[] = {
@@ -56,9 +62,7 @@ TEST(SectorAngleDrills, TheAngleAgreesWithTheGivenValuesForManyDraws) {
       // a/360 = arc/(2r) or area/r².
       if (by_area) {
         EXPECT_EQ(a * r * r, 360 * v) << m.name << " seed " << seed;
-      }
-      else
-        EXPECT_EQ(a * 2 * r, 360 * v) << m.name << " seed " << seed;
+      } else EXPECT_EQ(a * 2 * r, 360 * v) << m.name << " seed " << seed;
     }
   }
 }
@@ -71,8 +75,7 @@ TEST(SectorAngleDrills, OnlyAValueOfOneLeavesAndEachLeavesWithItsClosing) {
                              one + "2/2{enter}" + std::string(m.closing_keys, 'k');
     harness::Run r = harness::run_program(programs::circles_sectors, keys, 7);
     EXPECT_TRUE(r.keys_ran_out) << m.name;  // the lesson menu asks for the next item
-    EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size()))
-        << m.name;
+    EXPECT_EQ(r.keys_taken(), static_cast<int>(platform::parse_key_script(keys).size())) << m.name;
     const auto& s = harness::screen();
     if (std::string(m.item) == "6") {
       EXPECT_EQ(line_text(s, 550, 0, 1400, 3), "おうぎ形では、") << m.name;
@@ -97,8 +100,71 @@ TEST(SectorAngleDrills, Example4WithA150AndK2) {
   EXPECT_EQ(line_text(s, 390, 0, 800, 0), "5");
   EXPECT_EQ(line_text(s, 428, 0, 800, 0), "12");
   EXPECT_EQ(line_text(s, 470), "=150答　150°");
-  // The figure of 例題4 has no "x°" label in the sector's colour.
-  EXPECT_EQ(line_text(s, 0, 700, 1400, 13, 1e9f), "");
+  // The figure of 例題4 has no "x°" label.
+  EXPECT_EQ(line_text(s, 0, 700, 1400, -1, 1e9f).find('x'), std::string::npos);
+}
+
+// The distance of (x, y) from the segment from (x1, y1) to (x2, y2).
+float off_segment(float x, float y, float x1, float y1, float x2, float y2) {
+  const float dx = x2 - x1, dy = y2 - y1;
+  float t = ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy);
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  return std::hypot(x - x1 - t * dx, y - y1 - t * dy);
+}
+
+TEST(SectorAngleDrills, XLabelStandsInsideItsSectorInAColourThatShowsOnTheFill) {
+  // the sector: O (1020, 280), radius 180, from 60° counter-clockwise over a, border pen 5
+  const float ox = 1020, oy = 280, radius = 180, pi = 3.14159265f, border = 2.5f;
+  const char* items[] = {"5", "6", "7"};  // 例題1, 2 and 3 share the figure
+  for (int a = 30; a <= 300; a += 30) {
+    int seed = 1;
+    while (seed < 500 && 30 * drills::draws(seed, 1, 10)[0] != a) ++seed;
+    ASSERT_LT(seed, 500) << a;
+    const char* item = items[a / 30 % 3];
+    harness::Run r = harness::run_program(programs::circles_sectors,
+                                          std::string("5{enter}") + item + "{enter}", seed);
+    // the labels drawn between the sector and the dots of the radius's arch
+    std::vector<harness::Op> x_label, arc_label;
+    bool in_figure = false;
+    for (const harness::Op& op : r.ops()) {
+      if (op.kind == harness::OpKind::Sector && op.p[2] == radius && op.fill == 13) {
+        in_figure = true;  // clockwise on the screen from B to A
+        EXPECT_NEAR(std::fmod(op.p[4] - op.p[3] + 1, 1.0f) * 360, a, 0.01f) << "seed " << seed;
+      }
+      if (op.kind == harness::OpKind::Sector && op.p[2] == 0.5f) in_figure = false;
+      if (!in_figure || op.kind != harness::OpKind::Text || op.measure) continue;
+      (op.colour == 3 ? arc_label : x_label).push_back(op);
+    }
+    ASSERT_EQ(x_label.size(), 2u) << a;
+    EXPECT_EQ(x_label[0].text + x_label[1].text, "x°");
+    for (const harness::Op& op : x_label)
+      EXPECT_GE(
+          platform::contrast_ratio(platform::palette_value(op.colour), platform::palette_value(13)),
+          3.0)
+          << "'" << op.text << "' in colour " << op.colour << " on the sector of " << a << "°";
+
+    const float ax = ox + radius * std::cos(60 * pi / 180),
+                ay = oy - radius * std::sin(60 * pi / 180);
+    const float bx = ox + radius * std::cos((60 + a) * pi / 180),
+                by = oy - radius * std::sin((60 + a) * pi / 180);
+    std::set<std::pair<int, int>> arc_ink;
+    for (const auto& p : harness::ink_of(arc_label))
+      arc_ink.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+    const auto ink = harness::ink_of(x_label);
+    EXPECT_GT(ink.size(), 200u) << a;
+    int outside = 0, touching = 0;
+    for (const auto& p : ink) {
+      const float turn = std::fmod(std::atan2(oy - p.y, p.x - ox) * 180 / pi - 60 + 720, 360.0f);
+      outside += turn > a || std::hypot(p.x - ox, p.y - oy) > radius - border ||
+                 off_segment(p.x, p.y, ox, oy, ax, ay) < border ||
+                 off_segment(p.x, p.y, ox, oy, bx, by) < border;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          touching += arc_ink.count({static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy}) > 0;
+    }
+    EXPECT_EQ(outside, 0) << "ink of x° off the sector of " << a << "° (seed " << seed << ")";
+    EXPECT_EQ(touching, 0) << "x° meets the arc length's label on the sector of " << a << "°";
+  }
 }
 
 TEST(SectorAngleDrills, Example3AreaLinesStartAfterTheWordArea) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ TEST(SectorAnswersQ3, BothColumnsLineByLineAfterFiveKeys) {
   };
   // Fractions put their numerator 10 above and denominator 28 below the line; the units' "c"
   // is an italic letter drawn 22 higher, so it is not on the line.
+  // clang-format off
   const Line lines[] = {
       {30, 3, "問3(1)解答", "問3(2)解答"},
       {80, 7, "弧の長さは、", "弧の長さは、"},
@@ -42,6 +43,7 @@ TEST(SectorAnswersQ3, BothColumnsLineByLineAfterFiveKeys) {
       {480, 0, "=π×6×6×", "=π×4×4×"},
       {540, 5, "=6π（m2)", "=10π（m2)"},
   };
+  // clang-format on
   for (const Line& l : lines) {
     EXPECT_EQ(line_text(s, l.y, 0, 600, l.colour), l.left) << "left, Y " << l.y;
     EXPECT_EQ(line_text(s, l.y, 600, 1400, l.colour), l.right) << "right, Y " << l.y;

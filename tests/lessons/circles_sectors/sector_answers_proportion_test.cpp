@@ -6,8 +6,8 @@
 #include <string>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ harness::Run run_proportion(int keys) {
 // The dot of the part whose bisector is at `deg`: radius 8, 50 from O (1020, 280).
 bool part_dot(int deg, int colour) {
   const float e = deg * 3.14159f / 180;
-  return screen_text::has_dot(harness::screen(), 1020 + 50 * std::cos(e),
-                              280 - 50 * std::sin(e), 8, colour, 0.5f);
+  return screen_text::has_dot(harness::screen(), 1020 + 50 * std::cos(e), 280 - 50 * std::sin(e), 8,
+                              colour, 0.5f);
 }
 
 TEST(SectorProportion, TheWholeScreenAfterSevenKeys) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -21,8 +21,8 @@ std::string presses(int n, char key = 'x') { return std::string(n, key); }
 
 // The arcs or sectors (kind) about (x, y) of radius r, line colour c (and fill f unless < 0),
 // from `start` to `end`, read modulo a turn.
-int curves(const std::vector<Op>& ops, OpKind kind, float x, float y, float r, int c,
-           float start, float end, int f = -1, float tol = 0.001f) {
+int curves(const std::vector<Op>& ops, OpKind kind, float x, float y, float r, int c, float start,
+           float end, int f = -1, float tol = 0.001f) {
   auto same = [&](float a, float b) {
     float d = std::fabs(a - b);
     d = std::fmod(d, 1.0f);
@@ -38,8 +38,7 @@ int curves(const std::vector<Op>& ops, OpKind kind, float x, float y, float r, i
 
 int count_text(const harness::Run& r, const std::string& text) {
   int n = 0;
-  for (const Op& op : r.texts())
-    n += op.text == text && !op.measure;
+  for (const Op& op : r.texts()) n += op.text == text && !op.measure;
   return n;
 }
 
@@ -67,8 +66,7 @@ TEST(SectorTerms, DefinitionAndCentralAngle) {
     circles += op.kind == OpKind::Arc && op.full && op.p[0] == 300 && op.p[1] == 440 &&
                op.p[2] == 180 && op.colour == 0;
   EXPECT_EQ(circles, 1);
-  EXPECT_EQ(curves(s, OpKind::Sector, 300, 440, 180, 3, 1 - 150.f / 360, 1 - 30.f / 360, 7),
-            1);
+  EXPECT_EQ(curves(s, OpKind::Sector, 300, 440, 180, 3, 1 - 150.f / 360, 1 - 30.f / 360, 7), 1);
   EXPECT_EQ(curves(s, OpKind::Arc, 300, 440, 42, 13, 1 - 150.f / 360, 1 - 30.f / 360), 1);
   EXPECT_EQ(line_text(s, 395, 0, 600, 3), "半径半径");  // beside the middles of OA and OB
 }
@@ -88,8 +86,8 @@ TEST(SectorTerms, ExerciseSectorsOneStepPerKey) {
   EXPECT_EQ(curves(s, OpKind::Arc, 780, 260, 180, 0, 0.75f, 0), 1);
   EXPECT_EQ(curves(s, OpKind::Arc, 780, 260, 180, 5, 0.875f, 0), 1);
   EXPECT_EQ(lines(s, 5, 780, 260, 960, 260), 1);
-  EXPECT_TRUE(has_dot(s, 780 + 156 * std::cos(3.14159f / 4), 260 - 156 * std::sin(3.14159f / 4),
-                      6, 7, 0.01f));
+  EXPECT_TRUE(has_dot(s, 780 + 156 * std::cos(3.14159f / 4), 260 - 156 * std::sin(3.14159f / 4), 6,
+                      7, 0.01f));
   EXPECT_EQ(curves(s, OpKind::Sector, 780, 260, 30, 5, 0.875f, 1, 5), 1);
   // (2) and (3) are outlines in 5 on the background; their angle marks are filled in 5
   EXPECT_EQ(curves(s, OpKind::Sector, 700, 520, 150, 5, 0.5f, 0, 15), 1);
@@ -125,8 +123,7 @@ TEST(EqualSectors, TurningSectorStepsAndWraps) {
     const float a = 1 - (c.start + 30) / 360, b = 1 - c.start / 360;
     EXPECT_GE(curves(s, OpKind::Sector, 1020, 280, 180, 3, a, b, 7), 1) << c.presses;
     EXPECT_GE(curves(s, OpKind::Sector, 1020, 280, 180, 3, 1 - 120.f / 360, 0.75f, 7), 1);
-    EXPECT_GE(curves(s, OpKind::Sector, 1020, 280, 180, 3, 1 - 360.f / 360, 1 - 330.f / 360, 9),
-              1);
+    EXPECT_GE(curves(s, OpKind::Sector, 1020, 280, 180, 3, 1 - 360.f / 360, 1 - 330.f / 360, 9), 1);
     // one erase of the frame's square per turn, never of the title or the strip
     EXPECT_EQ(boxes(r.ops(), 840, 100, 1200, 460), c.presses) << c.presses;
     EXPECT_EQ(count_text(r, "１"), c.presses + 1) << "the prompt once per pass";
@@ -183,8 +180,8 @@ TEST(ExplainEqualArcs, CompassArcsRunThroughZero) {
   EXPECT_EQ(lines(s, 5, kOx, kOy, kOx + 420 * std::cos(3.14159f / 6),
                   kOy - 420 * std::sin(3.14159f / 6), 0.05f),
             1);
-  EXPECT_TRUE(has_dot(s, kOx + 360 * std::cos(3.14159f / 6), kOy - 360 * std::sin(3.14159f / 6),
-                      6, 5, 0.05f));
+  EXPECT_TRUE(has_dot(s, kOx + 360 * std::cos(3.14159f / 6), kOy - 360 * std::sin(3.14159f / 6), 6,
+                      5, 0.05f));
 }
 
 TEST(ExplainEqualArcs, ReplayOneStepPerKey) {

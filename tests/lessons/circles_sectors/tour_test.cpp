@@ -19,6 +19,7 @@ using tour::Walk;
 
 constexpr int kSeed = 7;  // the random drills draw the same examples on every run
 
+// clang-format off
 const Walk kWalks[] = {
     {"main menu, out of range", "0{enter}" "7{enter}" "{enter}" "-1{enter}"},
     {"lesson 1, menu only", "1{enter}" "0{enter}" "5{enter}" "4{enter}"},
@@ -30,7 +31,7 @@ const Walk kWalks[] = {
     {"lesson 1, every item", "1{enter}" "1{enter}" "abcdef" /* six keys */ "2{enter}"
                              "abcdefghijklm" /* thirteen */ "3{enter}"
                              "abcdefghijklmnop" /* sixteen */ "4{enter}"},
-    {"lesson 1, 2.5 and again", "1{enter}" "2.5{enter}" "abcdefghijklm" "3{enter}"
+    {"lesson 1, 1.5 and again", "1{enter}" "1.5{enter}" "abcdefghijklm" "3{enter}"
                                 "abcdefghijklmnop" "1{enter}" "abcdef" "1{enter}" "abcdef"
                                 "4{enter}"},
     // lesson 2
@@ -65,6 +66,7 @@ const Walk kWalks[] = {
     {"lesson 5, 例題4 (two examples)", "5{enter}" "9{enter}" "kkkkk-1{enter}" "kkkkk2/2{enter}" "k"
                                      "10{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "6{enter}";  // the main menu's last item
 

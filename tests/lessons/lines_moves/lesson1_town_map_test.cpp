@@ -5,7 +5,7 @@
 #include "lessons/lines_moves/lines_moves.h"
 #include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -15,7 +15,9 @@ constexpr float kCafeX = 1126, kCafeY = 368;  // the answer's dot
 
 const std::string kEnter = "1{enter}";  // lesson 1 from the main menu
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::lines_moves, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, keys);
+}
 
 // A character near (x, y): the map places some labels at fractions of a cell.
 bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y) {
@@ -64,16 +66,18 @@ TEST(Lesson1, MapPlacesAndMarks) {
     const char* ch;
     float x, y;
   } labels[] = {
-      {"展", 920, 470},    {"博", 812, 96},     {"館", 812, 142},    {"　", 920, 96},
-      {"観", 954, 96},     {"案", 920, 142},    {"城", 724, 204},    {"病", 704, 548},
-      {"花", 1138, 24},    {"図", 1111.6f, 114}, {"大", 1118.8f, 222}, {"喫", 1111.6f, 312},
+      {"展", 920, 470}, {"博", 812, 96},      {"館", 812, 142},     {"　", 920, 96},
+      {"観", 954, 96},  {"案", 920, 142},     {"城", 724, 204},     {"病", 704, 548},
+      {"花", 1138, 24}, {"図", 1111.6f, 114}, {"大", 1118.8f, 222}, {"喫", 1111.6f, 312},
       {"ｽ", 1102, 402},
   };
   for (const auto& l : labels) EXPECT_TRUE(char_near(s, l.ch, l.x, l.y)) << l.ch;
+  // clang-format off
   const float marks[][2] = {
       {982, 462},  {868, 158},  {932, 108},  {776, 220},  {730, 604},
       {1126, 36},  {1126, 108}, {1126, 216}, {1126, 366}, {1126, 396},
   };
+  // clang-format on
   for (const auto& m : marks) EXPECT_TRUE(has_dot(s, m[0], m[1], 6, 0)) << m[0] << "," << m[1];
   // the station: a cell over the road x = 7.5
   EXPECT_EQ(boxes(s, 856, 524, 964, 572), 1);
@@ -81,11 +85,16 @@ TEST(Lesson1, MapPlacesAndMarks) {
   int crowns = 0;
   for (const Op& op : s) crowns += op.kind == OpKind::Polygon && op.colour == 8;
   EXPECT_EQ(crowns, 6);
-  for (const auto& tip : {std::pair{970.f, 26.f}, {950.f, 206.f}, {990.f, 242.f}, {734.f, 454.f},
-                          {774.f, 310.f}, {754.f, 134.f}}) {
+  for (const auto& tip : {std::pair{970.f, 26.f},
+                          {950.f, 206.f},
+                          {990.f, 242.f},
+                          {734.f, 454.f},
+                          {774.f, 310.f},
+                          {754.f, 134.f}}) {
     bool found = false;
     for (const Op& op : s)
-      found |= op.kind == OpKind::Polygon && op.colour == 8 && op.p[0] == tip.first && op.p[1] == tip.second;
+      found |= op.kind == OpKind::Polygon && op.colour == 8 && op.p[0] == tip.first &&
+               op.p[1] == tip.second;
     EXPECT_TRUE(found) << tip.first << "," << tip.second;
   }
 }
@@ -93,7 +102,8 @@ TEST(Lesson1, MapPlacesAndMarks) {
 TEST(Lesson1, MapLayers) {
   run(kEnter + "1{enter}");
   using platform::palette_value;
-  EXPECT_EQ(harness::pixel_at(1072, 92), palette_value(13)) << "the cross road passes over the river";
+  EXPECT_EQ(harness::pixel_at(1072, 92), palette_value(13))
+      << "the cross road passes over the river";
   EXPECT_EQ(harness::pixel_at(1072, 120), palette_value(3)) << "the river";
   EXPECT_EQ(harness::pixel_at(870, 540), palette_value(15)) << "the station covers the railway";
   EXPECT_EQ(harness::pixel_at(830, 540), palette_value(0)) << "a block of the railway";
@@ -150,7 +160,8 @@ TEST(Lesson1, RouteTakesSevenKeysAndTheCafeDotComesLast) {
     }
     if (e.type == platform::Event::Draw && walk_keys >= 0 && !dot) {
       if (is_dot(e.op, kCafeX, kCafeY, 9, 5)) dot = true;
-      pauses += e.op.kind == OpKind::Text && e.op.text == "何" && e.op.p[0] == 128 && e.op.p[1] == 666;
+      pauses +=
+          e.op.kind == OpKind::Text && e.op.text == "何" && e.op.p[0] == 128 && e.op.p[1] == 666;
     }
   }
   EXPECT_TRUE(dot);
@@ -172,7 +183,8 @@ TEST(Lesson1, RouteStopsAtEachPause) {
   EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①Ｐ１４６　②説明と図　③終了");
   int arrows_to_right = 0;
   for (const Op& op : s)
-    arrows_to_right += op.kind == OpKind::Line && op.colour == 5 && op.p == std::vector<float>{910, 380, 1126, 380};
+    arrows_to_right += op.kind == OpKind::Line && op.colour == 5 &&
+                       op.p == std::vector<float>{910, 380, 1126, 380};
   EXPECT_EQ(arrows_to_right, 1);
 }
 
@@ -205,7 +217,8 @@ TEST(Lesson1, ThreeGoesToTheMainMenuAndBackShowsTheGoalAgain) {
   EXPECT_TRUE(r.keys_ran_out);
   EXPECT_EQ(boxes(r.ops(), 22, 10, 1342, 610), 2) << "the main menu twice";
   int goals = 0;
-  for (const Op& op : r.ops()) goals += op.kind == OpKind::Text && op.text == "地" && op.p[1] == 305;
+  for (const Op& op : r.ops())
+    goals += op.kind == OpKind::Text && op.text == "地" && op.p[1] == 305;
   EXPECT_EQ(goals, 2);
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 using platform::palette_value;
@@ -15,23 +15,26 @@ using platform::palette_value;
 namespace {
 
 harness::Run item(const char* n, int keys) {
-  return harness::run_program(programs::lines_moves, std::string("2{enter}") + n + "{enter}" + std::string(keys, 'k'));
+  return harness::run_program(programs::lines_moves,
+                              std::string("2{enter}") + n + "{enter}" + std::string(keys, 'k'));
 }
 
 bool near(float a, float b, float tol = 0.01f) { return std::fabs(a - b) <= tol; }
 
-const Op* line_op(const std::vector<Op>& ops, int colour, float x1, float y1, float x2, float y2, float tol = 0.01f) {
+const Op* line_op(const std::vector<Op>& ops, int colour, float x1, float y1, float x2, float y2,
+                  float tol = 0.01f) {
   for (const Op& op : ops)
-    if (op.kind == OpKind::Line && op.colour == colour && near(op.p[0], x1, tol) && near(op.p[1], y1, tol) &&
-        near(op.p[2], x2, tol) && near(op.p[3], y2, tol))
+    if (op.kind == OpKind::Line && op.colour == colour && near(op.p[0], x1, tol) &&
+        near(op.p[1], y1, tol) && near(op.p[2], x2, tol) && near(op.p[3], y2, tol))
       return &op;
   return nullptr;
 }
 
-bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int colour, float tol = 0.01f) {
+bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int colour,
+               float tol = 0.01f) {
   for (const Op& op : ops)
-    if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour && near(op.p[0], x, tol) &&
-        near(op.p[1], y, tol))
+    if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
+        near(op.p[0], x, tol) && near(op.p[1], y, tol))
       return true;
   return false;
 }
@@ -40,7 +43,8 @@ bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float
 std::vector<const Op*> sectors_at(const std::vector<Op>& ops, float x, float y) {
   std::vector<const Op*> out;
   for (const Op& op : ops)
-    if (op.kind == OpKind::Sector && !op.full && near(op.p[0], x) && near(op.p[1], y)) out.push_back(&op);
+    if (op.kind == OpKind::Sector && !op.full && near(op.p[0], x) && near(op.p[1], y))
+      out.push_back(&op);
   return out;
 }
 
@@ -48,7 +52,8 @@ std::vector<const Op*> sectors_at(const std::vector<Op>& ops, float x, float y) 
 int scale_dots(const std::vector<Op>& ops) {
   int n = 0;
   for (const Op& op : ops)
-    n += op.kind == OpKind::Sector && op.full && ((op.p[2] == 3 && op.colour == 0) || (op.p[2] == 4 && op.colour == 3));
+    n += op.kind == OpKind::Sector && op.full &&
+         ((op.p[2] == 3 && op.colour == 0) || (op.p[2] == 4 && op.colour == 3));
   return n;
 }
 
@@ -154,7 +159,9 @@ TEST(Lesson2Distance, TheSecondArcOverABAddsOnlyTheLabel) {
   EXPECT_EQ(std::vector(twice.begin() + 23, twice.end()), once);
   auto labels = [](const harness::Run& r) {
     int n = 0;
-    for (const Op& op : r.ops()) n += op.kind == OpKind::Text && !op.measure && op.text == "5" && op.p[0] < 660 && op.p[1] > 370 && op.p[1] < 420;
+    for (const Op& op : r.ops())
+      n += op.kind == OpKind::Text && !op.measure && op.text == "5" && op.p[0] < 660 &&
+           op.p[1] > 370 && op.p[1] < 420;
     return n;
   };
   EXPECT_EQ(labels(before), 0);
@@ -199,7 +206,8 @@ TEST(Lesson2Angles, AngleABCAndItsMarks) {
   for (const Op& op : s) {
     if (op.kind != OpKind::Text || op.measure || op.colour != 3) continue;
     b |= op.text == "b" && op.p[0] > 880 && op.p[0] < 900 && op.p[1] > 200 && op.p[1] < 240;
-    deg |= op.text == "4" && op.p[0] > 850 + 60 * std::cos(kPi / 8) && op.p[1] < 260 - 60 * std::sin(kPi / 8);
+    deg |= op.text == "4" && op.p[0] > 850 + 60 * std::cos(kPi / 8) &&
+           op.p[1] < 260 - 60 * std::sin(kPi / 8);
   }
   EXPECT_TRUE(b);
   EXPECT_TRUE(deg) << "45° beyond the larger arc";
@@ -247,7 +255,8 @@ TEST(Lesson2Protractor, TheFiguresOfQuestionTwo) {
   // (1): the straight line AB and the ray CD at 115 degrees
   EXPECT_TRUE(char_near(s, "(", 80, 100, 7));
   EXPECT_NE(line_op(s, 0, 80, 500, 640, 500), nullptr);
-  const float dx = 360 + 280 * std::cos(115 * kPi / 180), dy = 500 - 280 * std::sin(115 * kPi / 180);
+  const float dx = 360 + 280 * std::cos(115 * kPi / 180),
+              dy = 500 - 280 * std::sin(115 * kPi / 180);
   EXPECT_NEAR(dx, 241.67, 0.01);
   EXPECT_NEAR(dy, 246.23, 0.01);
   EXPECT_NE(line_op(s, 0, dx, dy, 360, 500, 0.02f), nullptr);
@@ -308,16 +317,20 @@ TEST(Lesson2Protractor, EachAngleReadOffItsProtractor) {
   EXPECT_NE(line_op(s, 7, 150, 500, 570, 500), nullptr) << "the base diameter over AB";
   EXPECT_NE(line_op(s, 7, 360, 500, 360, 290), nullptr) << "the 90-degree mark straight above C";
   EXPECT_TRUE(has_dot(s, 360, 290, 4, 3, 0.02f));
-  const float mx = 360 + 210 * std::cos(115 * kPi / 180), my = 500 - 210 * std::sin(115 * kPi / 180);
+  const float mx = 360 + 210 * std::cos(115 * kPi / 180),
+              my = 500 - 210 * std::sin(115 * kPi / 180);
   EXPECT_TRUE(has_dot(s, mx, my, 3, 0, 0.02f));
-  EXPECT_LT(off_line(mx, my, 360, 500, 360 + 280 * std::cos(115 * kPi / 180), 500 - 280 * std::sin(115 * kPi / 180)),
+  EXPECT_LT(off_line(mx, my, 360, 500, 360 + 280 * std::cos(115 * kPi / 180),
+                     500 - 280 * std::sin(115 * kPi / 180)),
             0.02f);
   // (2): the scale from OP clockwise to OQ; S on its 27th dot, a small one
   EXPECT_NE(line_op(s, 7, 769.68f, 271.25f, 1150.32f, 448.75f, 0.02f), nullptr);
   EXPECT_NE(line_op(s, 7, 960, 360, 1048.75f, 169.68f, 0.02f), nullptr);
-  EXPECT_TRUE(has_dot(s, 960 + 210 * std::cos(25 * kPi / 180), 360 - 210 * std::sin(25 * kPi / 180), 3, 0, 0.02f));
+  EXPECT_TRUE(has_dot(s, 960 + 210 * std::cos(25 * kPi / 180), 360 - 210 * std::sin(25 * kPi / 180),
+                      3, 0, 0.02f));
   // the labels "90" at both marks
   int nineties = 0;
-  for (const Op& op : s) nineties += op.kind == OpKind::Text && !op.measure && op.text == "9" && op.colour == 3;
+  for (const Op& op : s)
+    nineties += op.kind == OpKind::Text && !op.measure && op.text == "9" && op.colour == 3;
   EXPECT_EQ(nineties, 2);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -16,7 +16,9 @@ namespace {
 const std::string kEnter = "2{enter}";  // lesson 2 from the main menu
 const std::string kItemLine = "①直線　②問１　③距離　④交点、角　⑤問２　⑥終了";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::lines_moves, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, keys);
+}
 
 const Op* text_op(const std::vector<Op>& ops, const std::string& text) {
   for (const Op& op : ops)
@@ -72,7 +74,8 @@ TEST(Lesson2, EachItemTakesItsKeysAndComesBackToTheMenu) {
     EXPECT_EQ(menu_asks(r), 2) << it.item << ": the menu asks again";
     const auto& s = harness::screen();
     EXPECT_EQ(line_text(s, 666, 0, 992, 0), kItemLine) << it.item;
-    EXPECT_EQ(line_text(s, it.y, it.x0, it.x1, it.colour), it.text) << it.item << ": the picture stays";
+    EXPECT_EQ(line_text(s, it.y, it.x0, it.x1, it.colour), it.text)
+        << it.item << ": the picture stays";
   }
 }
 
@@ -125,17 +128,20 @@ TEST(Lesson2Lines, PanelAndTheThreeWords) {
 }
 
 TEST(Lesson2Lines, OneLineThroughOPerKeyThirtyDegreesFirst) {
+  // clang-format off
   const float ends[6][4] = {
       {1138.56f, 95, 861.44f, 255},       {1080, 36.44f, 920, 313.56f}, {1000, 15, 1000, 335},
       {920, 36.44f, 1080, 313.56f},       {861.44f, 95, 1138.56f, 255}, {840, 175, 1160, 175},
   };
+  // clang-format on
   for (int k = 0; k <= 6; ++k) {
     auto r = run(kEnter + "1{enter}" + std::string(4 + k, 'k'));
     EXPECT_TRUE(r.keys_ran_out);
     const auto ops = r.ops();
     EXPECT_TRUE(has_dot(ops, 1000, 175, 8, 3)) << k << ": the dot at O stands before the line";
     for (int j = 0; j < 6; ++j)
-      EXPECT_EQ(lines(ops, 0, ends[j][0], ends[j][1], ends[j][2], ends[j][3]) > 0 ? 1 : 0, j < k ? 1 : 0)
+      EXPECT_EQ(lines(ops, 0, ends[j][0], ends[j][1], ends[j][2], ends[j][3]) > 0 ? 1 : 0,
+                j < k ? 1 : 0)
           << k << " keys, line " << j + 1;
     EXPECT_EQ(line_text(ops, 330, 700, 1440, 0), k == 6 ? "１点を通る直線は何本もある。" : "") << k;
   }
@@ -189,16 +195,21 @@ TEST(Lesson2Map, TheMapAndItsPoints) {
   const struct {
     const char* name;
     float x, y;
-  } houses[] = {{"ア", 590, 275}, {"イ", 765, 257.5f}, {"ウ", 765, 520}, {"エ", 1080, 450}, {"オ", 1010, 240}};
+  } houses[] = {{"ア", 590, 275},
+                {"イ", 765, 257.5f},
+                {"ウ", 765, 520},
+                {"エ", 1080, 450},
+                {"オ", 1010, 240}};
   for (const auto& h : houses) {
     bool walls = false;
     for (const Op& op : s)
-      walls |= op.kind == OpKind::Polygon && op.colour == 3 && near(op.p[0], h.x - 25) && near(op.p[1], h.y - 25);
+      walls |= op.kind == OpKind::Polygon && op.colour == 3 && near(op.p[0], h.x - 25) &&
+               near(op.p[1], h.y - 25);
     EXPECT_TRUE(walls) << h.name;
     bool name = false;
     for (const Op& op : s)
-      name |= op.kind == OpKind::Text && op.text == h.name && op.colour == 7 && near(op.p[0], h.x - 17) &&
-              near(op.p[1], h.y - 80);
+      name |= op.kind == OpKind::Text && op.text == h.name && op.colour == 7 &&
+              near(op.p[0], h.x - 17) && near(op.p[1], h.y - 80);
     EXPECT_TRUE(name) << h.name;
   }
   int crowns = 0;
@@ -210,13 +221,13 @@ TEST(Lesson2Map, TheMapAndItsPoints) {
                             {520, 60, 1150, 60},   {520, 560, 1150, 560}};
   for (const auto& r : roads) {
     bool found = false;
-    for (const Op& op : s)
-      found |= lines({op}, 13, r[0], r[1], r[2], r[3]) && op.pen == 20;
+    for (const Op& op : s) found |= lines({op}, 13, r[0], r[1], r[2], r[3]) && op.pen == 20;
     EXPECT_TRUE(found) << r[0] << "," << r[1] << " " << r[2] << "," << r[3];
   }
   // the railway's blocks and the station over them
   int blocks = 0;
-  for (int i = 1; i <= 18; ++i) blocks += boxes(s, 520 + 35.f * (i - 1), 100, 520 + 35.f * (i - 1) + 17.5f, 115);
+  for (int i = 1; i <= 18; ++i)
+    blocks += boxes(s, 520 + 35.f * (i - 1), 100, 520 + 35.f * (i - 1) + 17.5f, 115);
   EXPECT_GE(blocks, 15) << "the station covers the three under it";
   EXPECT_LE(blocks, 18);
   EXPECT_EQ(boxes(s, 887.5f, 100, 992.5f, 148), 1);
@@ -249,5 +260,6 @@ TEST(Lesson2Map, TheTwoAnswerLines) {
   ASSERT_NE(answer, nullptr);
   const float* p = answer->p.data();
   for (const auto& q : {std::pair{1115.f, 240.f}, {940.f, 380.f}, {765.f, 520.f}})
-    EXPECT_LT(off_line(q.first, q.second, p[0], p[1], p[2], p[3]), 0.01f) << q.first << "," << q.second;
+    EXPECT_LT(off_line(q.first, q.second, p[0], p[1], p[2], p[3]), 0.01f)
+        << q.first << "," << q.second;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace lesson3_checks {
 
@@ -61,15 +61,16 @@ inline std::string line_with_italics(const std::vector<Op>& ops, float y, float 
     if (op.kind == OpKind::Text && !op.measure && (near(op.p[1], y) || near(op.p[1], y - 22)) &&
         op.p[0] >= x0 && op.p[0] < x1 && op.colour == colour)
       on.push_back(&op);
-  std::stable_sort(on.begin(), on.end(), [](const Op* a, const Op* b) { return a->p[0] < b->p[0]; });
+  std::stable_sort(on.begin(), on.end(),
+                   [](const Op* a, const Op* b) { return a->p[0] < b->p[0]; });
   std::string out;
   for (const Op* op : on) out += op->text;
   return out;
 }
 
 // A character in one colour within `tol` of (x, y).
-inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int colour,
-                      float tol = 0.05f) {
+inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y,
+                      int colour, float tol = 0.05f) {
   for (const Op& op : ops)
     if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
         near(op.p[0], x, tol) && near(op.p[1], y, tol))

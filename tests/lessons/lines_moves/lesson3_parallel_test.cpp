@@ -21,7 +21,8 @@ int chevron_arms(const std::vector<Op>& ops, int colour, float tx, float ty) {
 // The set squares standing on the screen: filled triangles outlined in colour 0.
 int set_squares(const std::vector<Op>& ops) {
   int n = 0;
-  for (const Op& op : ops) n += op.kind == OpKind::Polygon && op.colour == 0 && (op.fill == 13 || op.fill == 11);
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Polygon && op.colour == 0 && (op.fill == 13 || op.fill == 11);
   return n;
 }
 
@@ -36,20 +37,21 @@ TEST(Lesson3Parallel, EachItemTakesItsKeysAndComesBackToTheMenu) {
 TEST(Lesson3Parallel, ParallelTextsAndChevrons) {
   run_item("3", 6);
   const auto& s = harness::screen();
-  expect_lines(s, 0, 780, {
-      {30, 5, "<平行>"},
-      {80, 0, "①2直線AB,CDが交わらないとき、"},
-      {130, 0, "ABとCDはであるといい、"},
-      {130, 3, "平行"},
-      {180, 5, "AB∥CD"},
-      {180, 0, "と表す。"},
-      {230, 0, "②直線AB,CDを"},
-      {230, 3, "直線m、直線n"},
-      {280, 0, "と表すこともある。"},
-      {280, 3, "m∥n"},
-      {360, 7, "教科書P151問5をやろう。"},
-      {440, 5, "AD∥BC"},
-  });
+  expect_lines(s, 0, 780,
+               {
+                   {30, 5, "<平行>"},
+                   {80, 0, "①2直線AB,CDが交わらないとき、"},
+                   {130, 0, "ABとCDはであるといい、"},
+                   {130, 3, "平行"},
+                   {180, 5, "AB∥CD"},
+                   {180, 0, "と表す。"},
+                   {230, 0, "②直線AB,CDを"},
+                   {230, 3, "直線m、直線n"},
+                   {280, 0, "と表すこともある。"},
+                   {280, 3, "m∥n"},
+                   {360, 7, "教科書P151問5をやろう。"},
+                   {440, 5, "AD∥BC"},
+               });
   EXPECT_NE(char_at(s, "①", 40, 80), nullptr);
   EXPECT_NE(char_at(s, "A", 78, 180), nullptr);
   EXPECT_NE(char_at(s, "A", 78, 440), nullptr);
@@ -90,12 +92,14 @@ TEST(Lesson3Parallel, SixPerpendicularsOfOneLength) {
   for (float x = 900; x <= 1150; x += 50) {
     EXPECT_TRUE(has_dot(s, x, 130, 6, 3)) << x;
     EXPECT_EQ(lines(s, 3, x, 130, x, 280), 1) << x;
-    EXPECT_EQ(lines(s, 5, x - 15, 213, x + 15, 213) + lines(s, 5, x + 15, 213, x - 15, 213), 1) << x;
+    EXPECT_EQ(lines(s, 5, x - 15, 213, x + 15, 213) + lines(s, 5, x + 15, 213, x - 15, 213), 1)
+        << x;
     int corner = 0;
     for (const Op& op : s)
       corner += op.kind == OpKind::Polyline && op.colour == 5 && op.p.size() == 6 &&
-                near(op.p[0], x + 30, 0.05f) && near(op.p[1], 280, 0.05f) && near(op.p[2], x + 30, 0.05f) &&
-                near(op.p[3], 250, 0.05f) && near(op.p[4], x, 0.05f) && near(op.p[5], 250, 0.05f);
+                near(op.p[0], x + 30, 0.05f) && near(op.p[1], 280, 0.05f) &&
+                near(op.p[2], x + 30, 0.05f) && near(op.p[3], 250, 0.05f) &&
+                near(op.p[4], x, 0.05f) && near(op.p[5], 250, 0.05f);
     EXPECT_EQ(corner, 1) << "the right angle opens up and to the right of the foot at " << x;
   }
   int ticks = 0;
@@ -136,7 +140,7 @@ TEST(Lesson3Parallel, Question6Steps) {
     const char* number;
     const char* sentence;
   } steps[] = {
-      {80, "①", "直線ABに三角定規をあてる。"}, {130, "②", "別の定規を垂直にあてる。"},
+      {80, "①", "直線ABに三角定規をあてる。"},   {130, "②", "別の定規を垂直にあてる。"},
       {180, "③", "最初の定規を上に2cmずらす。"}, {230, "④", "直線をひく。"},
       {280, "⑤", "最初の定規を下に4cmずらす。"}, {330, "⑥", "直線をひく。"},
   };
@@ -159,7 +163,8 @@ TEST(Lesson3Parallel, Question6Steps) {
   EXPECT_NE(char_at(s, "A", 604, 220), nullptr);
   EXPECT_NE(char_at(s, "B", 1170, 220), nullptr);
   int label_2cm = 0;
-  for (const Op& op : s) label_2cm += op.kind == OpKind::Text && op.text == "2" && op.colour == 3 && op.p[0] > 820;
+  for (const Op& op : s)
+    label_2cm += op.kind == OpKind::Text && op.text == "2" && op.colour == 3 && op.p[0] > 820;
   EXPECT_EQ(label_2cm, 2);
   // the clears: 1320 x 1300 at the start, the frame twice, the frame and 100 below at the end
   const auto ops = r.ops();
@@ -194,7 +199,8 @@ TEST(Lesson3Parallel, ChosenAgainTheSamePicture) {
   for (const auto& [item, keys] : {std::pair{"3", 6}, {"4", 16}, {"5", 8}}) {
     run_item(item, keys);
     auto once = picture();
-    run(kEnter + item + "{enter}" + std::string(keys, 'x') + item + "{enter}" + std::string(keys, 'x'));
+    run(kEnter + item + "{enter}" + std::string(keys, 'x') + item + "{enter}" +
+        std::string(keys, 'x'));
     EXPECT_EQ(picture(), once) << "item " << item;
   }
 }

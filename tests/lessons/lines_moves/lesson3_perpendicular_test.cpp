@@ -7,14 +7,15 @@
 
 #include "lessons/lines_moves/lesson3_perpendicular.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
 namespace {
 
 const std::string kLesson = "3{enter}";
-const std::string kItemLine = "①垂直　②点と直線の距離　③平行　④平行線間の距離　⑤問６　⑥三角形　⑦問９　⑧問１０　⑨終了";
+const std::string kItemLine =
+    "①垂直　②点と直線の距離　③平行　④平行線間の距離　⑤問６　⑥三角形　⑦問９　⑧問１０　⑨終了";
 
 harness::Run run(const std::string& keys) {
   return harness::run_program(programs::lines_moves, kLesson + keys);
@@ -35,7 +36,8 @@ bool near_all(const std::vector<float>& got, const std::vector<float>& want, flo
   return true;
 }
 
-int count(const std::vector<Op>& ops, OpKind kind, int colour, const std::vector<float>& p, float tol = 0.05f) {
+int count(const std::vector<Op>& ops, OpKind kind, int colour, const std::vector<float>& p,
+          float tol = 0.05f) {
   int n = 0;
   for (const Op& op : ops) n += op.kind == kind && op.colour == colour && near_all(op.p, p, tol);
   return n;
@@ -133,7 +135,10 @@ TEST(Lesson3, PerpendicularFigures) {
   EXPECT_EQ(count(s, OpKind::Line, 0, {1000, 50, 1000, 300}), 1);
   EXPECT_EQ(up_right_marks(s, 1000, 200), 1);
   EXPECT_NE(char_at(s, "図", 880, 60), nullptr);
-  for (auto [ch, x, y] : {std::tuple{"A", 808.f, 200.f}, {"B", 1170.f, 200.f}, {"C", 1008.f, 50.f}, {"D", 1008.f, 260.f}}) {
+  for (auto [ch, x, y] : {std::tuple{"A", 808.f, 200.f},
+                          {"B", 1170.f, 200.f},
+                          {"C", 1008.f, 50.f},
+                          {"D", 1008.f, 260.f}}) {
     const Op* op = char_at(s, ch, x, y);
     ASSERT_NE(op, nullptr) << ch;
     EXPECT_EQ(op->colour, 3) << ch;
@@ -146,15 +151,26 @@ TEST(Lesson3, PerpendicularFigures) {
   // the corner letters outside the figure in colour 0
   std::string letters;
   for (const Op& op : s)
-    if (op.kind == OpKind::Text && !op.measure && op.colour == 0 && op.p[0] >= 600 && op.p[1] > 280 && op.p[1] < 640)
+    if (op.kind == OpKind::Text && !op.measure && op.colour == 0 && op.p[0] >= 600 &&
+        op.p[1] > 280 && op.p[1] < 640)
       letters += op.text;
   EXPECT_EQ(letters, "ABCD");
   for (const Op& op : s) {
-    if (op.kind != OpKind::Text || op.colour != 0 || op.p[0] < 600 || op.p[1] < 280 || op.p[1] > 640) continue;
-    if (op.text == "A") { EXPECT_LT(op.p[1], 340); }
-    if (op.text == "B") { EXPECT_LT(op.p[0], 660); }
-    if (op.text == "C") { EXPECT_GT(op.p[1], 580); }
-    if (op.text == "D") { EXPECT_GT(op.p[0], 1020); }
+    if (op.kind != OpKind::Text || op.colour != 0 || op.p[0] < 600 || op.p[1] < 280 ||
+        op.p[1] > 640)
+      continue;
+    if (op.text == "A") {
+      EXPECT_LT(op.p[1], 340);
+    }
+    if (op.text == "B") {
+      EXPECT_LT(op.p[0], 660);
+    }
+    if (op.text == "C") {
+      EXPECT_GT(op.p[1], 580);
+    }
+    if (op.text == "D") {
+      EXPECT_GT(op.p[0], 1020);
+    }
   }
 }
 
@@ -180,7 +196,8 @@ TEST(Lesson3, StepPointOnLine) {
   for (const auto& st : steps) {
     auto r = run(std::string("2{enter}") + st.keys);
     EXPECT_TRUE(r.keys_ran_out) << st.keys;
-    const auto pass = after_last_box(after_last_box(r.ops(), {0, 0, 1760, 1800}), {800, 50, 1200, 300});
+    const auto pass =
+        after_last_box(after_last_box(r.ops(), {0, 0, 1760, 1800}), {800, 50, 1200, 300});
     const float px = 840 + 40.0f * st.pp;
     EXPECT_EQ(line_text(pass, 90, 0, 1e9f, 7, 30), st.shown) << st.keys;
     EXPECT_EQ(count(pass, OpKind::Line, 3, {1000, 130, px, 250}), 1) << st.keys << ": CP";
@@ -311,7 +328,8 @@ TEST(Lesson3, Question4WithTheSetSquares) {
     EXPECT_EQ(count(s, OpKind::Line, 3, {240, 390, 240, 510}), 1);
     EXPECT_EQ(up_right_marks(s, 240, 510), 1);
     int marks = 0;
-    for (const Op& op : s) marks += op.kind == OpKind::Polyline && op.colour == 5 && op.p.size() == 6;
+    for (const Op& op : s)
+      marks += op.kind == OpKind::Polyline && op.colour == 5 && op.p.size() == 6;
     EXPECT_EQ(marks, 3) << "at H, at the point below A, and at the foot of figure 3";
   }
 }

@@ -23,7 +23,8 @@ void expect_polygon(const std::vector<Op>& s, const std::vector<std::pair<float,
 std::vector<std::pair<float, float>> tick_centres(const std::vector<Op>& s) {
   std::vector<std::pair<float, float>> out;
   for (const Op& op : s)
-    if (op.kind == OpKind::Line && op.colour == 5) out.push_back({(op.p[0] + op.p[2]) / 2, (op.p[1] + op.p[3]) / 2});
+    if (op.kind == OpKind::Line && op.colour == 5)
+      out.push_back({(op.p[0] + op.p[2]) / 2, (op.p[1] + op.p[3]) / 2});
   return out;
 }
 
@@ -39,21 +40,22 @@ TEST(Lesson3Polygons, ThirteenKeysAndTheFirstScreenStaysForEight) {
 TEST(Lesson3Polygons, FirstScreen) {
   run_item("6", 7);
   const auto& s = harness::screen();
-  expect_lines(s, 0, 555, {
-      {30, 5, "<多角形>"},
-      {80, 0, "①いくつかの線分で囲まれた"},
-      {130, 0, "図形をという。"},
-      {130, 3, "多角形"},
-      {210, 5, "<三角形>"},
-      {260, 0, "①3つの線分で囲まれた図形を"},
-      {310, 3, "三角形"},
-      {310, 0, "という。"},
-      {360, 0, "②３点A,B,Cを頂点とする"},
-      {410, 0, "三角形ABCをと表す。"},
-      {410, 5, "△ABC"},
-      {490, 7, "教科書P152問8をやろう。"},
-      {550, 5, "△ABD,△ADC,△ABC"},
-  });
+  expect_lines(s, 0, 555,
+               {
+                   {30, 5, "<多角形>"},
+                   {80, 0, "①いくつかの線分で囲まれた"},
+                   {130, 0, "図形をという。"},
+                   {130, 3, "多角形"},
+                   {210, 5, "<三角形>"},
+                   {260, 0, "①3つの線分で囲まれた図形を"},
+                   {310, 3, "三角形"},
+                   {310, 0, "という。"},
+                   {360, 0, "②３点A,B,Cを頂点とする"},
+                   {410, 0, "三角形ABCをと表す。"},
+                   {410, 5, "△ABC"},
+                   {490, 7, "教科書P152問8をやろう。"},
+                   {550, 5, "△ABD,△ADC,△ABC"},
+               });
   EXPECT_NE(char_at(s, "①", 40, 80), nullptr);
   EXPECT_NE(char_at(s, "図", 78, 130), nullptr);
   EXPECT_NE(char_at(s, "<", 78, 210), nullptr);
@@ -61,8 +63,13 @@ TEST(Lesson3Polygons, FirstScreen) {
 
   expect_polygon(s, {{630, 120}, {595, 260}, {770, 260}, {735, 85}}, "the quadrilateral");
   // the hexagon about (980, 172.5), radius 122.5, its first corner A at 120 degrees
-  expect_polygon(s, {{918.75f, 66.41f}, {857.5f, 172.5f}, {918.75f, 278.59f}, {1041.25f, 278.59f},
-                     {1102.5f, 172.5f}, {1041.25f, 66.41f}},
+  expect_polygon(s,
+                 {{918.75f, 66.41f},
+                  {857.5f, 172.5f},
+                  {918.75f, 278.59f},
+                  {1041.25f, 278.59f},
+                  {1102.5f, 172.5f},
+                  {1041.25f, 66.41f}},
                  "the hexagon");
   int hex_letters = 0;
   for (const Op& op : s)
@@ -82,22 +89,23 @@ TEST(Lesson3Polygons, FirstScreen) {
 TEST(Lesson3Polygons, SecondScreenTicksAndFilledAngles) {
   run_item("6", 13);
   const auto& s = harness::screen();
-  expect_lines(s, 0, 620, {
-      {30, 5, "<三角形>"},
-      {80, 0, "①3つの線分で囲まれた図形を"},
-      {130, 3, "三角形"},
-      {130, 0, "という。"},
-      {180, 0, "②3点A,B,Cを頂点とする"},
-      {230, 0, "三角形ABCをと表す。"},
-      {230, 5, "△ABC"},
-      {280, 0, "③辺ABと辺ACが等しい"},
-      {330, 0, "ことをと表す。"},
-      {330, 5, "AB=AC"},
-      {380, 0, "④∠ABCと∠ACBが等しい"},
-      {430, 0, "ことをと表す。"},
-      {430, 5, "∠ABC=∠ACB"},
-      {510, 7, "教科書P152問9をやろう。"},
-  });
+  expect_lines(s, 0, 620,
+               {
+                   {30, 5, "<三角形>"},
+                   {80, 0, "①3つの線分で囲まれた図形を"},
+                   {130, 3, "三角形"},
+                   {130, 0, "という。"},
+                   {180, 0, "②3点A,B,Cを頂点とする"},
+                   {230, 0, "三角形ABCをと表す。"},
+                   {230, 5, "△ABC"},
+                   {280, 0, "③辺ABと辺ACが等しい"},
+                   {330, 0, "ことをと表す。"},
+                   {330, 5, "AB=AC"},
+                   {380, 0, "④∠ABCと∠ACBが等しい"},
+                   {430, 0, "ことをと表す。"},
+                   {430, 5, "∠ABC=∠ACB"},
+                   {510, 7, "教科書P152問9をやろう。"},
+               });
   expect_polygon(s, {{820, 110}, {700, 350}, {940, 350}}, "the isosceles triangle");
 
   // two ticks on AB and two on AC, 8 and 16 from each midpoint towards B and towards C

@@ -39,7 +39,9 @@ void expect_compass_arc(const std::vector<Op>& s, float x, float y, float r, int
 float dist(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 // The point of the letter "A" in colour 3 whose label stands at (x - 14, y - 50).
-bool a_label_at(const std::vector<Op>& s, float x, float y) { return char_near(s, "A", x - 14, y - 50, 3); }
+bool a_label_at(const std::vector<Op>& s, float x, float y) {
+  return char_near(s, "A", x - 14, y - 50, 3);
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ TEST(Lesson3Triangles, ThreeSidesPutAOnBothCompassArcs) {
   EXPECT_TRUE(char_near(s, "C", 488, 376, 3));
   for (const char* digit : {"6", "5", "4"}) {
     int n = 0;
-    for (const Op& op : s) n += op.kind == OpKind::Text && op.text == digit && op.colour == 3 && op.p[0] < 540;
+    for (const Op& op : s)
+      n += op.kind == OpKind::Text && op.text == digit && op.colour == 3 && op.p[0] < 540;
     EXPECT_EQ(n, 1) << digit << "cm";
   }
 }
@@ -106,7 +109,8 @@ TEST(Lesson3Triangles, TwoSidesAndTheAngleBetween) {
   expect_compass_arc(s, bx, by, 360, 9, 0.89667f, 0.93667f, "BA with the compass");
   int label_30 = 0;
   for (const Op& op : s)
-    label_30 += op.kind == OpKind::Text && op.text == "3" && op.colour == 7 && op.p[0] > 780 && op.p[1] < 240;
+    label_30 += op.kind == OpKind::Text && op.text == "3" && op.colour == 7 && op.p[0] > 780 &&
+                op.p[1] < 240;
   EXPECT_EQ(label_30, 1) << "the angle's label 30° beside B";
 }
 
@@ -141,7 +145,8 @@ TEST(Lesson3Triangles, ThreeFiguresSideBySide) {
   EXPECT_NE(char_at(s, "教", 30, 540), nullptr);
   // three protractors: the one at B of (2), at B and at C of (3)
   int protractor_labels = 0;
-  for (const Op& op : s) protractor_labels += op.kind == OpKind::Text && op.text == "9" && op.colour == 3;
+  for (const Op& op : s)
+    protractor_labels += op.kind == OpKind::Text && op.text == "9" && op.colour == 3;
   EXPECT_EQ(protractor_labels, 3);
 }
 
@@ -166,7 +171,8 @@ TEST(Lesson3Triangles, ChosenAgainTheSamePicture) {
   for (const auto& [item, keys] : {std::pair{"7", 17}, {"8", 4}}) {
     run_item(item, keys);
     auto once = picture();
-    run(kEnter + item + "{enter}" + std::string(keys, 'x') + item + "{enter}" + std::string(keys, 'x'));
+    run(kEnter + item + "{enter}" + std::string(keys, 'x') + item + "{enter}" +
+        std::string(keys, 'x'));
     EXPECT_EQ(picture(), once) << "item " << item;
   }
 }

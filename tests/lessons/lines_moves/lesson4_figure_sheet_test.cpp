@@ -4,7 +4,7 @@
 
 #include "lessons/lines_moves/lesson4_figure_moves.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 using namespace lines_moves;
@@ -15,7 +15,9 @@ const std::string kSheet = "4{enter}x";  // lesson 4, the key after its goal scr
 const char* const kMenuLine =
     "①ずらす操作　②まわす操作　③折り返す操作　④ずらす解　⑤まわす解　⑥折り返す解　⑦終了";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::lines_moves, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, keys);
+}
 
 // A grid point of the sheet on the screen.
 float sx(float x) { return 600 + 50 * x; }
@@ -29,6 +31,7 @@ struct Figure {
   float label_x, label_y;
   float v[7][2];
 };
+// clang-format off
 const Figure kFigures[8] = {
     {"ア", kFigA, 13, 800, 90, {{5, 11}, {3.5, 11}, {4, 10.5}, {3, 9.5}, {3.5, 9}, {4.5, 10}, {5, 9.5}}},
     {"キ", kFigKi, 15, 1102, 230, {{11, 7}, {11, 8.5}, {10.5, 8}, {9.5, 9}, {9, 8.5}, {10, 7.5}, {9.5, 7}}},
@@ -39,13 +42,15 @@ const Figure kFigures[8] = {
     {"エ", kFigE, 15, 800, 530, {{5, 1}, {3.5, 1}, {4, 1.5}, {3, 2.5}, {3.5, 3}, {4.5, 2}, {5, 2.5}}},
     {"カ", kFigKa, 15, 1100, 385, {{11, 5}, {9.5, 5}, {10, 4.5}, {9, 3.5}, {9.5, 3}, {10.5, 4}, {11, 3.5}}},
 };
+// clang-format on
 
 // The turned figures come from single-precision sines and cosines.
 constexpr float kTolerance = 0.01f;
 
 bool near(float a, float b, float tol = kTolerance) { return std::fabs(a - b) <= tol; }
 
-const Op* text_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int colour) {
+const Op* text_near(const std::vector<Op>& ops, const std::string& ch, float x, float y,
+                    int colour) {
   for (const Op& op : ops)
     if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
         near(op.p[0], x) && near(op.p[1], y))
@@ -83,8 +88,10 @@ TEST(Lesson4, SheetVertexTable) {
       EXPECT_NEAR(F_A(f.base + k), sy(f.v[k - 1][1]), kTolerance) << f.name << " vertex " << k;
     }
   // the square's points in screen units
+  // clang-format off
   const float points[10][2] = {{900, 330}, {600, 30},  {600, 330}, {600, 630}, {900, 630},
                                {1200, 630}, {1200, 330}, {1200, 30}, {900, 30}, {750, 180}};
+  // clang-format on
   for (int i = 0; i <= 9; ++i) {
     EXPECT_EQ(X_A(i), points[i][0]) << i;
     EXPECT_EQ(Y_A(i), points[i][1]) << i;
@@ -114,11 +121,14 @@ TEST(Lesson4, SheetOnTheScreen) {
     square |= op.kind == OpKind::FilledBox && op.p == std::vector<float>{600, 30, 1200, 630} &&
               op.colour == 0 && op.fill == 11 && op.pen == 5;
   EXPECT_TRUE(square);
+  // clang-format off
   const std::vector<float> lines[4] = {{600, 30, 1200, 630}, {600, 630, 1200, 30},
                                        {600, 330, 1200, 330}, {900, 630, 900, 30}};
+  // clang-format on
   for (const auto& l : lines) {
     int n = 0;
-    for (const Op& op : s) n += op.kind == OpKind::Line && op.p == l && op.colour == 0 && op.pen == 3;
+    for (const Op& op : s)
+      n += op.kind == OpKind::Line && op.p == l && op.colour == 0 && op.pen == 3;
     EXPECT_EQ(n, 1) << l[0] << "," << l[1];
   }
   // the eight figures in their order, each closed by its vertex 1, and their labels

@@ -7,7 +7,7 @@
 
 #include "lessons/lines_moves/lesson4_figure_moves.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 using namespace lines_moves;
@@ -17,7 +17,9 @@ namespace {
 const std::string kSheet = "4{enter}x";  // lesson 4, the key after its goal screen
 const char* const kStepPrompt = "１で次のステップ。他のキーで動かす。";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::lines_moves, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::lines_moves, keys);
+}
 
 struct Pt {
   float x, y;
@@ -160,13 +162,39 @@ TEST(Lesson4Slide, KeyOneLeavesThePictureAndAsksTheSlideMenuAgain) {
   EXPECT_EQ(step_prompts, 5);
 }
 
+// Lesson 4's menu and its sub-menus pick the item that the typed value rounds to, and the item
+// takes that same item: 7.4 passes the slide menu's range (1 to 8) and is ク, though it is above 7.
+TEST(Lesson4, MenusPickTheNearestItem) {
+  const struct {
+    const char* entry;
+    float dx, dy;
+  } slides[] = {{"1.5", -20, 30}, {"6.6", 10, 0}, {"7.4", 10, 0}};
+  for (const auto& c : slides) {
+    auto r = run(kSheet + "1{enter}" + c.entry + "{enter}x");
+    ASSERT_EQ(copies(r).size(), 2u) << c.entry;
+    EXPECT_NEAR(DX, c.dx, 0.001f) << c.entry;
+    EXPECT_NEAR(DY, c.dy, 0.001f) << c.entry;
+  }
+  for (const char* entry : {"3.5", "4.4"}) {  // the turn about (900, 30), item ④
+    auto r = run(kSheet + "2{enter}" + entry + "{enter}x");
+    int discs = 0;
+    for (const Op& op : r.ops()) discs += is_dot(op, 900, 30, 8, 5);
+    EXPECT_EQ(discs, 2) << entry;
+  }
+  // 5.5 shows the answer of ⑥, 4.4 that of ④
+  run(kSheet + "5.5{enter}4.4{enter}");
+  EXPECT_EQ(line_text(harness::screen(), 400, 0, 520, 0), "折り返したもの");
+  EXPECT_EQ(line_text(harness::screen(), 200, 0, 520, 0), "ずらしたもの");
+  EXPECT_EQ(line_text(harness::screen(), 300, 0, 520, 0), "");
+}
+
 // ---- the turn -------------------------------------------------------------------------------
 
 struct TurnCase {
   int item;
   Pt centre;
-  double step;  // degrees, counterclockwise positive
-  int last;     // the last position; the next press shows ア again
+  double step;                               // degrees, counterclockwise positive
+  int last;                                  // the last position; the next press shows ア again
   std::vector<std::pair<int, int>> targets;  // figure base, the position that covers it
 };
 
@@ -271,7 +299,7 @@ std::vector<std::vector<Pt>> trail_dots(const harness::Run& r) {
 // of the way from a to b as the screen shows it.
 Pt on_arch(Pt a, Pt b, double phi) {
   const double rr = std::hypot(b.x - a.x, b.y - a.y) / 2, t = phi * M_PI / 180;
-  const double ux = (b.x - a.x) / (2 * rr), uy = (b.y - a.y) / (2 * rr);  // along the chord
+  const double ux = (b.x - a.x) / (2 * rr), uy = (b.y - a.y) / (2 * rr);   // along the chord
   const double along = rr + rr * std::cos(t), across = -30 * std::sin(t);  // across: to the right
   return {static_cast<float>(a.x + along * ux - across * uy),
           static_cast<float>(a.y + along * uy + across * ux)};

@@ -7,7 +7,7 @@
 
 #include "lessons/lines_moves/lesson5_translation.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 

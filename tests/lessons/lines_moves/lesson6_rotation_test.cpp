@@ -9,7 +9,7 @@
 #include "lessons/lines_moves/lesson6_rotation.h"
 #include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -238,8 +238,8 @@ TEST(Lesson6, MoveAgainAnyOtherKeyGoesOnToQuestion4) {
 }
 
 TEST(Lesson6, RepeatedOneAnswersAlternateTurningAndAsking) {
-  auto r = run("1{enter}{left}{enter}1{left}{enter}1{enter}1{right}{enter}x" +
-               repeat("k", kQ4Pauses));
+  auto r =
+      run("1{enter}{left}{enter}1{left}{enter}1{enter}1{right}{enter}x" + repeat("k", kQ4Pauses));
   ASSERT_TRUE(r.keys_ran_out);
   EXPECT_EQ(line_text(harness::screen(), 666, 0, 992, 0), "①回転移動　②問５　③終了");
   EXPECT_EQ(prompts(r.ops(), "も"), 4) << "four asks, the last answered with x";

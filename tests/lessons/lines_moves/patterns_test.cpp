@@ -3,20 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "lessons/common/patterns.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "programs/programs.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/stack_depth.h"
 
 using namespace lessons;
 using namespace screen_text;
 
 namespace {
 
-std::vector<int> ran;  // the items that ran
-void item1() { ran.push_back(static_cast<int>(SENTAKU)); }
+std::vector<float> ran;  // SENTAKU at each run of the item routine
+void item1() { ran.push_back(SENTAKU); }
 
 // How often a prompt was shown: its first character drawn at the prompt's place.
 int prompts(const harness::Run& r, const std::string& first_char, float x, float y) {
   int n = 0;
-  for (const Op& op : r.ops()) n += op.kind == OpKind::Text && op.text == first_char && op.p[0] == x && op.p[1] == y;
+  for (const Op& op : r.ops())
+    n += op.kind == OpKind::Text && op.text == first_char && op.p[0] == x && op.p[1] == y;
   return n;
 }
 
@@ -25,19 +28,73 @@ int prompts(const harness::Run& r, const std::string& first_char, float x, float
 TEST(LessonMenu, RangeItemsAndTheLastItem) {
   ran.clear();
   bool left = false;
-  // 0, 5 and -1 are out of range; 1.5 picks item 1; item 2 is not built yet; 4 leaves
+  // 0, 5 and -1 are out of range; 1.4 picks item 1; item 2 is not built yet; 2.5 rounds up
+  // to item 3; 3.5 rounds to the last item and leaves
   auto r = harness::run_routine(
       [&] {
         run_lesson_menu({"①一　②二　③三　④終了", {item1, nullptr, item1}});
         left = true;
       },
-      "0{enter}5{enter}1.5{enter}2{enter}3{enter}-1{enter}4{enter}");
+      "0{enter}5{enter}1.4{enter}2{enter}2.5{enter}-1{enter}3.5{enter}");
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.keys_ran_out);
   EXPECT_TRUE(left);
-  EXPECT_EQ(ran, (std::vector<int>{1, 3}));  // SENTAKU holds the value typed; 1.5 runs item 1
+  EXPECT_EQ(ran, (std::vector<float>{1.4f, 2.5f}));  // SENTAKU holds the value typed
   // asked seven times, the item line at (16, 666) in colour 0
   EXPECT_EQ(prompts(r, "①", 16, 666), 7);
+}
+
+// Every program's main-menu title: "＜" at (264, 30), the program's name as typed (each letter
+// upright in the base font, 27 apart: no script l, no italic serif a, c or x), then
+// "　メニュー＞", all in colour 15.
+TEST(MainMenuTitle, TheProgramsNameAsTyped) {
+  for (const cw::Program* p :
+       {&programs::lines_moves, &programs::figures_sampler, &programs::symmetry_intro,
+        &programs::ruler_compass, &programs::circles_sectors, &programs::chapter_review}) {
+    SCOPED_TRACE(p->name);
+    harness::run_program(*p, "");
+    std::vector<Op> title;  // every text above the items, in the order drawn
+    for (const Op& op : harness::screen())
+      if (op.kind == OpKind::Text && op.p[1] < 100) title.push_back(op);
+    const std::string name = p->title;
+    const char* const rest[] = {"　", "メ", "ニ", "ュ", "ー", "＞"};
+    ASSERT_EQ(title.size(), 1 + name.size() + std::size(rest));
+    auto expect_char = [](const Op& op, const std::string& text, float x, float h) {
+      EXPECT_EQ(op.text, text);
+      EXPECT_EQ(op.p, (std::vector<float>{x, 30})) << text;
+      EXPECT_EQ(op.font, "ゴシック") << text;
+      EXPECT_EQ(op.size, 16) << text;
+      EXPECT_EQ(op.h, h) << text;
+      EXPECT_EQ(op.v, 3) << text;
+      EXPECT_TRUE(op.bold) << text;
+      EXPECT_FALSE(op.italic) << text;
+      EXPECT_EQ(op.colour, 15) << text;
+    };
+    expect_char(title[0], "＜", 264, 2);
+    for (size_t i = 0; i < name.size(); ++i)
+      expect_char(title[1 + i], name.substr(i, 1), 298 + 27 * static_cast<float>(i), 3);
+    const float after = 298 + 27 * static_cast<float>(name.size());
+    for (size_t k = 0; k < std::size(rest); ++k)
+      expect_char(title[1 + name.size() + k], rest[k], after + 34 * static_cast<float>(k), 2);
+  }
+}
+
+// Going round a lesson menu and its item is a loop: the stack does not grow.
+TEST(LessonMenu, GoingRoundAThousandTimesKeepsTheStack) {
+  stack_depth::depths().clear();
+  std::string keys;
+  for (int i = 0; i < 1000; ++i) keys += "1{enter}4{enter}";
+  bool left = false;
+  auto r = harness::run_routine(
+      [&] {
+        run_lesson_menu({"①問　②終了", {stack_depth::probe}});
+        left = true;
+      },
+      keys + "2{enter}");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(stack_depth::depths().size(), 1000u);
+  EXPECT_EQ(stack_depth::at_first_depth(), 1000);
 }
 
 TEST(StepLoop, OneStepPerKeyUntilTheKeyOne) {
@@ -81,8 +138,11 @@ TEST(ArrowKeyLoop, StepsOnlyForTheKeysItUses) {
         CCC1 = 7;
         arrow_key_loop({
             .prompt = "△ABC を ←→で動かす。Enterキーで終了",
-            .right = [&] { steps += 'R';
-              colour_saved_by_prompt = CCC0; },
+            .right =
+                [&] {
+                  steps += 'R';
+                  colour_saved_by_prompt = CCC0;
+                },
             .left = [&] { steps += 'L'; },
             .show = [&] { ++shown; },
         });
@@ -97,7 +157,8 @@ TEST(ArrowKeyLoop, StepsOnlyForTheKeysItUses) {
 }
 
 TEST(AskMoveAgain, TheOneKeyDecides) {
-  for (auto [key, again] : {std::pair{"1", true}, {"2", false}, {"{enter}", false}, {"{left}", false}}) {
+  for (auto [key, again] :
+       {std::pair{"1", true}, {"2", false}, {"{enter}", false}, {"{left}", false}}) {
     bool answer = !again;
     auto r = harness::run_routine([&] { answer = ask_move_again(); }, key);
     EXPECT_EQ(answer, again) << key;
@@ -194,12 +255,19 @@ TEST(FigureArea, ItsThreeFormsAndTheWidenedFrame) {
 
 TEST(Patterns, TheLessonThreeMenuSetsAinpTenAfterTheChoice) {
   float ainp = -1, sentaku = -1;
-  auto r = harness::run_routine([&] {
-    static float* seen_ainp = &ainp;
-    static float* seen_sentaku = &sentaku;
-    LessonMenu menu{"①見る　②終了", {[] { *seen_ainp = AINP; *seen_sentaku = SENTAKU; }}, 10};
-    run_lesson_menu(menu);
-  }, "1{enter}2{enter}");
+  auto r = harness::run_routine(
+      [&] {
+        static float* seen_ainp = &ainp;
+        static float* seen_sentaku = &sentaku;
+        LessonMenu menu{"①見る　②終了",
+                        {[] {
+                          *seen_ainp = AINP;
+                          *seen_sentaku = SENTAKU;
+                        }},
+                        10};
+        run_lesson_menu(menu);
+      },
+      "1{enter}2{enter}");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(sentaku, 1);
   EXPECT_EQ(ainp, 10);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "lessons/lines_moves/drawing_tools.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 

@@ -10,7 +10,7 @@
 #include "core/figures.h"
 #include "lessons/lines_moves/drawing_tools.h"
 #include "platform/palette.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -82,11 +82,43 @@ TEST(SetSquares, CornersAndWindowAtTheirPlaces) {
     Pt c2, c3, h11, h12, h13;
     float r1_after;
   } cases[] = {
-      {"30 long, +1", draw_set_square_30_long, 1, {273.2, 500}, {100, 400}, {120, 480}, {198.6, 480}, {120, 434.6}, 100},
-      {"30 long, -1", draw_set_square_30_long, -1, {273.2, 500}, {100, 600}, {120, 520}, {198.6, 520}, {120, 565.4}, 100},
-      {"45 leg, +1", draw_set_square_45_leg, 1, {222.5, 500}, {100, 377.5}, {120.4, 479.6}, {120.4, 426.8}, {173.2, 479.6}, 122.47f},
+      {"30 long, +1",
+       draw_set_square_30_long,
+       1,
+       {273.2, 500},
+       {100, 400},
+       {120, 480},
+       {198.6, 480},
+       {120, 434.6},
+       100},
+      {"30 long, -1",
+       draw_set_square_30_long,
+       -1,
+       {273.2, 500},
+       {100, 600},
+       {120, 520},
+       {198.6, 520},
+       {120, 565.4},
+       100},
+      {"45 leg, +1",
+       draw_set_square_45_leg,
+       1,
+       {222.5, 500},
+       {100, 377.5},
+       {120.4, 479.6},
+       {120.4, 426.8},
+       {173.2, 479.6},
+       122.47f},
       // the same square turned the other way: the mirror image in the line y = 500
-      {"45 leg, -1", draw_set_square_45_leg, -1, {222.5, 500}, {100, 622.5}, {120.4, 520.4}, {120.4, 573.2}, {173.2, 520.4}, 122.47f},
+      {"45 leg, -1",
+       draw_set_square_45_leg,
+       -1,
+       {222.5, 500},
+       {100, 622.5},
+       {120.4, 520.4},
+       {120.4, 573.2},
+       {173.2, 520.4},
+       122.47f},
   };
   for (const auto& c : cases) {
     Square s = lay(c.draw, 100, 500, 400, 500, 100, c.muki);
@@ -134,6 +166,7 @@ TEST(SetSquares, ShapeOfEveryMemberInAnyDirection) {
       {"45 leg", draw_set_square_45_leg, leg, leg, 90, 1, leg / 6},
   };
   const Pt corner{360, 270};
+  // clang-format off
   const Pt towards[] = {
       {560, 270},      // level, to the right
       {560, 550},      // slanting down (line m of lesson 3)
@@ -141,21 +174,26 @@ TEST(SetSquares, ShapeOfEveryMemberInAnyDirection) {
       {360.5, 20},     // a hair off straight up
       {100, 270.3},    // a hair off level, to the left
   };
+  // clang-format on
   for (const auto& m : members)
     for (float muki : {1.0f, -1.0f})
       for (const Pt& t : towards) {
         const std::string what = std::string(m.what) + " MUKI " + std::to_string(muki) + " to " +
                                  std::to_string(t.x) + "," + std::to_string(t.y);
-        Square s = lay(m.draw, static_cast<float>(corner.x), static_cast<float>(corner.y),
-                       static_cast<float>(t.x), static_cast<float>(t.y), static_cast<float>(r1), muki);
+        Square s =
+            lay(m.draw, static_cast<float>(corner.x), static_cast<float>(corner.y),
+                static_cast<float>(t.x), static_cast<float>(t.y), static_cast<float>(r1), muki);
         expect_near(s.c[1], corner, 0, what);
         EXPECT_NEAR(length(s.c[1], s.c[2]), m.side1, 0.01) << what;
         EXPECT_NEAR(length(s.c[1], s.c[3]), m.side2, 0.01) << what;
         // the first side lies along the direction
         EXPECT_NEAR(turn(s.c[1], t, s.c[2]), 0, 1e-5) << what;
-        EXPECT_GT((s.c[2].x - corner.x) * (t.x - corner.x) + (s.c[2].y - corner.y) * (t.y - corner.y), 0) << what;
+        EXPECT_GT(
+            (s.c[2].x - corner.x) * (t.x - corner.x) + (s.c[2].y - corner.y) * (t.y - corner.y), 0)
+            << what;
         // the second side turned MUKI times the corner's angle
-        EXPECT_NEAR(turn(s.c[1], s.c[2], s.c[3]), muki * std::sin(m.turn_deg * M_PI / 180), 1e-5) << what;
+        EXPECT_NEAR(turn(s.c[1], s.c[2], s.c[3]), muki * std::sin(m.turn_deg * M_PI / 180), 1e-5)
+            << what;
         const Pt& ra = s.c[m.right_angle];
         const Pt& o1 = s.c[m.right_angle == 1 ? 2 : 1];
         const Pt& o2 = s.c[m.right_angle == 1 ? 3 : 2];
@@ -279,8 +317,10 @@ TEST(SetSquares, OpaqueSquareAndWindow) {
     R1 = 100;
     draw_set_square_45_leg();
   });
-  EXPECT_EQ(harness::pixel_at(124, 470), palette_value(11)) << "the second square over the first's window";
-  EXPECT_EQ(harness::pixel_at(150, 450), palette_value(15)) << "the second's window over the first square";
+  EXPECT_EQ(harness::pixel_at(124, 470), palette_value(11))
+      << "the second square over the first's window";
+  EXPECT_EQ(harness::pixel_at(150, 450), palette_value(15))
+      << "the second's window over the first square";
   EXPECT_EQ(harness::pixel_at(240, 495), palette_value(13)) << "the first square beside the second";
 }
 
@@ -289,8 +329,10 @@ TEST(SetSquares, OpaqueSquareAndWindow) {
 TEST(SetSquares, EveryMemberOpaqueInBothTurns) {
   using namespace lines_moves;
   using platform::palette_value;
+  // clang-format off
   const Routine members[] = {draw_set_square_30_long, draw_set_square_30_short, draw_set_square_30_hyp,
                              draw_set_square_45_hyp, draw_set_square_45_leg};
+  // clang-format on
   struct Drawn {
     Pt c[4];
     double inset;
@@ -327,9 +369,14 @@ TEST(SetSquares, EveryMemberOpaqueInBothTurns) {
     // half the inset inside side 1-2, at its middle
     const Pt mid{(d.c[1].x + d.c[2].x) / 2, (d.c[1].y + d.c[2].y) / 2};
     Pt normal{-(d.c[2].y - d.c[1].y) / c, (d.c[2].x - d.c[1].x) / c};
-    if (normal.x * (d.c[3].x - mid.x) + normal.y * (d.c[3].y - mid.y) < 0) normal = {-normal.x, -normal.y};
+    if (normal.x * (d.c[3].x - mid.x) + normal.y * (d.c[3].y - mid.y) < 0)
+      normal = {-normal.x, -normal.y};
     const Pt body{mid.x + normal.x * d.inset / 2, mid.y + normal.y * d.inset / 2};
-    EXPECT_EQ(harness::pixel_at(static_cast<float>(in.x), static_cast<float>(in.y)), palette_value(15)) << n;
-    EXPECT_EQ(harness::pixel_at(static_cast<float>(body.x), static_cast<float>(body.y)), palette_value(d.fill)) << n;
+    EXPECT_EQ(harness::pixel_at(static_cast<float>(in.x), static_cast<float>(in.y)),
+              palette_value(15))
+        << n;
+    EXPECT_EQ(harness::pixel_at(static_cast<float>(body.x), static_cast<float>(body.y)),
+              palette_value(d.fill))
+        << n;
   }
 }

@@ -11,10 +11,10 @@ using namespace bisector_checks;
 namespace {
 
 constexpr float kOx = 420, kOy = 520;
-constexpr float kXx = 240, kXy = 208.23f;   // X at six cells from O at 120°
-constexpr float kPx = 330, kPy = 364.12f;   // P on OX
-constexpr float kQx = 600;                  // Q on OY
-constexpr float kRx = 570, kRy = 260.19f;   // R on the bisector
+constexpr float kXx = 240, kXy = 208.23f;  // X at six cells from O at 120°
+constexpr float kPx = 330, kPy = 364.12f;  // P on OX
+constexpr float kQx = 600;                 // Q on OY
+constexpr float kRx = 570, kRy = 260.19f;  // R on the bisector
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 #include "platform/display_list.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace bisector_checks {
 
@@ -51,7 +51,8 @@ inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x
 // The filled dots (whole discs) of radius r in colour c.
 inline int dots(const std::vector<Op>& ops, float r, int c) {
   int n = 0;
-  for (const Op& op : ops) n += op.kind == OpKind::Sector && op.full && op.p[2] == r && op.colour == c;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Sector && op.full && op.p[2] == r && op.colour == c;
   return n;
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr float kOx = 670, kOy = 430, kQx = 880;
 const float kDir = std::atan2(280.f, 350.f);  // the direction of OX
 const float kPx = kOx + 210 * std::cos(kDir), kPy = kOy - 210 * std::sin(kDir);
-const float kRx = kOx + 350 * std::cos(kDir / 2), kRy = kOy - 350 * std::sin(kDir / 2);
+// R: the fourth corner of the rhombus OQRP, on the bisector, OP (210) from P and from Q
+const float kRx = kPx + 210, kRy = kPy, kOR = std::hypot(kRx - kOx, kOy - kRy);
 
 }  // namespace
 
@@ -57,8 +58,11 @@ TEST(AngleBisectorSteps, TheFigureAndItsLetters) {
   EXPECT_TRUE(char_near(s, "Q", kQx + 10, kOy, 3));
   EXPECT_TRUE(char_near(s, "R", kRx + 10, kRy - 60, 3));
   EXPECT_TRUE(has_dot(s, kRx, kRy, 6, 3, 0.05f)) << "R";
-  // the ray OR reaches two cells beyond R
-  EXPECT_EQ(lines(s, 5, kOx, kOy, kOx + 490 * std::cos(kDir / 2), kOy - 490 * std::sin(kDir / 2), 0.05f), 1);
+  // the ray OR, on the bisector, reaches two cells beyond R
+  EXPECT_NEAR(std::atan2(kOy - kRy, kRx - kOx), kDir / 2, 1e-6f);
+  EXPECT_EQ(lines(s, 5, kOx, kOy, kOx + (kOR + 140) * std::cos(kDir / 2),
+                  kOy - (kOR + 140) * std::sin(kDir / 2), 0.05f),
+            1);
   // the equal halves: dots of radius 8 in colour 5 at 70 from O on the bisectors of the halves
   for (float a : {kDir * 0.75f, kDir * 0.25f})
     EXPECT_TRUE(has_dot(s, kOx + 70 * std::cos(a), kOy - 70 * std::sin(a), 8, 5, 0.05f)) << a;
@@ -75,8 +79,9 @@ TEST(AngleBisectorSteps, ArcsCrossAtRAndPassThroughTheSides) {
     float start, end;
   } want[] = {
       {kOx, kOy, 210, 7, 0.8626f, 0.03f},
-      {kPx, kPy, 167.0f, 9, 0.9646f, 0.0646f},
-      {kQx, kOy, 167.0f, 9, 0.8480f, 0.9080f},
+      // radius OP, as the steps say; P's arc about the level direction to R, Q's about OX's
+      {kPx, kPy, 210, 9, 0.95f, 0.05f},
+      {kQx, kOy, 210, 9, 0.8626f, 0.9226f},
   };
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(a[i].p[0], want[i].x, 0.05f) << i;
@@ -117,5 +122,6 @@ TEST(AngleBisectorSteps, OneStepPerKey) {
   }
   run_item(2, 5);
   EXPECT_EQ(dots(harness::screen(), 8, 5), 2) << "the equal halves after the fifth key";
-  EXPECT_EQ(line_text(harness::screen(), 500, 0, 1e9f, 3), "") << "the prompt comes after the sixth";
+  EXPECT_EQ(line_text(harness::screen(), 500, 0, 1e9f, 3), "")
+      << "the prompt comes after the sixth";
 }

@@ -131,8 +131,8 @@ TEST(BisectorPoints, StatementOneBuiltPieceByPiece) {
   for (const auto& k : at) {
     run_item(4, k.keys);
     const auto& s = harness::screen();
-    const int perpendiculars =
-        lines(s, 0, 703.05f, 393.48f, 577.83f, 299.56f, 0.02f) + lines(s, 0, 703.05f, 393.48f, 703.05f, 550, 0.02f);
+    const int perpendiculars = lines(s, 0, 703.05f, 393.48f, 577.83f, 299.56f, 0.02f) +
+                               lines(s, 0, 703.05f, 393.48f, 703.05f, 550, 0.02f);
     EXPECT_EQ(perpendiculars, k.perpendiculars) << k.keys;
     EXPECT_EQ(right_angle_marks(s), k.right_angles) << k.keys;
     EXPECT_EQ(short_lines(s, 5), k.ticks) << k.keys;

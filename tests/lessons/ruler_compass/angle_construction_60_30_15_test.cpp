@@ -2,6 +2,9 @@
 // (30°) and the bisection of that (15°), each told at the left and marked by a sector.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "tests/lessons/ruler_compass/angle_construction_checks.h"
 
 using namespace angle_checks;
@@ -19,22 +22,30 @@ TEST(AngleConstructionQ2, FifteenStepsAndTheTextBlocks) {
   EXPECT_EQ(menu_asks(r), 2);
   const auto& s = harness::screen();
   EXPECT_EQ(line_text(s, 30, 0, 560, 3), "問2解答");
-  struct Line { float y; int colour; const char* text; };
-  for (const Line& l : {Line{90, 3, "①"}, Line{90, 7, "正三角形"},
-                        Line{140, 0, "点A,Bを中心とする"}, Line{190, 0, "半径ABの円の交点を求める。"},
-                        Line{240, 3, "②"}, Line{240, 7, "30°の角"},
-                        Line{290, 0, "∠BAC=60°だから"}, Line{340, 0, "∠BACの二等分線をかく。"},
-                        Line{390, 3, "③"}, Line{390, 7, "15°の角"},
-                        Line{440, 0, "∠BAD=30°だから"}, Line{490, 0, "∠BADの二等分線をかく。"}})
+  struct Line {
+    float y;
+    int colour;
+    const char* text;
+  };
+  for (const Line& l :
+       {Line{90, 3, "①"}, Line{90, 7, "正三角形"}, Line{140, 0, "点A,Bを中心とする"},
+        Line{190, 0, "半径ABの円の交点を求める。"}, Line{240, 3, "②"}, Line{240, 7, "30°の角"},
+        Line{290, 0, "∠BAC=60°だから"}, Line{340, 0, "∠BACの二等分線をかく。"}, Line{390, 3, "③"},
+        Line{390, 7, "15°の角"}, Line{440, 0, "∠BAD=30°だから"},
+        Line{490, 0, "∠BADの二等分線をかく。"}})
     EXPECT_EQ(line_text(s, l.y, 0, 560, l.colour), l.text) << l.y;
   EXPECT_NE(char_at(s, "①", 40, 90), nullptr);
   // the points and their letters: A and B below, C, D and E above (A's and B's dots are under
   // the compass centres drawn later)
-  struct Pt { float x, y; const char* letter; bool above; };
-  for (const Pt& p : {Pt{620, 530, "A", false}, Pt{1100, 530, "B", false},
-                      Pt{860, 114.31f, "C", true},
-                      Pt{620 + 540 * std::cos(0.5235988f), 530 - 540 * std::sin(0.5235988f), "D", true},
-                      Pt{620 + 540 * std::cos(0.2617994f), 530 - 540 * std::sin(0.2617994f), "E", true}}) {
+  struct Pt {
+    float x, y;
+    const char* letter;
+    bool above;
+  };
+  for (const Pt& p :
+       {Pt{620, 530, "A", false}, Pt{1100, 530, "B", false}, Pt{860, 114.31f, "C", true},
+        Pt{620 + 540 * std::cos(0.5235988f), 530 - 540 * std::sin(0.5235988f), "D", true},
+        Pt{620 + 540 * std::cos(0.2617994f), 530 - 540 * std::sin(0.2617994f), "E", true}}) {
     if (p.above) {
       EXPECT_TRUE(has_dot(s, p.x, p.y, 6, 3, 0.05f)) << p.letter;
     }
@@ -73,10 +84,9 @@ TEST(AngleConstructionQ2, BisectionArcsAcrossTheRightAreShort) {
   const float x8 = kAx + 180 * std::cos(0.5235988f), y8 = kAy - 180 * std::sin(0.5235988f);
   int found = 0;
   for (const Op& op : s)
-    if (op.kind == OpKind::Arc && ((std::fabs(op.p[0] - x4) < 0.05f && std::fabs(op.p[1] - y4) < 0.05f &&
-                                    op.colour == 9) ||
-                                   (std::fabs(op.p[0] - x8) < 0.05f && std::fabs(op.p[1] - y8) < 0.05f &&
-                                    op.colour == 3))) {
+    if (op.kind == OpKind::Arc &&
+        ((std::fabs(op.p[0] - x4) < 0.05f && std::fabs(op.p[1] - y4) < 0.05f && op.colour == 9) ||
+         (std::fabs(op.p[0] - x8) < 0.05f && std::fabs(op.p[1] - y8) < 0.05f && op.colour == 3))) {
       ++found;
       EXPECT_GT(op.p[3], 0.9f);
       EXPECT_LT(op.p[4], 0.1f);
@@ -108,4 +118,64 @@ TEST(AngleConstructionQ2, SectorsShowBandsOfFifteenThirtyAndSixty) {
               op.p[1] < kAy && op.p[1] > kAy - 200;
     EXPECT_TRUE(seen) << text;
   }
+}
+
+TEST(AngleConstructionQ2, EachSizeLabelShowsOnWhatItStandsOn) {
+  // each sector at A and the label drawn right after it, in drawing order
+  struct Mark {
+    Op sector;
+    std::vector<Op> label;
+  };
+  std::vector<Mark> marks;
+  bool after_sector = false;
+  for (const Op& op : run("2{enter}" + presses(15)).ops()) {
+    if (op.kind == OpKind::Sector && !op.full && op.p[0] == kAx && op.p[1] == kAy) {
+      marks.push_back({op, {}});
+      after_sector = true;
+    } else if (op.kind == OpKind::Text && after_sector) {
+      if (!op.measure) marks.back().label.push_back(op);
+    } else {
+      after_sector = false;
+    }
+  }
+  ASSERT_EQ(marks.size(), 3u);
+  // a point lies on a sector out to the outer edge of its border (pen 5)
+  auto on = [](const Op& sector, float x, float y) {
+    if (std::hypot(x - kAx, y - kAy) > sector.p[2] + 2.5f) return false;
+    double f = 1 - std::atan2(kAy - y, x - kAx) / (2 * M_PI);  // the turn fraction
+    f -= std::floor(f);
+    const double from = sector.p[3] - std::floor(sector.p[3]), to = sector.p[4];
+    return f >= from - 1e-6 && f <= to + 1e-6;
+  };
+  std::vector<std::set<std::pair<int, int>>> inks;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    std::string text;
+    for (const Op& op : marks[i].label) text += op.text;
+    ASSERT_FALSE(marks[i].label.empty()) << i;
+    const int colour = marks[i].label[0].colour;
+    int hidden = 0, faint = 0;
+    inks.emplace_back();
+    for (const auto& p : harness::ink_of(marks[i].label)) {
+      inks.back().insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+      int under = 15;  // what the label is drawn on: the last sector before it there, or white
+      for (size_t j = 0; j < marks.size(); ++j) {
+        if (!on(marks[j].sector, p.x, p.y)) continue;
+        if (j > i) ++hidden;  // a later sector paints over it
+        else under = marks[j].sector.fill;
+      }
+      faint += platform::contrast_ratio(platform::palette_value(colour),
+                                        platform::palette_value(under)) < 3;
+    }
+    EXPECT_EQ(hidden, 0) << text << ": ink under a later sector";
+    EXPECT_EQ(faint, 0) << text << ": ink in colour " << colour << " on a fill it does not show on";
+  }
+  // and no label runs into another
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      int touching = 0;
+      for (auto [x, y] : inks[i])
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) touching += inks[j].count({x + dx, y + dy});
+      EXPECT_EQ(touching, 0) << "labels " << i << " and " << j;
+    }
 }

@@ -96,7 +96,10 @@ TEST(AngleConstruction75By60_15, PointTable) {
     lessons::set_figure_frame(80, 100, 9, 8, 60);
     ruler_compass::set_points_60_15();
   });
-  struct P { int n; float x, y; };
+  struct P {
+    int n;
+    float x, y;
+  };
   for (const P& p : {P{0, 320, 520}, P{1, 560, 520}, P{2, 440, 312.154f}, P{3, 200, 312.154f},
                      P{4, 380, 416.077f}, P{5, 260, 416.077f}, P{6, 320, 220}, P{7, 320, 160},
                      P{8, 320, 400}, P{9, 397.646f, 230.222f}, P{10, 413.175f, 172.267f}}) {
@@ -118,7 +121,11 @@ TEST(AngleConstruction75By60_15, FourteenStepsAndFourMarks) {
   EXPECT_EQ(lines(s, 0, kOx, kOy, 200, 312.154f, 0.001f), 1);
   EXPECT_EQ(lines(s, 3, kOx, kOy, 320, 160, 0.001f), 1) << "the 90° ray";
   EXPECT_EQ(lines(s, 5, kOx, kOy, 413.175f, 172.267f, 0.001f), 1) << "the 75° ray";
-  struct Mark { float r; int c; float start, end; };
+  struct Mark {
+    float r;
+    int c;
+    float start, end;
+  };
   for (const Mark& m : {Mark{42, 3, 0.83333f, 1}, Mark{42, 3, 0.66667f, 0.83333f},
                         Mark{102, 3, 0.75f, 0.83333f}, Mark{172, 5, 0.79167f, 0.83333f}}) {
     bool seen = false;

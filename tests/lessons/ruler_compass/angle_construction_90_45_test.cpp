@@ -9,7 +9,9 @@ using namespace angle_checks;
 
 namespace {
 
-const std::string kItemLine = "①９０°，４５°　②問２　③７５°（４５＋３０）　④７５°（６０＋１５）　⑤７５°（１８０－６０－４５）　⑥終了";
+const std::string kItemLine =
+    "①９０°，４５°　②問２　③７５°（４５＋３０）　④７５°（６０＋１５）　⑤７５°（１８０－６０－４５）"
+    "　⑥終了";
 
 }  // namespace
 
@@ -58,8 +60,7 @@ TEST(AngleConstruction90_45, CompassArcsOneByOne) {
   EXPECT_TRUE(has_dot(s, 320, 390, 6, 7));
   EXPECT_TRUE(has_dot(s, 500, 570, 6, 7));
   // each arc crosses its partner at the expected point: 3 and 6 lie on both
-  for (const Op& a : arcs(s, 140, 570, r3, 9, 0.05f))
-    EXPECT_NEAR(sweep(a), 0.06, 1e-4);
+  for (const Op& a : arcs(s, 140, 570, r3, 9, 0.05f)) EXPECT_NEAR(sweep(a), 0.06, 1e-4);
   // the 45° mark: one arc of radius 62 in colour 3 from 0.875 to 1, drawn, not empty
   auto mark = arcs(s, 320, 570, 62, 3);
   ASSERT_EQ(mark.size(), 1u);
@@ -104,12 +105,14 @@ TEST(AngleConstruction90_45, PointTableSetAnewAndOnlyItsOwnPoints) {
     EXPECT_EQ(X_A(i), 100.0f + i);
     EXPECT_EQ(Y_A(i), 100.0f + i);
   }
-  struct P { int n; float x, y; };
-  for (const P& p : {P{0, 320, 520}, P{3, 320, 220}, P{6, 560, 280}, P{7, 620, 220},
-                     P{11, 489.706f, 350.294f}, P{12, 257.884f, 288.178f},
-                     P{13, 242.355f, 230.222f}, P{14, 447.279f, 392.721f},
-                     P{15, 273.413f, 346.133f}, P{16, 397.646f, 230.222f},
-                     P{17, 413.175f, 172.267f}}) {
+  struct P {
+    int n;
+    float x, y;
+  };
+  for (const P& p :
+       {P{0, 320, 520}, P{3, 320, 220}, P{6, 560, 280}, P{7, 620, 220}, P{11, 489.706f, 350.294f},
+        P{12, 257.884f, 288.178f}, P{13, 242.355f, 230.222f}, P{14, 447.279f, 392.721f},
+        P{15, 273.413f, 346.133f}, P{16, 397.646f, 230.222f}, P{17, 413.175f, 172.267f}}) {
     EXPECT_NEAR(X_A(p.n), p.x, 0.001f) << p.n;
     EXPECT_NEAR(Y_A(p.n), p.y, 0.001f) << p.n;
   }

@@ -8,7 +8,7 @@
 #include "platform/display_list.h"
 #include "platform/palette.h"
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace angle_checks {
 
@@ -37,8 +37,8 @@ inline std::vector<Op> arcs(const std::vector<Op>& ops, float x, float y, float 
 inline int sectors(const std::vector<Op>& ops, float x, float y, float r, int fill) {
   int n = 0;
   for (const Op& op : ops)
-    n += op.kind == OpKind::Sector && !op.full && op.fill == fill && std::fabs(op.p[0] - x) < 0.01f &&
-         std::fabs(op.p[1] - y) < 0.01f && op.p[2] == r;
+    n += op.kind == OpKind::Sector && !op.full && op.fill == fill &&
+         std::fabs(op.p[0] - x) < 0.01f && std::fabs(op.p[1] - y) < 0.01f && op.p[2] == r;
   return n;
 }
 

@@ -12,8 +12,12 @@ constexpr float kOx = 320, kOy = 520;  // O
 constexpr float kCell = 60;
 
 // A point at `cells` from O at `degrees` counter-clockwise, as the screen places it.
-float from_o_x(float cells, float degrees) { return kOx + cells * kCell * std::cos(degrees * 3.14159f / 180); }
-float from_o_y(float cells, float degrees) { return kOy - cells * kCell * std::sin(degrees * 3.14159f / 180); }
+float from_o_x(float cells, float degrees) {
+  return kOx + cells * kCell * std::cos(degrees * 3.14159f / 180);
+}
+float from_o_y(float cells, float degrees) {
+  return kOy - cells * kCell * std::sin(degrees * 3.14159f / 180);
+}
 
 }  // namespace
 
@@ -46,13 +50,13 @@ TEST(Angle75By180, CompassArcsInOrderEachAfterItsCentre) {
     float x, y, radius, start, end;
     int colour;
   } expected[] = {
-      {kOx, kOy, 240, 0.8133f, 0.02f, 7},            // about O through point 2 and point 1
-      {kOx + 240, kOy, 240, 0.48f, 0.6867f, 7},      // about point 1 through O and point 2
-      {kOx, kOy, 120, 0.48f, 0.02f, 9},              // the half circle about O
-      {kOx + 120, kOy, r5, 0.6594f, 0.7194f, 9},     // about point 3 around point 5
-      {kOx - 120, kOy, r5, 0.7806f, 0.8406f, 9},     // about point 4 around point 5
-      {kOx, kOy - 120, r8, 0.5352f, 0.5952f, 9},     // about point 7 around point 8
-      {kOx - 120, kOy, r8, 0.6548f, 0.7148f, 9},     // about point 4 around point 8
+      {kOx, kOy, 240, 0.8133f, 0.02f, 7},         // about O through point 2 and point 1
+      {kOx + 240, kOy, 240, 0.48f, 0.6867f, 7},   // about point 1 through O and point 2
+      {kOx, kOy, 120, 0.48f, 0.02f, 9},           // the half circle about O
+      {kOx + 120, kOy, r5, 0.6594f, 0.7194f, 9},  // about point 3 around point 5
+      {kOx - 120, kOy, r5, 0.7806f, 0.8406f, 9},  // about point 4 around point 5
+      {kOx, kOy - 120, r8, 0.5352f, 0.5952f, 9},  // about point 7 around point 8
+      {kOx - 120, kOy, r8, 0.6548f, 0.7148f, 9},  // about point 4 around point 8
   };
   const auto ops = r.ops();
   std::vector<size_t> at;

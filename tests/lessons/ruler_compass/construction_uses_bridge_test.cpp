@@ -9,11 +9,11 @@ using namespace uses_checks;
 namespace {
 
 // Screen points (cells of 30 from the origin (680, 390)).
-constexpr float kCx = 1160, kCy = 90;   // house C
-constexpr float kDx = 770, kDy = 330;   // house D
-constexpr float kAx = 770, kAy = 210;   // D moved up by the river's width
-constexpr float kPx = 965, kPy = 150;   // on the upper edge, on AC
-constexpr float kQx = 965, kQy = 270;   // straight below P on the lower edge
+constexpr float kCx = 1160, kCy = 90;  // house C
+constexpr float kDx = 770, kDy = 330;  // house D
+constexpr float kAx = 770, kAy = 210;  // D moved up by the river's width
+constexpr float kPx = 965, kPy = 150;  // on the upper edge, on AC
+constexpr float kQx = 965, kQy = 270;  // straight below P on the lower edge
 
 // The midpoints of the tick strokes (colour-3 lines 30 long) that cross the segment from
 // (x1, y1) to (x2, y2), as distances from its midpoint towards (x2, y2).
@@ -38,24 +38,23 @@ TEST(BridgeProblem, ElevenPausesAndTheTexts) {
   EXPECT_EQ(pauses(r), 11);
   EXPECT_EQ(item_line_asks(r), 2) << "no pause after the last step";
   const auto& s = harness::screen();
-  expect_texts(s,
-               {
-                   {30, 20, 0, "CとDの間を移動できるように、川に"},
-                   {30, 70, 0, "垂直に橋をかけます。移動する"},
-                   {30, 120, 0, "道のりを最短にするには、どこに橋を"},
-                   {30, 170, 0, "かければよいか話しあおう。"},
-                   {30, 230, 7, "①"},
-                   {66, 230, 0, "Dから橋の長さだけ上に点Aをとる"},
-                   {66, 280, 0, "DAACが最短の道のりになる"},
-                   {30, 340, 7, "②"},
-                   {66, 340, 0, "川の上端とACとの交点をPとする"},
-                   {30, 400, 7, "③"},
-                   {66, 400, 3, "川に垂直にPQをひく"},
-                   {30, 450, 0, "四角形ADQPは平行四辺形だから、したがって"},
-                   {580, 450, 3, "DA=QP,AP=DQ"},
-                   {30, 500, 0, "DAAC=DAAPPC="},
-                   {30, 550, 5, "PQに橋をかければよい"},
-               });
+  expect_texts(s, {
+                      {30, 20, 0, "CとDの間を移動できるように、川に"},
+                      {30, 70, 0, "垂直に橋をかけます。移動する"},
+                      {30, 120, 0, "道のりを最短にするには、どこに橋を"},
+                      {30, 170, 0, "かければよいか話しあおう。"},
+                      {30, 230, 7, "①"},
+                      {66, 230, 0, "Dから橋の長さだけ上に点Aをとる"},
+                      {66, 280, 0, "DAACが最短の道のりになる"},
+                      {30, 340, 7, "②"},
+                      {66, 340, 0, "川の上端とACとの交点をPとする"},
+                      {30, 400, 7, "③"},
+                      {66, 400, 3, "川に垂直にPQをひく"},
+                      {30, 450, 0, "四角形ADQPは平行四辺形だから、したがって"},
+                      {580, 450, 3, "DA=QP,AP=DQ"},
+                      {30, 500, 0, "DAAC=DAAPPC="},
+                      {30, 550, 5, "PQに橋をかければよい"},
+                  });
   EXPECT_EQ(line_text(s, 500, 0, 1440, 3), "QPDQPC=DQQPPC");
   EXPECT_NE(char_at(s, "し", 917, 450), nullptr) << "30 after the end of ,AP=DQ";
 }

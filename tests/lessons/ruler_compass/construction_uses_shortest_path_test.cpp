@@ -9,12 +9,12 @@ using namespace uses_checks;
 namespace {
 
 // Screen points of the figure (cells of 30 from the origin (680, 390)).
-constexpr float kAx = 860, kAy = 90;                 // A
-constexpr float kBx = 1160, kBy = 150;               // B
-constexpr float kImageX = 860, kImageY = 330;        // A'
-constexpr float kLy = 210;                           // l
-constexpr float kLeftX = 770, kRightX = 950;         // points 11 and 12 on l
-constexpr float kPx = 680 + 30 * 38.0f / 3;          // P
+constexpr float kAx = 860, kAy = 90;           // A
+constexpr float kBx = 1160, kBy = 150;         // B
+constexpr float kImageX = 860, kImageY = 330;  // A'
+constexpr float kLy = 210;                     // l
+constexpr float kLeftX = 770, kRightX = 950;   // points 11 and 12 on l
+constexpr float kPx = 680 + 30 * 38.0f / 3;    // P
 
 }  // namespace
 
@@ -64,12 +64,14 @@ TEST(AnswerQ1Reflection, FourArcsEachAfterItsCentre) {
     float x, y, radius, start, end;
   };
   const float r13 = std::hypot(90.0f, 90.0f);
+  // clang-format off
   const Expected expected[] = {
       {kAx, kAy, 150, 0.1176f, 0.3824f},      // under A, across l
       {kLeftX, kLy, r13, 0.095f, 0.155f},     // from point 11 towards the crossing below l
       {kRightX, kLy, r13, 0.345f, 0.405f},    // from point 12
       {kLeftX, kLy, 150, 0.8224f, 0.1776f},   // through A and A', across the 1 -> 0 boundary
   };
+  // clang-format on
   const auto ops = r.ops();
   std::vector<size_t> at;
   for (size_t i = 0; i < ops.size(); ++i)

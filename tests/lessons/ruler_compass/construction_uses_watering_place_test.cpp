@@ -21,7 +21,10 @@ int main_menus(const harness::Run& r) {
 }  // namespace
 
 TEST(ConstructionUses, GoalBannerOnTheMenusClearAndOutOfRangeAsksAgain) {
-  auto r = run("0{enter}" "6{enter}" "-1{enter}");
+  auto r =
+      run("0{enter}"
+          "6{enter}"
+          "-1{enter}");
   EXPECT_TRUE(r.keys_ran_out);
   EXPECT_EQ(item_line_asks(r), 4) << "each number outside 1 to 5 asks again";
   const auto& s = harness::screen();
@@ -156,8 +159,7 @@ TEST(ReflectionReasoning, ReflectionAndTheTrueP) {
     EXPECT_EQ(dots[i].colour, 0);
     if (i < 46) {
       EXPECT_NEAR(dots[i].p[0], 820, 0.01f) << i;
-    }
-    else EXPECT_LT(off_line(dots[i].p[0], dots[i].p[1], 820, 280, 920, 180), 0.01f) << i;
+    } else EXPECT_LT(off_line(dots[i].p[0], dots[i].p[1], 820, 280, 920, 180), 0.01f) << i;
   }
   EXPECT_NEAR(dots[45].p[1], 280, 0.01f) << "the first segment ends on A'";
   EXPECT_NEAR(dots[76].p[0], 920, 0.01f) << "the second on the trial P";

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
 namespace {
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::ruler_compass, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::ruler_compass, keys);
+}
 
 // The arcs (not whole circles) drawn, in order.
 std::vector<harness::Op> arcs(const std::vector<harness::Op>& ops) {
@@ -80,7 +82,8 @@ TEST(PerpBisectorSteps, SixKeysThenThePromptAndTheMenu) {
 
   // the arcs about the large figure's A (660, 420) and B (1080, 420), through P and Q
   const float r_ap = std::hypot(210.f, 120.f);
-  expect_arcs(r.ops(true), {{660, 420, r_ap, 0.8874f, 0.1126f, 7}, {1080, 420, r_ap, 0.3874f, 0.6126f, 9}});
+  expect_arcs(r.ops(true),
+              {{660, 420, r_ap, 0.8874f, 0.1126f, 7}, {1080, 420, r_ap, 0.3874f, 0.6126f, 9}});
   // P and Q found, and the bisector 50 beyond them
   EXPECT_TRUE(has_dot(s, 870, 300, 6, 3));
   EXPECT_TRUE(has_dot(s, 870, 540, 6, 3));
@@ -114,9 +117,9 @@ TEST(PerpBisectorSteps, AnswerOfQ1InSevenKeys) {
   const float up = std::atan2(120.f, 150.f) + 3.14159f / 2;
   const float r_ab = std::hypot(770 + 180 * std::cos(up) - 920, 280 - 180 * std::sin(up) - 160);
   expect_arcs(r.ops(true), {{620, 400, r_bc, 0.8572f, 0.1428f, 7},
-                        {1040, 400, r_bc, 0.3572f, 0.6428f, 7},
-                        {920, 160, r_ab, 0.2428f, 0.5424f, 3},
-                        {620, 400, r_ab, 0.7428f, 0.0424f, 3}});
+                            {1040, 400, r_bc, 0.3572f, 0.6428f, 7},
+                            {920, 160, r_ab, 0.2428f, 0.5424f, 3},
+                            {620, 400, r_ab, 0.7428f, 0.0424f, 3}});
   EXPECT_EQ(lines(s, 5, 830, 160, 830, 640), 1);  // the bisector of BC, points 7 to 8
   EXPECT_TRUE(has_dot(s, 770, 280, 8, 5));
   EXPECT_NE(char_at(s, "M", 756, 230), nullptr);

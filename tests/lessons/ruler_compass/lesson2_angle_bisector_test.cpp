@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
 namespace {
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::ruler_compass, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::ruler_compass, keys);
+}
 
 constexpr float kRad = 3.14159f / 180;
 
@@ -51,7 +53,8 @@ TEST(AngleBisectorIntro, GoalTextsAndTheAngleAOB) {
   // the equal-angle dots at 15° and at -15°, below the bisector
   EXPECT_TRUE(angle_dot(s, 770, 400, 50, 15));
   EXPECT_TRUE(angle_dot(s, 770, 400, 50, -15));
-  EXPECT_EQ(line_text(s, 666, 0, 1760, 0, 4), "①ひし形さがし　②作図　③問２　④二等分線上の点　⑤終了");
+  EXPECT_EQ(line_text(s, 666, 0, 1760, 0, 4),
+            "①ひし形さがし　②作図　③問２　④二等分線上の点　⑤終了");
 }
 
 TEST(RhombusInAngle, FiveKeysAndTheArcsThatGiveR) {
@@ -73,7 +76,8 @@ TEST(RhombusInAngle, FiveKeysAndTheArcsThatGiveR) {
   // the second line starts where "P,Qは" ended, under "Oを中心とする"
   const harness::Op* o_line1 = nullptr;
   for (const auto& op : s)
-    if (op.kind == OpKind::Text && op.text == "O" && op.p[1] == 130 && op.colour == 3) o_line1 = &op;
+    if (op.kind == OpKind::Text && op.text == "O" && op.p[1] == 130 && op.colour == 3)
+      o_line1 = &op;
   ASSERT_NE(o_line1, nullptr);
   EXPECT_GT(o_line1->p[0], 40);
   EXPECT_NE(char_at(s, "O", o_line1->p[0], 180), nullptr);
@@ -109,5 +113,6 @@ TEST(RhombusInAngle, FiveKeysAndTheArcsThatGiveR) {
     EXPECT_EQ(arcs[i].colour, 9) << i;
     EXPECT_TRUE(has_dot(s, want[i].x, want[i].y, 6, 9, 0.05f)) << i;
   }
-  EXPECT_EQ(line_text(s, 666, 0, 1760, 0, 4), "①ひし形さがし　②作図　③問２　④二等分線上の点　⑤終了");
+  EXPECT_EQ(line_text(s, 666, 0, 1760, 0, 4),
+            "①ひし形さがし　②作図　③問２　④二等分線上の点　⑤終了");
 }

@@ -99,7 +99,8 @@ TEST(PerpendicularOffLine, ConstructionSteps) {
   EXPECT_NEAR(about_p->p[4], 0.3824f, 1e-4f);
   EXPECT_NEAR(about_a->p[3], 0.0976f, 1e-4f);
   EXPECT_NEAR(about_b->p[4], 0.4024f, 1e-4f);
-  EXPECT_TRUE(has_dot(s, 740, 350, 6, 7) && has_dot(s, 1040, 350, 6, 7) && has_dot(s, 890, 550, 6, 7));
+  EXPECT_TRUE(has_dot(s, 740, 350, 6, 7) && has_dot(s, 1040, 350, 6, 7) &&
+              has_dot(s, 890, 550, 6, 7));
 }
 
 TEST(PerpendicularOffLine, Problem4Answer) {
@@ -124,7 +125,8 @@ TEST(PerpendicularOffLine, Problem4Answer) {
   EXPECT_GT(c->p[1], 360);
   // no letter for H, the crossing below BC or the points where the circle cuts BC
   int letters = 0;
-  for (const Op& op : s) letters += op.kind == OpKind::Text && !op.measure && op.p[1] > 35 && op.p[1] < 640;
+  for (const Op& op : s)
+    letters += op.kind == OpKind::Text && !op.measure && op.p[1] > 35 && op.p[1] < 640;
   EXPECT_EQ(letters, 3);
 
   // the short arc below A: the rays exchanged

@@ -83,7 +83,8 @@ TEST(PerpendicularLesson, RhombusOnTheLine) {
   EXPECT_NEAR(about_a->p[4], 0.90242f, 1e-4f);
   EXPECT_NEAR(about_b->p[3], 0.59758f, 1e-4f);
   EXPECT_NEAR(about_b->p[4], 0.69758f, 1e-4f);
-  EXPECT_TRUE(has_dot(s, 740, 350, 6, 9) && has_dot(s, 1040, 350, 6, 9) && has_dot(s, 890, 350, 6, 9));
+  EXPECT_TRUE(has_dot(s, 740, 350, 6, 9) && has_dot(s, 1040, 350, 6, 9) &&
+              has_dot(s, 890, 350, 6, 9));
   EXPECT_TRUE(has_dot(s, 890, 150, 6, 7)) << "Q";
 }
 
@@ -151,7 +152,8 @@ TEST(PerpendicularLesson, ConstructionStepsOnTheLine) {
   EXPECT_NEAR(about_a->p[3], 0.80242f, 1e-4f);
   EXPECT_NEAR(about_b->p[4], 0.69758f, 1e-4f);
   EXPECT_EQ(arc_count(s), 3);
-  EXPECT_TRUE(has_dot(s, 740, 450, 6, 7) && has_dot(s, 1040, 450, 6, 7) && has_dot(s, 890, 250, 6, 7));
+  EXPECT_TRUE(has_dot(s, 740, 450, 6, 7) && has_dot(s, 1040, 450, 6, 7) &&
+              has_dot(s, 890, 250, 6, 7));
 }
 
 TEST(PerpendicularLesson, Problem3Answer) {

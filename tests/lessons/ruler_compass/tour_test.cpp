@@ -17,6 +17,7 @@ namespace {
 
 using tour::Walk;
 
+// clang-format off
 const Walk kWalks[] = {
     {"item 6, out of range", "6{enter}" "0{enter}" "8{enter}" "{enter}"},
     {"lesson 1, menu only", "1{enter}" "0{enter}" "4{enter}" "3{enter}"},
@@ -32,20 +33,20 @@ const Walk kWalks[] = {
     {"lesson 2, 問2", "2{enter}" "3{enter}" "abcde" "5{enter}"},
     {"lesson 2, 二等分線上の点", "2{enter}" "4{enter}" "abcdefghijklmnopqrstu" "5{enter}"},
     {"lesson 2, items 2 to 4 and again", "2{enter}" "2{enter}" "abcdef" "4{enter}"
-                                         "abcdefghijklmnopqrstu" "3{enter}" "abcde" "2.5{enter}"
+                                         "abcdefghijklmnopqrstu" "3{enter}" "abcde" "1.5{enter}"
                                          "abcdef" "5{enter}"},
     {"lesson 2, item 1", "2{enter}" "1{enter}" "abcde" /* five keys */ "1{enter}" "abcde"
                          "5{enter}"},
     // lesson 3
     {"lesson 3, every item", "3{enter}" "1{enter}" "abcde" "2{enter}" "abcdef" "3{enter}" "abcde"
                              "4{enter}" "abcde" "5{enter}" "abcde" "6{enter}" "abcde" "7{enter}"},
-    {"lesson 3, 2.5 and again", "3{enter}" "2.5{enter}" "abcdef" "6{enter}" "abcde" "6{enter}"
+    {"lesson 3, 1.5 and again", "3{enter}" "1.5{enter}" "abcdef" "6{enter}" "abcde" "6{enter}"
                                 "abcde" "1{enter}" "abcde" "7{enter}"},
     // lesson 4
     {"lesson 4, every item", "4{enter}" "1{enter}" "abcdefghijk" /* eleven keys */ "2{enter}"
                              "abcdefg" /* seven */ "3{enter}" "abcdefghijkl" /* twelve */
                              "4{enter}" "abcdefghijk" /* eleven */ "5{enter}"},
-    {"lesson 4, 4.5 and again", "4{enter}" "4.5{enter}" "abcdefghijk" "2{enter}" "abcdefg"
+    {"lesson 4, 3.5 and again", "4{enter}" "3.5{enter}" "abcdefghijk" "2{enter}" "abcdefg"
                                 "2{enter}" "abcdefg" "3{enter}" "abcdefghijkl" "5{enter}"},
     // lesson 5
     {"lesson 5, 90% and 45%", "5{enter}" "1{enter}" "12345678" "6{enter}"},
@@ -58,6 +59,7 @@ const Walk kWalks[] = {
                                      "4{enter}" "12345678901234" "3{enter}" "12345678901234"
                                      "6{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "7{enter}";  // the main menu's last item
 

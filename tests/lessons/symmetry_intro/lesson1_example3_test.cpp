@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -11,11 +11,14 @@ namespace {
 const std::string kItem = "1{enter}2{enter}";
 const std::string kPauses = "abcdefghi";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::symmetry_intro, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::symmetry_intro, keys);
+}
 
 // A tick stroke: a vertical line of colour 5 at x, 16 above and below y (either way round).
 bool has_tick(const std::vector<Op>& ops, float x, float y) {
-  return lines(ops, 5, x, y - 16, x, y + 16, 0.05f) + lines(ops, 5, x, y + 16, x, y - 16, 0.05f) > 0;
+  return lines(ops, 5, x, y - 16, x, y + 16, 0.05f) + lines(ops, 5, x, y + 16, x, y - 16, 0.05f) >
+         0;
 }
 
 }  // namespace
@@ -67,14 +70,16 @@ TEST(Example3, ImagesInLAndInM) {
   // the image triangles as closed polylines
   int triangles = 0;
   for (const Op& op : harness::drawn(s, OpKind::Polyline))
-    triangles += op.colour == 0 && (op.p == std::vector<float>{1000, 280, 1120, 520, 960, 480, 1000, 280} ||
-                                    op.p == std::vector<float>{200, 280, 320, 520, 160, 480, 200, 280});
+    triangles +=
+        op.colour == 0 && (op.p == std::vector<float>{1000, 280, 1120, 520, 960, 480, 1000, 280} ||
+                           op.p == std::vector<float>{200, 280, 320, 520, 160, 480, 200, 280});
   EXPECT_EQ(triangles, 2);
 }
 
 TEST(Example3, TicksLiePastTheMidpointsTowardsTheSecondPoint) {
   run(kItem + kPauses);
   const auto& s = harness::screen();
+  // clang-format off
   const float ticks[][2] = {
       {828, 280}, {836, 280}, {844, 280}, {932, 280}, {924, 280}, {916, 280},  // A and P, towards l
       {768, 520}, {776, 520}, {992, 520}, {984, 520},                          // B and Q
@@ -82,5 +87,6 @@ TEST(Example3, TicksLiePastTheMidpointsTowardsTheSecondPoint) {
       {612, 280}, {604, 280}, {596, 280}, {348, 280}, {356, 280}, {364, 280},  // A and P, towards m
       {632, 480}, {328, 480},                                                  // C and R in m
   };
+  // clang-format on
   for (const auto& t : ticks) EXPECT_TRUE(has_tick(s, t[0], t[1])) << t[0] << "," << t[1];
 }

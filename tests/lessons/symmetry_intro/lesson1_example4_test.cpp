@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -11,24 +11,28 @@ namespace {
 
 // The grid: 45 a cell, origin (200, 550). A (4, 5), P (10, 5); Q and R built from them.
 constexpr float kAx = 380, kPx = 650, kY = 325;
-constexpr float kRx = 872.74f, kRy = 356.82f;     // R
-constexpr float kBx = 681.82f, kBy = 547.74f;     // the translated B
+constexpr float kRx = 872.74f, kRy = 356.82f;  // R
+constexpr float kBx = 681.82f, kBy = 547.74f;  // the translated B
 
 const std::string kItem = "1{enter}4{enter}";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::symmetry_intro, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::symmetry_intro, keys);
+}
 
 // The lines of a colour and pen width that start at (x, y).
 int lines_from(const std::vector<Op>& ops, int colour, float pen, float x, float y) {
   int n = 0;
   for (const Op& op : harness::drawn(ops, OpKind::Line))
-    n += op.colour == colour && op.pen == pen && std::fabs(op.p[0] - x) < 0.05f && std::fabs(op.p[1] - y) < 0.05f;
+    n += op.colour == colour && op.pen == pen && std::fabs(op.p[0] - x) < 0.05f &&
+         std::fabs(op.p[1] - y) < 0.05f;
   return n;
 }
 
 int trail_dots(const std::vector<Op>& ops) {
   int n = 0;
-  for (const Op& op : ops) n += op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 7;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 7;
   return n;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -14,15 +14,18 @@ constexpr float kAx = 770, kBx = 1120, kLx = 945, kAbY = 250, kPy = 100;
 
 const std::string kItem = "1{enter}3{enter}";
 const std::string kBefore = "abcdefghi";  // the nine pauses before the fold
-const std::string kAfter(37, 'k');       // the pauses after it
+const std::string kAfter(37, 'k');        // the pauses after it
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::symmetry_intro, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::symmetry_intro, keys);
+}
 
 // The trail's dots on the screen: radius 0.5 in colour 7.
 std::vector<Op> trail(const std::vector<Op>& ops) {
   std::vector<Op> out;
   for (const Op& op : ops)
-    if (op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 7) out.push_back(op);
+    if (op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 7)
+      out.push_back(op);
   return out;
 }
 
@@ -47,12 +50,12 @@ TEST(Midpoint, TheFoldStepByStep) {
     size_t dots;
     float x, y;  // the moving point
   } steps[] = {
-      {"", 0, kAx, kAbY},                            // at A, no trail
-      {"a", 4, 0, 0},                                // 190°: 180, 183, 186, 189
-      {"{enter}{right}", 8, 0, 0},                   // every key steps, Enter and arrows too
-      {std::string(9, 'a'), 31, kLx, kAbY + 30},     // 270°: 30 below C
-      {std::string(18, 'a'), 61, kBx, kAbY},         // 360°: on B
-      {std::string(19, 'a'), 0, kAx, kAbY},          // back to A
+      {"", 0, kAx, kAbY},                         // at A, no trail
+      {"a", 4, 0, 0},                             // 190°: 180, 183, 186, 189
+      {"{enter}{right}", 8, 0, 0},                // every key steps, Enter and arrows too
+      {std::string(9, 'a'), 31, kLx, kAbY + 30},  // 270°: 30 below C
+      {std::string(18, 'a'), 61, kBx, kAbY},      // 360°: on B
+      {std::string(19, 'a'), 0, kAx, kAbY},       // back to A
   };
   for (const auto& st : steps) {
     auto r = run(kItem + kBefore + st.presses);
@@ -72,6 +75,23 @@ TEST(Midpoint, TheFoldStepByStep) {
     EXPECT_EQ(lines(s, 0, kAx, kAbY, kBx, kAbY), 1) << st.presses;
     EXPECT_EQ(lines(s, 3, kLx, 50, kLx, 400), 1) << st.presses;
     EXPECT_EQ(lines(s, 0, kAx, kAbY, kLx, kPy) + lines(s, 0, kBx, kAbY, kLx, kPy), 2);
+  }
+}
+
+// "…Cのように" stays beside the figure while A is folded: C, its dot and its letter, is drawn
+// at every pause of the fold, the whole way round and after the key "1".
+TEST(Midpoint, CStaysThroughTheFold) {
+  // 0 to 19 presses: every position once and back on A; then seven presses and "1"
+  for (int presses = 0; presses <= 20; ++presses) {
+    const std::string fold =
+        presses < 20 ? std::string(static_cast<size_t>(presses), 'a') : "aaaaaaa1";
+    auto r = run(kItem + kBefore + fold);
+    EXPECT_TRUE(r.keys_ran_out);
+    const auto& s = harness::screen();
+    const Op* c = char_at(s, "C", kLx - 40, kAbY - 50);
+    ASSERT_NE(c, nullptr) << presses << " presses";
+    EXPECT_EQ(c->colour, 3);
+    EXPECT_TRUE(has_dot(s, kLx, kAbY, 6, 3)) << presses << " presses";
   }
 }
 

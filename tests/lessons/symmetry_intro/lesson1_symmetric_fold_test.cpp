@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -22,7 +22,9 @@ std::string repeat(const std::string& key, int n) {
   return s;
 }
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::symmetry_intro, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::symmetry_intro, keys);
+}
 
 // The ops drawn after the last key the run took.
 std::vector<Op> after_last_key(const harness::Run& r) {
@@ -54,14 +56,17 @@ bool has_side(const std::vector<Op>& ops, float x1, float y1, float x2, float y2
 
 int trail_dots(const std::vector<Op>& ops) {
   int n = 0;
-  for (const Op& op : ops) n += op.kind == OpKind::Sector && op.full && op.p[2] == 1 && op.colour == 7;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Sector && op.full && op.p[2] == 1 && op.colour == 7;
   return n;
 }
 
 // The labels P, Q, R on the screen.
 int pqr_labels(const std::vector<Op>& ops) {
   int n = 0;
-  for (const Op& op : ops) n += op.kind == OpKind::Text && !op.measure && (op.text == "P" || op.text == "Q" || op.text == "R");
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Text && !op.measure &&
+         (op.text == "P" || op.text == "Q" || op.text == "R");
   return n;
 }
 
@@ -108,7 +113,8 @@ TEST(SymmetricFold, TheAxisStandsAtTheTypedAngle) {
   };
   for (const auto& c : cases) {
     run(fold_with(c.angle));
-    EXPECT_EQ(lines(harness::screen(), 0, c.x, c.y, 2 * kCx - c.x, 2 * kCy - c.y, 0.05f), 1) << c.angle;
+    EXPECT_EQ(lines(harness::screen(), 0, c.x, c.y, 2 * kCx - c.x, 2 * kCy - c.y, 0.05f), 1)
+        << c.angle;
   }
 }
 
@@ -188,7 +194,8 @@ TEST(SymmetricFold, OtherKeysAndTheFirstKeyMoveNothing) {
 
 TEST(SymmetricFold, OneAfterEnterFoldsOnFromWhereTheCopyWas) {
   auto r = run(fold_with("30") + "{right}{right}{enter}1{right}");
-  EXPECT_EQ(line_text(harness::screen(), 666, 0, 992, 9), "△ΑＢＣを←→で動かす。Ｅｎｔｅｒキーで終了");
+  EXPECT_EQ(line_text(harness::screen(), 666, 0, 992, 9),
+            "△ΑＢＣを←→で動かす。Ｅｎｔｅｒキーで終了");
   // three presses in all: B and C dotted at 0 .. 20 (3°), A every 6°
   EXPECT_EQ(trail_dots(after_last_key(r)), 21 + 21 + 11);
 }
@@ -203,7 +210,7 @@ TEST(SymmetricFold, Question6TakesFivePausesAndEndsAtTheLessonMenu) {
 
   // the completed fold: PQR in colour 5 and the segments joining the pairs
   run(q6 + "a");
-  EXPECT_EQ(lines(harness::screen(), 0, 968, 150, 788, 150), 1);  // P to A
+  EXPECT_EQ(lines(harness::screen(), 0, 968, 150, 788, 150), 1);   // P to A
   EXPECT_EQ(lines(harness::screen(), 0, 1118, 330, 638, 330), 1);  // Q to B
   EXPECT_EQ(lines(harness::screen(), 0, 1028, 510, 728, 510), 1);  // R to C
   EXPECT_EQ(sides(harness::screen(), 5).size(), 3u);
@@ -222,7 +229,9 @@ TEST(SymmetricFold, Question6TakesFivePausesAndEndsAtTheLessonMenu) {
 }
 
 TEST(SymmetricFold, TheMarksOfQuestion6) {
-  run(fold_with("90") + "{enter}x" "abc");
+  run(fold_with("90") +
+      "{enter}x"
+      "abc");
   const auto& s = harness::screen();
   // the right angles at the feet (878, 150), (878, 330), (878, 510): open corners of side 20 in
   // colour 5, towards the image and down the axis

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 using namespace screen_text;
 
@@ -15,12 +15,15 @@ constexpr float kEx = 650, kEy = 475, kFx = 605, kFy = 340, kPx = 1010, kPy = 43
 
 const std::string kItem = "1{enter}5{enter}x";
 
-harness::Run run(const std::string& keys) { return harness::run_program(programs::symmetry_intro, keys); }
+harness::Run run(const std::string& keys) {
+  return harness::run_program(programs::symmetry_intro, keys);
+}
 
 int lines_from(const std::vector<Op>& ops, int colour, float pen, float x, float y) {
   int n = 0;
   for (const Op& op : harness::drawn(ops, OpKind::Line))
-    n += op.colour == colour && op.pen == pen && std::fabs(op.p[0] - x) < 0.05f && std::fabs(op.p[1] - y) < 0.05f;
+    n += op.colour == colour && op.pen == pen && std::fabs(op.p[0] - x) < 0.05f &&
+         std::fabs(op.p[1] - y) < 0.05f;
   return n;
 }
 
@@ -29,17 +32,20 @@ int lines_from(const std::vector<Op>& ops, int colour, float pen, float x, float
 std::vector<Op> arcs(const std::vector<Op>& ops) {
   size_t from = 0;
   for (size_t i = 0; i < ops.size(); ++i)
-    if (ops[i].kind == OpKind::FilledBox && ops[i].p == std::vector<float>{200, 250, 1055, 655}) from = i;
+    if (ops[i].kind == OpKind::FilledBox && ops[i].p == std::vector<float>{200, 250, 1055, 655})
+      from = i;
   std::vector<Op> out;
   for (size_t i = from; i < ops.size(); ++i)
-    if (ops[i].kind == OpKind::Arc && ops[i].colour == 3 && ops[i].p[0] == kDx && ops[i].p[1] == kDy)
+    if (ops[i].kind == OpKind::Arc && ops[i].colour == 3 && ops[i].p[0] == kDx &&
+        ops[i].p[1] == kDy)
       out.push_back(ops[i]);
   return out;
 }
 
 int trail_dots(const std::vector<Op>& ops) {
   int n = 0;
-  for (const Op& op : ops) n += op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 3;
+  for (const Op& op : ops)
+    n += op.kind == OpKind::Sector && op.full && op.p[2] == 0.5f && op.colour == 3;
   return n;
 }
 

@@ -40,8 +40,8 @@ TEST(PracticeP159, PageFigureLabelsAndHeading) {
   // the square, its diagonals and midlines, no grid
   int outlines = 0;
   for (const Op& op : s)
-    outlines += op.kind == OpKind::Box && op.colour == 0 &&
-                op.p == std::vector<float>{720, 90, 1200, 570};
+    outlines +=
+        op.kind == OpKind::Box && op.colour == 0 && op.p == std::vector<float>{720, 90, 1200, 570};
   EXPECT_EQ(outlines, 1);
   EXPECT_EQ(segments(s, 0, 5, kA, kC), 1);
   EXPECT_EQ(segments(s, 0, 5, kP, kR), 1);
@@ -51,9 +51,9 @@ TEST(PracticeP159, PageFigureLabelsAndHeading) {
   const struct {
     const char* letter;
     float x, y;
-  } labels[] = {{"O", 930, 360}, {"A", 690, 50},   {"B", 690, 570}, {"C", 1200, 560},
-                {"D", 1200, 50}, {"P", 690, 305}, {"Q", 946, 570}, {"R", 1208, 305},
-                {"S", 946, 50}};
+  } labels[] = {{"O", 930, 360},  {"A", 690, 50},   {"B", 690, 570},
+                {"C", 1200, 560}, {"D", 1200, 50},  {"P", 690, 305},
+                {"Q", 946, 570},  {"R", 1208, 305}, {"S", 946, 50}};
   for (const auto& l : labels) EXPECT_NE(char_at(s, l.letter, l.x, l.y), nullptr) << l.letter;
   // △APO painted
   int painted = 0;
@@ -77,8 +77,7 @@ TEST(PracticeP159, TranslationStepsAFifthOfAOAndComesBackAfterSix) {
   for (const auto& st : steps) {
     auto r = run(kPage + "1{enter}" + presses(st.presses));
     EXPECT_TRUE(r.keys_ran_out);
-    expect_copy_on(r, st.a, st.p, st.o, 0.001f, std::to_string(st.presses) + " presses",
-                   {680, 50});
+    expect_copy_on(r, st.a, st.p, st.o, 0.001f, std::to_string(st.presses) + " presses", {680, 50});
     EXPECT_EQ(line_text(harness::screen(), 90, 0, 600), "") << "no answer while it moves";
   }
 }
@@ -86,8 +85,7 @@ TEST(PracticeP159, TranslationStepsAFifthOfAOAndComesBackAfterSix) {
 TEST(PracticeP159, TheKeyOneLeavesTheCopyAndWritesTheAnswer) {
   auto r = run(kPage + "1{enter}" + presses(2) + "1");
   const auto& s = harness::screen();
-  expect_copy_on(r, {816, 186}, {816, 426}, {1056, 426}, 0.001f, "two presses, then 1",
-                 {680, 50});
+  expect_copy_on(r, {816, 186}, {816, 426}, {1056, 426}, 0.001f, "two presses, then 1", {680, 50});
   EXPECT_EQ(line_text(s, 90, 0, 600, 0), "(1)");
   EXPECT_EQ(line_text(s, 90, 0, 600, 5), "△COQ");
   EXPECT_NE(char_at(s, "(", 40, 90), nullptr);
@@ -105,10 +103,10 @@ TEST(PracticeP159, RotationTurnsFifteenDegreesAPressAndStartsOverAfterAWholeTurn
     float tol;
   } steps[] = {
       {1, polar(kO, ra, 150), polar(kO, 240, 195), 0.05f},
-      {6, kB, kQ, 0.05f},   // △OBQ
-      {12, kC, kR, 0.05f},  // △OCR
-      {18, kD, kS, 0.05f},  // △ODS
-      {24, kA, kP, 0.1f},   // a whole turn: nearly on △APO
+      {6, kB, kQ, 0.05f},     // △OBQ
+      {12, kC, kR, 0.05f},    // △OCR
+      {18, kD, kS, 0.05f},    // △ODS
+      {24, kA, kP, 0.1f},     // a whole turn: nearly on △APO
       {25, kA, kP, 0.0001f},  // set back on its start
       {26, polar(kO, ra, 150), polar(kO, 240, 195), 0.05f},
   };

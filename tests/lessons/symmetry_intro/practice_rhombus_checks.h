@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "programs/programs.h"
-#include "tests/lessons/lines_moves/screen_text.h"
+#include "tests/support/screen_text.h"
 
 namespace figure_checks {
 
@@ -68,8 +68,8 @@ inline int strokes_across(const std::vector<Op>& ops, int colour, Pt a, Pt b) {
     const float sx = op.p[2] - op.p[0], sy = op.p[3] - op.p[1];
     const float slen = std::hypot(sx, sy);
     if (slen < 1) continue;
-    const bool on = screen_text::off_line(mx, my, a.x, a.y, b.x, b.y) < 0.5f && along > 0 &&
-                    along < len;
+    const bool on =
+        screen_text::off_line(mx, my, a.x, a.y, b.x, b.y) < 0.5f && along > 0 && along < len;
     const bool across = std::fabs((sx * ux + sy * uy) / slen) < 0.01f;
     n += on && across;
   }
@@ -84,10 +84,8 @@ inline std::vector<Op> drawn_since_box(const harness::Run& r, float x, float y) 
   for (const auto& e : r.log) {
     if (e.type == platform::Event::Clear) out.clear();
     if (e.type != platform::Event::Draw) continue;
-    if (e.op.kind == OpKind::FilledBox && e.op.p[0] == x && e.op.p[1] == y)
-      out.clear();
-    else
-      out.push_back(e.op);
+    if (e.op.kind == OpKind::FilledBox && e.op.p[0] == x && e.op.p[1] == y) out.clear();
+    else out.push_back(e.op);
   }
   return out;
 }

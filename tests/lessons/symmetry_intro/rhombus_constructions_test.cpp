@@ -144,9 +144,9 @@ TEST(RhombusConstructions, Q4ArcsOfOneRadiusAboutAAndBMeetInPAndQ) {
     int colour;
     const char* text;
   } lines[] = {
-      {80, 7, "Aを中心として、"},   {80, 3, "①"},
+      {80, 7, "Aを中心として、"},         {80, 3, "①"},
       {130, 3, "適当な半径の円をかく。"}, {180, 0, "長さが等しいから"},
-      {180, 7, "Bを中心として、"},  {230, 3, "①と等しい半径の円をかく。"},
+      {180, 7, "Bを中心として、"},        {230, 3, "①と等しい半径の円をかく。"},
       {280, 3, "③交点をP,Qとする。"},
   };
   for (const auto& l : lines) EXPECT_EQ(line_text(s, l.y, 0, 1e9f, l.colour), l.text) << l.y;

@@ -129,9 +129,7 @@ TEST(RhombusReview, FigureCirclesLettersAndMarks) {
 
 TEST(RhombusReview, TheQuestionsDotComesWithTheQuestionsAndEachAnswerDotWithItsKey) {
   // after k keys: the equal-angle dots (radius 8, colour 3)
-  const struct {
-    int keys, dots;
-  } steps[] = {{2, 0}, {3, 1}, {6, 1}, {7, 2}, {8, 3}, {9, 4}};
+  const struct { int keys, dots; } steps[] = {{2, 0}, {3, 1}, {6, 1}, {7, 2}, {8, 3}, {9, 4}};
   for (const auto& st : steps) {
     run(kLesson + "1{enter}" + keys(st.keys));
     const auto& s = harness::screen();

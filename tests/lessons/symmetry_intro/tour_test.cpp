@@ -27,11 +27,14 @@ using tour::Walk;
 // Lesson 1, items ② to ⑤: the nine pauses of 例３; the midpoint's nine pauses before the fold
 // and thirty-seven after it; the folds from 180° to 360° in tens, the 19th press back at the start;
 // 例４'s slide of ten places and the three moves' slide of six and turn of seven.
+// clang-format off
 #define PAUSES9 "abcdefghi"
 #define PAUSES37 "abcdefghij" "abcdefghij" "abcdefghij" "abcdefg"
 #define FOLD19 "abcdefghij" "abcdefghi"
 #define SLIDE10 "abcdefghij"
+// clang-format on
 
+// clang-format off
 const Walk kWalks[] = {
     {"main menu: empty, out of range and item 4", "{enter}" "0{enter}" "6{enter}" "-1{enter}"
                                                   "4{enter}"},
@@ -58,6 +61,7 @@ const Walk kWalks[] = {
                        "3{enter}" "abcdefghij" "4{enter}" "abcd" "5{enter}" "abcdefg" "6{enter}"},
     {"rhombus lesson, out of range", "3{enter}" "0{enter}" "7{enter}" "6{enter}"},
 };
+// clang-format on
 
 const char* const kEnd = "5{enter}";  // the main menu's last item
 

@@ -1,0 +1,93 @@
+// P174 pages ④ and ⑤: the tangent to circle O at A by compass (problem 6), the circumference
+// and area of a circle of radius 8 cm (problem 7), and the arc length and area of a sector of
+// radius 6 cm and central angle 150° (problem 8).
+#include "lessons/chapter_review/chapter_review.h"
+
+namespace chapter_review {
+
+void show_check_q6_q7() {
+  start_page(PageSet::p174, "");
+  number_box(XI2 + 280, YI1, "6");
+  set_figure_frame(800, 100, 7, 8, 50);
+  X_A(0) = 3;
+  Y_A(0) = 4;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  HHP1 = radians(210);
+  point_towards(1, 0, R1, HHP1);
+  point_towards(2, 0, 7 * SIZE, HHP1);
+  point_towards(3, 0, 5 * SIZE, HHP1);
+  point_towards(4, 0, SIZE, HHP1);
+  point_towards(5, 1, 3 * SIZE, HHP1 + PI / 2);
+  point_towards(6, 1, 3 * SIZE, HHP1 - PI / 2);
+  point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
+  point_towards(8, 1, 5 * SIZE, HHP1 - PI / 2);
+
+  dot_at(0, 0);
+  label_at(0, -30, 10, 3, "O");
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  dot_at(1, 0);
+  label_at(1, -10, -50, 3, "A");
+  wait_any_key();
+
+  line_between(0, 2, 0);
+  wait_any_key();
+
+  // Two points of OA equally far from A (A keeps its colour-0 dot), then equal arcs about
+  // them that cross at 6.
+  const float cross = distance(3, 6);
+  // clang-format off
+  compass_steps({
+      {.centre = 1, .radius = distance(1, 3), .colour = 7, .rays = {4, 3},
+       .span = {before_ray2(0.05f), past_ray1(0.03f)}, .dot = 0},
+      {.centre = 3, .radius = cross, .colour = 9, .rays = {5, 6}, .span = around_ray2(0.05f)},
+      {.centre = 4, .radius = cross, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
+  });
+  // clang-format on
+
+  line_between(7, 8, 5);
+  right_angle(1, 6, 2);
+  label_at(8, 10, -25, 3, "l");
+  wait_any_key();
+
+  number_box(XI0, YI1 + 70, "7");
+  text_below_margin(3, "周の長さ…", 60);
+  wait_any_key();
+
+  text_after(0, "2π*8=");
+  text_after(5, "16π (cm)");
+  wait_any_key();
+
+  text_run_below_margin(60, {{3, "面積…"}, {0, "π*8^2="}, {5, "64π (cm^2)"}});
+}
+
+void show_check_q8_sector() {
+  start_page(PageSet::p174, "8");
+  set_figure_frame(840, 100, 6, 6, 60);
+  X_A(0) = 3;
+  Y_A(0) = 3;
+  to_screen(0, 0);
+  R1 = 3 * SIZE;
+  point_towards(1, 0, R1, radians(0));
+  point_towards(2, 0, R1, radians(150));
+
+  rt_circle(X_A(0), Y_A(0), R1, 0);
+  // The 150° sector, filled, from the direction of [2] to that of [1].
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13});
+  angle_label(0, 1, 2, 50, 0, "150%");
+  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "6cm"});
+  wait_any_key();
+
+  text_below(7, "弧の長さは、", 60);
+  text_below(0, " 2π*6*ﾀ150/360ﾀ", 70);
+  text_below(0, "=2π*6*ﾀ5/12ﾀ", 70);
+  text_below(5, "=5π (cm)", 60);
+  wait_any_key();
+
+  text_below(7, "面積は、", 60);
+  text_below(0, " π*6^2*ﾀ150/360ﾀ", 70);
+  text_below(0, "=π*6*6*ﾀ5/12ﾀ", 70);
+  text_below(5, "=15π (cm^2)", 60);
+}
+
+}  // namespace chapter_review
