@@ -253,6 +253,7 @@ struct TourScreen {
   int seed;
 };
 
+// clang-format off
 const TourScreen kScreens[] = {
     {"chapter_review, main menu", "chapter_review", &programs::chapter_review, "", 1},
     {"circles_sectors, lesson 3 ③ under its menu", "circles_sectors", &programs::circles_sectors,
@@ -260,6 +261,7 @@ const TourScreen kScreens[] = {
     {"chapter_review, P176 ⑤ (the lens) under its menu", "chapter_review", &programs::chapter_review,
      "2{enter}5{enter}abcdefgabcabcdefg", 1},
 };
+// clang-format on
 
 // What the program shows at the screen, worked out headless in this process: the display list
 // and the place of the answer field.

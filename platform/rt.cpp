@@ -219,9 +219,11 @@ std::string shown(std::string_view text) {
 }
 
 std::vector<std::string> parse_key_script(const std::string& script, std::string* error) {
+  // clang-format off
   static const std::pair<std::string_view, const char*> names[] = {
       {"enter", "\r"},     {"bs", "\b"},       {"right", "\x1c"},
       {"left", "\x1d"},    {"up", "\x1e"},     {"down", "\x1f"}};
+  // clang-format on
   std::vector<std::string> keys;
   auto refuse = [&](const std::string& why) {
     if (error) *error = why;

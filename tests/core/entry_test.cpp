@@ -102,6 +102,7 @@ TEST(Entry, KeyScripts) {
     std::string keys, ainp_s;
     float ainp, ccc1;
   };
+  // clang-format off
   const Case cases[] = {
       {"{enter}", "", 0, 0},
       {"12{bs}3{enter}", "3", 3, 5},
@@ -116,6 +117,7 @@ TEST(Entry, KeyScripts) {
       {"a{right}{up} +*:A7{enter}", "7", 7, 5},  // letters, arrows, blank, signs ignored
       {"a{enter}", "", 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Entry e = entry_with(c.keys);
     EXPECT_EQ(e.run.status, 0) << c.keys;
@@ -137,12 +139,14 @@ TEST(Entry, NoNumberAndZeroDenominatorsGiveZeroWithoutTheErrorScreen) {
 }
 
 TEST(Entry, ParseAnswer) {
+  // clang-format off
   const std::pair<std::string, float> cases[] = {
       {"", 0},     {"3", 3},       {"01", 1},     {"2/2", 1},     {"3/4", 0.75f},
       {"-6/4", -1.5f}, {"/4", 0},  {".5", 0.5f},  {"-.5", -0.5f}, {"1/.5", 2},
       {"1/0", 0},  {"5/", 0},      {"/", 0},      {"-", 0},       {"1..2", 0},
       {"1/2/3", 0}, {"--1", 0},    {"9/.000001", 9e6f},
   };
+  // clang-format on
   for (const auto& [text, value] : cases) {
     AINP_S = text;
     parse_answer();
@@ -293,8 +297,10 @@ TEST(Prompts, NextStepBoxPenAndErases) {
     std::string keys;
     float ainp, ccc1;
   };
+  // clang-format off
   const Case cases[] = {{"1{enter}", 1, 5}, {"01{enter}", 1, 5}, {"2/2{enter}", 1, 5},
                         {"{enter}", 0, 0},  {"3/0{enter}", 0, 5}};
+  // clang-format on
   for (const Case& c : cases) {
     float dr = 0;
     Entry e;
@@ -335,11 +341,13 @@ TEST(KeyWaits, BoxesTextsAndWhatTheyGiveBack) {
     std::string first;         // the text's first character
     float ex2, ey2;            // the erase from (0, 657)
   };
+  // clang-format off
   const Case cases[] = {
       {wait_any_key, "", 96, 657, 400, 693, 128, 666, "何", 400, 693},
       {wait_key_message, "１で次のステップ。他のキーで動かす。", 16, 657, 496, 693, 48, 666, "１", 992,
        720},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::string key, aa;
     float ccc1 = 0, ccc0 = 0, dr = 0;
@@ -438,6 +446,7 @@ TEST(Menus, ChoiceByTheNearestWholeNumberAfterTheRangeTest) {
     int lo, hi, item;
   };
   // the range test is on the value as typed: 0.5 and 3.2 fail 1..3 though they round into it
+  // clang-format off
   const Case cases[] = {
       {1, 1, 8, 1},      {8, 1, 8, 8},     {1.6f, 1, 8, 2},  {1.5f, 1, 8, 2},   {1.49f, 1, 8, 1},
       {2.6f, 1, 3, 3},   {2.5f, 1, 3, 3},  {7.5f, 1, 8, 8},  {7.99f, 1, 8, 8},  {7.49f, 1, 8, 7},
@@ -445,6 +454,7 @@ TEST(Menus, ChoiceByTheNearestWholeNumberAfterTheRangeTest) {
       {-1, 1, 3, 0},     {9, 1, 8, 0},     {8.01f, 1, 8, 0}, {NAN, 1, 8, 0},    {INFINITY, 1, 8, 0},
       {-INFINITY, 1, 8, 0},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(menu_choice(c.value, c.lo, c.hi), c.item) << c.value << " in " << c.lo << ".." << c.hi;
   // halves go up, below 0 too; the float just under 0.5 stays under it
