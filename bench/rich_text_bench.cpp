@@ -2,7 +2,6 @@
 // its font for every character and measures each fraction's parts off screen before drawing
 // them, so a screen of text must stay cheap.
 #include <benchmark/benchmark.h>
-
 #include <cairo.h>
 
 #include <string>

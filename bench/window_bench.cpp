@@ -13,14 +13,14 @@
 #include <SDL.h>
 #include <X11/keysym.h>
 #include <cairo.h>
+#include <dirent.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,7 +93,8 @@ std::vector<uint32_t> grab(Display* d, Window win, const Area& a) {
   if (!img) return px;
   px.resize(static_cast<size_t>(a.w) * a.h);
   for (int y = 0; y < a.h; ++y)
-    for (int x = 0; x < a.w; ++x) px[static_cast<size_t>(y) * a.w + x] = XGetPixel(img, x, y) & 0xFFFFFF;
+    for (int x = 0; x < a.w; ++x)
+      px[static_cast<size_t>(y) * a.w + x] = XGetPixel(img, x, y) & 0xFFFFFF;
   XDestroyImage(img);
   return px;
 }
@@ -132,8 +133,8 @@ int bare_window() {
   for (SDL_Event e; SDL_WaitEvent(&e);) {
     if (e.type == SDL_QUIT) break;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) break;
-    if (e.type == SDL_WINDOWEVENT &&
-        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED))
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                      e.window.event == SDL_WINDOWEVENT_EXPOSED))
       paint();
   }
   SDL_DestroyWindow(w);
@@ -307,7 +308,8 @@ long differing(Display* d, Window win, int w, int h, const platform::DisplayList
       reinterpret_cast<uint32_t*>(b + y * stride)[x] = pb;
       int diff = 0;
       for (int sh = 0; sh < 24; sh += 8)
-        diff = std::max(diff, std::abs(static_cast<int>((pa >> sh) & 255) - static_cast<int>((pb >> sh) & 255)));
+        diff = std::max(diff, std::abs(static_cast<int>((pa >> sh) & 255) -
+                                       static_cast<int>((pb >> sh) & 255)));
       n += diff > 64;
     }
   cairo_surface_mark_dirty(got);
@@ -341,7 +343,8 @@ KeyFigures key_frames(Display* d, const std::string& display, const TourScreen& 
   if (!p.settle()) return f;
   f.off = differing(d, p.window(), p.w(), p.h(), want.list,
                     "window_bench_" + std::string(s.program) + "_" + std::to_string(p.w()));
-  Area field = device_area(p.w(), p.h(), want.kaix - 2, want.kaiy - 10, want.kaix + 194, want.kaiy + 24);
+  Area field =
+      device_area(p.w(), p.h(), want.kaix - 2, want.kaiy - 10, want.kaix + 194, want.kaiy + 24);
   std::vector<double> t;
   for (int i = 0; i < samples; ++i) {
     auto before = grab(d, p.window(), field);
@@ -371,13 +374,14 @@ struct StartFigures {
 
 // Starts the bare window and chapter_review `runs` times each, in turn (so that both meet the
 // same load of the machine): start to first frame, and the peak memory 300 ms after it.
-void starts(Display* d, const std::string& display, int runs, StartFigures& bare, StartFigures& program) {
+void starts(Display* d, const std::string& display, int runs, StartFigures& bare,
+            StartFigures& program) {
   std::vector<double> t[2], peak[2];
   for (int i = 0; i < 2 * runs; ++i) {
     const bool b = i % 2 == 0;
-    Running p(d, b ? "window_bench" : "chapter_review", b ? std::vector<std::string>{"--bare-window"}
-                                                          : std::vector<std::string>{},
-              display, b ? "bare_window" : "");
+    Running p(d, b ? "window_bench" : "chapter_review",
+              b ? std::vector<std::string>{"--bare-window"} : std::vector<std::string>{}, display,
+              b ? "bare_window" : "");
     double ms = p.ok() ? p.first_frame() : -1;
     if (ms < 0) break;
     t[b].push_back(ms);
@@ -422,8 +426,10 @@ std::string fixed(double v, int digits = 1) {
 }
 
 void print_table(const std::vector<SizeFigures>& all) {
-  std::printf("\nMedians, with the 95th percentile in brackets; ratios to the bare SDL window, or to a key on\n"
-              "the main menu, at the same size.\n");
+  std::printf(
+      "\nMedians, with the 95th percentile in brackets; ratios to the bare SDL window, or to a key "
+      "on\n"
+      "the main menu, at the same size.\n");
   std::printf("\n| | ");
   for (const auto& s : all) std::printf("%s | ", s.size.c_str());
   std::printf("goal |\n|---|");
@@ -434,15 +440,22 @@ void print_table(const std::vector<SizeFigures>& all) {
     for (const auto& s : all) std::printf("%s | ", cell(s).c_str());
     std::printf("%s |\n", goal.c_str());
   };
-  row("start to first frame, bare SDL window", [](const SizeFigures& s) {
-    return fixed(s.bare.start.median) + " ms (" + fixed(s.bare.start.p95) + ")";
-  }, "");
-  row("start to first frame, chapter_review", [](const SizeFigures& s) {
-    return fixed(s.program.start.median) + " ms (" + fixed(s.program.start.p95) + "), " +
-           fixed(s.program.start.median / s.bare.start.median, 2) + " × bare";
-  }, "≤ 1.2 × bare");
+  row(
+      "start to first frame, bare SDL window",
+      [](const SizeFigures& s) {
+        return fixed(s.bare.start.median) + " ms (" + fixed(s.bare.start.p95) + ")";
+      },
+      "");
+  row(
+      "start to first frame, chapter_review",
+      [](const SizeFigures& s) {
+        return fixed(s.program.start.median) + " ms (" + fixed(s.program.start.p95) + "), " +
+               fixed(s.program.start.median / s.bare.start.median, 2) + " × bare";
+      },
+      "≤ 1.2 × bare");
   for (size_t i = 0; i < std::size(kScreens); ++i) {
-    row("a key's frame: " + std::string(kScreens[i].label) +
+    row(
+        "a key's frame: " + std::string(kScreens[i].label) +
             (i ? ", " + std::to_string(all[0].keys[i].ops) + " ops" : ""),
         [i](const SizeFigures& s) {
           const KeyFigures& k = s.keys[i];
@@ -450,24 +463,38 @@ void print_table(const std::vector<SizeFigures>& all) {
           std::string c = fixed(k.key.median, 2) + " ms (" + fixed(k.key.p95, 2) + ")";
           const Stats& menu = s.keys[0].key;
           if (i)
-            c += ", " + fixed(k.key.median / menu.median, 2) + " (" + fixed(k.key.p95 / menu.p95, 2) +
-                 ") × main menu";
+            c += ", " + fixed(k.key.median / menu.median, 2) + " (" +
+                 fixed(k.key.p95 / menu.p95, 2) + ") × main menu";
           return c;
         },
-        i == 2 ? "p95 < 3 ms (1080p), < 5 ms (4K); ≤ 1.5 × main menu" : "p95 < 3 ms (1080p), < 5 ms (4K)");
+        i == 2 ? "p95 < 3 ms (1080p), < 5 ms (4K); ≤ 1.5 × main menu"
+               : "p95 < 3 ms (1080p), < 5 ms (4K)");
   }
-  row("peak memory, bare SDL window", [](const SizeFigures& s) { return fixed(s.bare.peak_mb) + " MB"; }, "");
-  row("peak memory, chapter_review at its main menu", [](const SizeFigures& s) {
-    return fixed(s.program.peak_mb) + " MB, " + fixed(s.program.peak_mb / s.bare.peak_mb, 2) + " × bare";
-  }, "≤ 1.3 × bare");
+  row(
+      "peak memory, bare SDL window",
+      [](const SizeFigures& s) { return fixed(s.bare.peak_mb) + " MB"; }, "");
+  row(
+      "peak memory, chapter_review at its main menu",
+      [](const SizeFigures& s) {
+        return fixed(s.program.peak_mb) + " MB, " + fixed(s.program.peak_mb / s.bare.peak_mb, 2) +
+               " × bare";
+      },
+      "≤ 1.3 × bare");
   for (size_t i = 1; i < std::size(kScreens); ++i)
-    row("peak memory, " + std::string(kScreens[i].label), [i](const SizeFigures& s) {
-      return fixed(s.keys[i].peak_mb) + " MB, " + fixed(s.keys[i].peak_mb / s.bare.peak_mb, 2) + " × bare";
-    }, "≤ 1.3 × bare");
-  row("CPU while waiting at the main menu: program + X server", [](const SizeFigures& s) {
-    return fixed(s.idle.program, 2) + "% + " + fixed(s.idle.server, 2) + "% = " +
-           fixed(s.idle.program + s.idle.server, 2) + "% of a core";
-  }, "< 0.5%");
+    row(
+        "peak memory, " + std::string(kScreens[i].label),
+        [i](const SizeFigures& s) {
+          return fixed(s.keys[i].peak_mb) + " MB, " + fixed(s.keys[i].peak_mb / s.bare.peak_mb, 2) +
+                 " × bare";
+        },
+        "≤ 1.3 × bare");
+  row(
+      "CPU while waiting at the main menu: program + X server",
+      [](const SizeFigures& s) {
+        return fixed(s.idle.program, 2) + "% + " + fixed(s.idle.server, 2) +
+               "% = " + fixed(s.idle.program + s.idle.server, 2) + "% of a core";
+      },
+      "< 0.5%");
 }
 
 }  // namespace
@@ -520,17 +547,19 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     for (const TourScreen& s : kScreens) {
       KeyFigures k = key_frames(d, server.display(), s, samples);
-      std::printf("%s (%zu ops): key %.2f ms (p95 %.2f, max %.2f, %zu keys), peak %.1f MB%s\n", s.label,
-                  k.ops, k.key.median, k.key.p95, k.key.max, k.key.n, k.peak_mb, k.ok ? "" : " FAILED");
+      std::printf("%s (%zu ops): key %.2f ms (p95 %.2f, max %.2f, %zu keys), peak %.1f MB%s\n",
+                  s.label, k.ops, k.key.median, k.key.p95, k.key.max, k.key.n, k.peak_mb,
+                  k.ok ? "" : " FAILED");
       if (k.off > 1000)
-        std::printf("  the window differs from the headless screen in %ld pixels (window_bench_*.png)\n",
-                    k.off);
+        std::printf(
+            "  the window differs from the headless screen in %ld pixels (window_bench_*.png)\n",
+            k.off);
       std::fflush(stdout);
       f.keys.push_back(k);
     }
     f.idle = idle_cpu(d, server.display(), server.pid(), idle_seconds);
-    std::printf("waiting at the main menu: program %.2f%%, X server %.2f%% of a core\n", f.idle.program,
-                f.idle.server);
+    std::printf("waiting at the main menu: program %.2f%%, X server %.2f%% of a core\n",
+                f.idle.program, f.idle.server);
     std::fflush(stdout);
     XCloseDisplay(d);
     all.push_back(f);

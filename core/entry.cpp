@@ -8,8 +8,8 @@ namespace cw {
 
 namespace {
 
-constexpr int kEntryColour = 5;   // question, echoed characters and the dot
-constexpr float kMaxChars = 9;    // one more key after this many clears the field
+constexpr int kEntryColour = 5;      // question, echoed characters and the dot
+constexpr float kMaxChars = 9;       // one more key after this many clears the field
 constexpr long long kBlinkMs = 250;  // the dot is on, then off, this long: twice a second
 
 // The cursor: a disc of radius 4 just right of and below the next character's place.

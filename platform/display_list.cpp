@@ -42,13 +42,18 @@ void compute_bounds(Op& op) {
     case OpKind::Polyline:
     case OpKind::Polygon:
       span(0);
-      op.bx0 -= m; op.by0 -= m; op.bx1 += m; op.by1 += m;
+      op.bx0 -= m;
+      op.by0 -= m;
+      op.bx1 += m;
+      op.by1 += m;
       break;
     case OpKind::Arc:
     case OpKind::Sector: {
       float r = op.p[2] + m;
-      op.bx0 = op.p[0] - r; op.bx1 = op.p[0] + r;
-      op.by0 = op.p[1] - r; op.by1 = op.p[1] + r;
+      op.bx0 = op.p[0] - r;
+      op.bx1 = op.p[0] + r;
+      op.by0 = op.p[1] - r;
+      op.by1 = op.p[1] + r;
       break;
     }
     case OpKind::Text: {
@@ -58,8 +63,10 @@ void compute_bounds(Op& op) {
       float hgt = op.size * op.v;
       bool serif = op.italic || op.font == "Times New Roman" || op.font == "MT Extra";
       float pad = serif ? op.size * 0.35f * std::max(op.h, op.v) : 0;
-      op.bx0 = op.p[0] - pad; op.by0 = op.p[1] - pad;
-      op.bx1 = op.p[0] + w + pad; op.by1 = op.p[1] + hgt + pad;
+      op.bx0 = op.p[0] - pad;
+      op.by0 = op.p[1] - pad;
+      op.bx1 = op.p[0] + w + pad;
+      op.by1 = op.p[1] + hgt + pad;
       break;
     }
     case OpKind::Flood:

@@ -13,11 +13,11 @@ enum class OpKind { Line, Box, FilledBox, Arc, Sector, Polyline, Polygon, Text, 
 
 struct Op {
   OpKind kind = OpKind::Line;
-  int colour = 0;       // line, border or text colour (palette number)
-  int fill = 0;         // fill colour of filled shapes (palette number)
-  float pen = 3;        // pen width
-  std::vector<float> p; // Line/Box: x1 y1 x2 y2; Arc/Sector: x y r start end; Poly: x y ...
-  bool full = false;    // Arc/Sector: the whole circle
+  int colour = 0;        // line, border or text colour (palette number)
+  int fill = 0;          // fill colour of filled shapes (palette number)
+  float pen = 3;         // pen width
+  std::vector<float> p;  // Line/Box: x1 y1 x2 y2; Arc/Sector: x y r start end; Poly: x y ...
+  bool full = false;     // Arc/Sector: the whole circle
   // Text
   std::string text;
   std::string font;

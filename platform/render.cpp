@@ -241,11 +241,8 @@ void draw_shape(cairo_t* cr, const Op& op, const Source& source) {
       trace_path(cr, p, true);
       fill_and_stroke(cr, op, source);
       break;
-    case OpKind::Text:
-      draw_text(cr, op, source);
-      break;
-    case OpKind::Flood:
-      break;
+    case OpKind::Text: draw_text(cr, op, source); break;
+    case OpKind::Flood: break;
   }
 }
 
@@ -315,8 +312,8 @@ class PixelSet {
 // colour blended over the fill colour. `before` are the `count` ops before the fill. The
 // mask and the set of the region's pixels are kept in `scratch`, `size` bytes that the fill
 // may overwrite (a surface of w x h in RGB24 is large enough).
-FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, const View& view, const Op& op,
-                          const Op* before, size_t count) {
+FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, const View& view,
+                          const Op& op, const Op* before, size_t count) {
   FloodPaint paint;
   const int ms = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
   const size_t mask_bytes = (static_cast<size_t>(ms) * h + 7) / 8 * 8;
@@ -384,7 +381,9 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
   uint32_t colour_at[256];
   for (int a = 0; a < 256; ++a) {
     const double cov = a / 255.0;
-    auto ch = [&](double p, double q) { return static_cast<uint32_t>(std::lround(255 * (p * (1 - cov) + q * cov))); };
+    auto ch = [&](double p, double q) {
+      return static_cast<uint32_t>(std::lround(255 * (p * (1 - cov) + q * cov)));
+    };
     colour_at[a] = 0xFF000000u | ch(f.r, br.r) << 16 | ch(f.g, br.g) << 8 | ch(f.b, br.b);
   }
   // The region in the fill colour, and the soft edge of the border around it.
@@ -394,7 +393,8 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
         if (in.has(u, v)) return true;
     return false;
   };
-  const PixelRect edge = intersect({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, {x0, y0, x1, y1});
+  const PixelRect edge =
+      intersect({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, {x0, y0, x1, y1});
   for (int y = edge.y0; y < edge.y1; ++y) {
     for (int x = edge.x0; x < edge.x1; ++x) {
       uint32_t c;
@@ -411,7 +411,8 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
       } else {
         runs.push_back({y, x, x + 1, c});
       }
-      paint.box = paint.box.empty() ? PixelRect{x, y, x + 1, y + 1} : unite(paint.box, {x, y, x + 1, y + 1});
+      paint.box = paint.box.empty() ? PixelRect{x, y, x + 1, y + 1}
+                                    : unite(paint.box, {x, y, x + 1, y + 1});
     }
   }
   cairo_surface_destroy(mask);
@@ -427,7 +428,8 @@ cairo_font_face_t* font_face(const std::string& family, bool bold, bool italic) 
 // ---- the canvas ---------------------------------------------------------------------------
 
 Canvas::Canvas(cairo_surface_t* target)
-    : Canvas(target, View::fit(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target))) {}
+    : Canvas(target, View::fit(cairo_image_surface_get_width(target),
+                               cairo_image_surface_get_height(target))) {}
 
 Canvas::Canvas(cairo_surface_t* target, const View& view)
     : target_(target),
@@ -566,7 +568,8 @@ void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, 
       cairo_rectangle(cr_, 0, 0, kLogicalW, kLogicalH);
       cairo_clip(cr_);
       const auto& p = ops[i].p;
-      cairo_rectangle(cr_, std::min(p[0], p[2]), std::min(p[1], p[3]), std::fabs(p[2] - p[0]), std::fabs(p[3] - p[1]));
+      cairo_rectangle(cr_, std::min(p[0], p[2]), std::min(p[1], p[3]), std::fabs(p[2] - p[0]),
+                      std::fabs(p[3] - p[1]));
       paint_source(cr_, ops[i].fill);
       cairo_fill(cr_);
       cairo_restore(cr_);
@@ -592,14 +595,16 @@ bool Canvas::touches(const Op& op, const PixelRect& ink, const PixelRect& r) con
       auto [ax, ay] = device(p[0], p[1]);
       auto [bx, by] = device(p[2], p[3]);
       const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-      const double t = len2 > 0 ? std::clamp(((rx - ax) * dx + (ry - ay) * dy) / len2, 0.0, 1.0) : 0;
+      const double t =
+          len2 > 0 ? std::clamp(((rx - ax) * dx + (ry - ay) * dy) / len2, 0.0, 1.0) : 0;
       return std::hypot(ax + t * dx - rx, ay + t * dy - ry) <= std::hypot(hx, hy) + m;
     }
     case OpKind::Arc:
     case OpKind::Sector: {
       auto [cx, cy] = device(p[0], p[1]);
       const double radius = p[2] * s;
-      const double near = std::hypot(std::max(std::fabs(cx - rx) - hx, 0.0), std::max(std::fabs(cy - ry) - hy, 0.0));
+      const double near = std::hypot(std::max(std::fabs(cx - rx) - hx, 0.0),
+                                     std::max(std::fabs(cy - ry) - hy, 0.0));
       const double far = std::hypot(std::fabs(cx - rx) + hx, std::fabs(cy - ry) + hy);
       if (near > radius + m) return false;
       return op.kind == OpKind::Sector || far >= radius - m;
@@ -609,18 +614,20 @@ bool Canvas::touches(const Op& op, const PixelRect& ink, const PixelRect& r) con
       auto [x1, y1] = device(std::max(p[0], p[2]), std::max(p[1], p[3]));
       return !(x0 + m <= r.x0 && y0 + m <= r.y0 && r.x1 <= x1 - m && r.y1 <= y1 - m);
     }
-    default:
-      return true;
+    default: return true;
   }
 }
 
 // Draws `op` whole, then puts back what it drew outside `inside`: `runs` hold every pixel
 // that it can touch.
-void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs, const PixelRect& inside) {
+void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
+                                  const PixelRect& inside) {
   cairo_surface_flush(target_);
   unsigned char* data = cairo_image_surface_get_data(target_);
   const int stride = cairo_image_surface_get_stride(target_);
-  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride); };
+  auto row = [&](int y) {
+    return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+  };
   // The parts of the runs outside `inside`.
   std::vector<RowRun> outside;
   for (const RowRun& r : runs) {
@@ -648,7 +655,8 @@ void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
 std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink) const {
   std::vector<RowRun> runs;
   auto add = [&](int y, double x0, double x1) {
-    const int a = std::max(ink.x0, static_cast<int>(std::floor(x0))), b = std::min(ink.x1, static_cast<int>(std::ceil(x1)));
+    const int a = std::max(ink.x0, static_cast<int>(std::floor(x0))),
+              b = std::min(ink.x1, static_cast<int>(std::ceil(x1)));
     if (a >= b) return;
     if (!runs.empty() && runs.back().y == y && runs.back().x1 >= a) {
       runs.back().x1 = std::max(runs.back().x1, b);
@@ -674,7 +682,8 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
         } else if (ay < y - w || ay > y + 1 + w) {
           t0 = 1, t1 = 0;
         }
-        if (t0 <= t1) add(y, ax + std::min(t0 * dx, t1 * dx) - w, ax + std::max(t0 * dx, t1 * dx) + w);
+        if (t0 <= t1)
+          add(y, ax + std::min(t0 * dx, t1 * dx) - w, ax + std::max(t0 * dx, t1 * dx) + w);
         break;
       }
       case OpKind::Arc:
@@ -693,8 +702,10 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
         break;
       }
       case OpKind::Box: {
-        const double x0 = view_.ox + std::min(p[0], p[2]) * s, x1 = view_.ox + std::max(p[0], p[2]) * s;
-        const double y0 = view_.oy + std::min(p[1], p[3]) * s, y1 = view_.oy + std::max(p[1], p[3]) * s;
+        const double x0 = view_.ox + std::min(p[0], p[2]) * s,
+                     x1 = view_.ox + std::max(p[0], p[2]) * s;
+        const double y0 = view_.oy + std::min(p[1], p[3]) * s,
+                     y1 = view_.oy + std::max(p[1], p[3]) * s;
         if (y + 1 + w >= y0 && y - w <= y0) {
           add(y, x0 - w, x1 + w);
         } else if (y + 1 + w >= y1 && y - w <= y1) {
@@ -705,8 +716,7 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
         }
         break;
       }
-      default:
-        add(y, ink.x0, ink.x1);
+      default: add(y, ink.x0, ink.x1);
     }
   }
   return runs;
@@ -764,7 +774,8 @@ PixelRect Canvas::ink_rect(const Op& op) const {
   }
   const double r = p[2], m = op.pen / 2;
   return device_rect(static_cast<float>(p[0] + r * x0 - m), static_cast<float>(p[1] + r * y0 - m),
-                     static_cast<float>(p[0] + r * x1 + m), static_cast<float>(p[1] + r * y1 + m), 2);
+                     static_cast<float>(p[0] + r * x1 + m), static_cast<float>(p[1] + r * y1 + m),
+                     2);
 }
 
 // The paint of the fill at `index`, inside `clip` only.
@@ -800,8 +811,8 @@ bool Canvas::work_out_floods(const DisplayList& list) {
     if (!any) cairo_surface_flush(target_);
     any = true;
     const size_t size = static_cast<size_t>(cairo_image_surface_get_stride(target_)) * h_;
-    floods_.emplace(ops[i].serial, work_out_flood(cairo_image_surface_get_data(target_), size, w_, h_, view_,
-                                                  ops[i], ops.data(), i));
+    floods_.emplace(ops[i].serial, work_out_flood(cairo_image_surface_get_data(target_), size, w_,
+                                                  h_, view_, ops[i], ops.data(), i));
     ++floods_worked_out_;
   }
   if (any) cairo_surface_mark_dirty(target_);
@@ -811,17 +822,19 @@ bool Canvas::work_out_floods(const DisplayList& list) {
 void Canvas::forget_floods_not_in(const DisplayList& list) {
   for (auto it = floods_.begin(); it != floods_.end();) {
     bool kept = false;
-    for (const Op& op : list.ops()) kept = kept || (op.kind == OpKind::Flood && op.serial == it->first);
+    for (const Op& op : list.ops())
+      kept = kept || (op.kind == OpKind::Flood && op.serial == it->first);
     it = kept ? std::next(it) : floods_.erase(it);
   }
 }
 
 PixelRect Canvas::device_rect(float x0, float y0, float x1, float y1, int margin) const {
-  return intersect({static_cast<int>(std::max(-1e9, std::floor(view_.ox + x0 * view_.scale))) - margin,
-                    static_cast<int>(std::max(-1e9, std::floor(view_.oy + y0 * view_.scale))) - margin,
-                    static_cast<int>(std::min(1e9, std::ceil(view_.ox + x1 * view_.scale))) + margin,
-                    static_cast<int>(std::min(1e9, std::ceil(view_.oy + y1 * view_.scale))) + margin},
-                   area_);
+  return intersect(
+      {static_cast<int>(std::max(-1e9, std::floor(view_.ox + x0 * view_.scale))) - margin,
+       static_cast<int>(std::max(-1e9, std::floor(view_.oy + y0 * view_.scale))) - margin,
+       static_cast<int>(std::min(1e9, std::ceil(view_.ox + x1 * view_.scale))) + margin,
+       static_cast<int>(std::min(1e9, std::ceil(view_.oy + y1 * view_.scale))) + margin},
+      area_);
 }
 
 // Changes close to each other are shown as one rectangle: a few rectangles are cheaper to

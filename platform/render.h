@@ -113,8 +113,8 @@ class Canvas {
   cairo_surface_t* target_;
   int w_, h_;
   View view_;
-  PixelRect area_;     // the device pixels that the logical area touches
-  cairo_t* cr_;        // in logical units, clipped to the logical area
+  PixelRect area_;                         // the device pixels that the logical area touches
+  cairo_t* cr_;                            // in logical units, clipped to the logical area
   std::map<uint64_t, FloodPaint> floods_;  // by the fill's serial
   int floods_worked_out_ = 0;
   std::vector<PixelRect> changes_;

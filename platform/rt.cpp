@@ -1,4 +1,6 @@
 // Drawing, keys, clock, random numbers, pen and font settings of the run-time layer.
+#include "platform/rt.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -9,7 +11,6 @@
 
 #include "platform/output.h"
 #include "platform/palette.h"
-#include "platform/rt.h"
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 
@@ -57,11 +58,18 @@ std::string op_json(const Op& op) {
     case OpKind::Line:
     case OpKind::Box:
     case OpKind::FilledBox:
-      field("x1", p[0]); field("y1", p[1]); field("x2", p[2]); field("y2", p[3]);
+      field("x1", p[0]);
+      field("y1", p[1]);
+      field("x2", p[2]);
+      field("y2", p[3]);
       break;
     case OpKind::Arc:
     case OpKind::Sector:
-      field("x", p[0]); field("y", p[1]); field("r", p[2]); field("start", p[3]); field("end", p[4]);
+      field("x", p[0]);
+      field("y", p[1]);
+      field("r", p[2]);
+      field("start", p[3]);
+      field("end", p[4]);
       break;
     case OpKind::Polyline:
     case OpKind::Polygon:
@@ -73,16 +81,23 @@ std::string op_json(const Op& op) {
       s += ']';
       break;
     case OpKind::Text:
-      field("x", p[0]); field("y", p[1]);
-      s += ",\"text\":"; put_str(s, op.text);
-      s += ",\"font\":"; put_str(s, op.font);
-      field("size", op.size); field("h", op.h); field("v", op.v);
+      field("x", p[0]);
+      field("y", p[1]);
+      s += ",\"text\":";
+      put_str(s, op.text);
+      s += ",\"font\":";
+      put_str(s, op.font);
+      field("size", op.size);
+      field("h", op.h);
+      field("v", op.v);
       s += op.bold ? ",\"bold\":true" : ",\"bold\":false";
       s += op.italic ? ",\"italic\":true" : ",\"italic\":false";
       break;
     case OpKind::Flood:
-      field("x", p[0]); field("y", p[1]);
-      field("fill_value", op.fill_value); field("border_value", op.border_value);
+      field("x", p[0]);
+      field("y", p[1]);
+      field("fill_value", op.fill_value);
+      field("border_value", op.border_value);
       break;
   }
   if (op.kind != OpKind::Flood) {
@@ -91,7 +106,8 @@ std::string op_json(const Op& op) {
       field("fill", op.fill);
     if (op.kind != OpKind::Text) field("pen", op.pen);
   }
-  if (op.kind == OpKind::Text || op.measure) s += op.measure ? ",\"measure\":true" : ",\"measure\":false";
+  if (op.kind == OpKind::Text || op.measure)
+    s += op.measure ? ",\"measure\":true" : ",\"measure\":false";
   s += '}';
   return s;
 }
@@ -287,7 +303,9 @@ void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int 
     y2 += y1;
   }
   platform::check_finite({x1, y1, x2, y2}, where);
-  Op op = platform::shape(kind == 2 ? OpKind::FilledBox : kind == 1 ? OpKind::Box : OpKind::Line,
+  Op op = platform::shape(kind == 2   ? OpKind::FilledBox
+                          : kind == 1 ? OpKind::Box
+                                      : OpKind::Line,
                           colour, fill);
   op.p = {x1, y1, x2, y2};
   platform::emit(std::move(op));
@@ -373,9 +391,9 @@ std::string rt_time() {
 void rt_randomize(float seed, RtWhere where) {
   auto& r = rt();
   // Any whole number of the float's range seeds; the override is one of 0 to 4294967295.
-  double s = r.seed_override ? *r.seed_override
-                             : std::clamp(rt_finite(seed, where), -1e18f, 1e18f);
-  platform::rng_state = static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
+  double s = r.seed_override ? *r.seed_override : std::clamp(rt_finite(seed, where), -1e18f, 1e18f);
+  platform::rng_state =
+      static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
 }
 
 float rt_rnd(float) {

@@ -59,8 +59,9 @@ void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int 
              int fill = -1, RtWhere where = RtWhere::current());
 // Circle, arc, disc or sector. `start` and `end` are fractions of a turn from +x growing
 // clockwise on screen, read modulo 1; the arc runs from start through growing fractions to
-// end, passing 1 to 0 when start > end; equal ends (both 0 among them) give the whole circle. `filled` gives a disc
-// or sector, filled with `fill` (negative: the line colour) and outlined at the pen width.
+// end, passing 1 to 0 when start > end; equal ends (both 0 among them) give the whole circle.
+// `filled` gives a disc or sector, filled with `fill` (negative: the line colour) and outlined at
+// the pen width.
 void rt_circle(float x, float y, float radius, int colour, float start = 0, float end = 0,
                bool filled = false, int fill = -1, RtWhere where = RtWhere::current());
 // Polyline through 2 to 8 points {x1, y1, x2, y2, ...}, or that polygon filled and outlined.

@@ -56,7 +56,7 @@ struct Runtime {
   // recording
   bool keep_log = false;
   std::vector<Event> log;
-  bool keys_ran_out = false;  // headless: the program asked for a key after the script
+  bool keys_ran_out = false;   // headless: the program asked for a key after the script
   bool output_failed = false;  // an output could not be written (see report_output_failure)
 };
 
@@ -88,8 +88,8 @@ std::vector<std::string> parse_key_script(const std::string& script, std::string
 // as U+FFFD.
 std::string shown(std::string_view text);
 
-std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys,
-                                               std::string snapshot, std::string snapshots_dir);
+std::unique_ptr<Backend> make_headless_backend(std::vector<std::string> keys, std::string snapshot,
+                                               std::string snapshots_dir);
 // The SDL window, or null with the reason in `error` when no display can be opened.
 std::unique_ptr<Backend> make_window_backend(std::string& error);
 

@@ -210,8 +210,8 @@ class Window : public Backend {
   }
 
   SDL_Window* win_;
-  SDL_Surface* surface_ = nullptr;  // the window surface
-  SDL_Surface* own_ = nullptr;      // ours, when the window surface is not XRGB
+  SDL_Surface* surface_ = nullptr;    // the window surface
+  SDL_Surface* own_ = nullptr;        // ours, when the window surface is not XRGB
   cairo_surface_t* cairo_ = nullptr;  // the surface that cairo draws on
   std::unique_ptr<Canvas> canvas_;
   bool whole_ = false;    // the next present shows the whole window
@@ -263,7 +263,9 @@ std::unique_ptr<Backend> make_window_backend(std::string& error) {
       return nullptr;
     }
     // Only the displays that the environment names.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, has_x11 && has_wayland ? "x11,wayland" : has_x11 ? "x11" : "wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, has_x11 && has_wayland ? "x11,wayland"
+                                      : has_x11              ? "x11"
+                                                             : "wayland");
   }
   // Loading the start-up face takes about as long as opening the window: do both at once.
   std::thread fonts([] {

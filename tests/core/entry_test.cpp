@@ -180,7 +180,8 @@ TEST(Entry, TagEchoDotAndErase) {
   EXPECT_TRUE(is_dot(ops[9], 1080, 656, 15));
   EXPECT_TRUE(is_box(ops[10], 1008, 640, 1248, 670, 15, 15));
   for (float x = 1008; x < 1088; x += 2)
-    for (float y = 644; y < 668; y += 2) ASSERT_EQ(harness::pixel_at(x, y), 0xFFFFFF) << x << "," << y;
+    for (float y = 644; y < 668; y += 2)
+      ASSERT_EQ(harness::pixel_at(x, y), 0xFFFFFF) << x << "," << y;
 }
 
 TEST(Entry, ClearingKeysEraseTheField) {
@@ -382,8 +383,7 @@ TEST(KeyWaits, BoxesTextsAndWhatTheyGiveBack) {
     EXPECT_EQ(ops[1].p, (std::vector<float>{c.tx, c.ty}));
     EXPECT_EQ(ops[1].colour, 9);
     EXPECT_TRUE(is_box(ops.back(), 0, 657, c.ex2, c.ey2, 15, 15)) << c.first;
-    for (float x = c.bx1; x < c.bx2; x += 4)
-      ASSERT_EQ(harness::pixel_at(x, 675), 0xFFFFFF) << x;
+    for (float x = c.bx1; x < c.bx2; x += 4) ASSERT_EQ(harness::pixel_at(x, 675), 0xFFFFFF) << x;
   }
 }
 
@@ -456,9 +456,11 @@ TEST(Menus, ChoiceByTheNearestWholeNumberAfterTheRangeTest) {
   };
   // clang-format on
   for (const Case& c : cases)
-    EXPECT_EQ(menu_choice(c.value, c.lo, c.hi), c.item) << c.value << " in " << c.lo << ".." << c.hi;
+    EXPECT_EQ(menu_choice(c.value, c.lo, c.hi), c.item)
+        << c.value << " in " << c.lo << ".." << c.hi;
   // halves go up, below 0 too; the float just under 0.5 stays under it
-  const Case rounded[] = {{-1.5f, 0, 0, -1}, {-0.5f, 0, 0, 0}, {0.49999997f, 0, 0, 0}, {6.5f, 0, 0, 7}};
+  const Case rounded[] = {
+      {-1.5f, 0, 0, -1}, {-0.5f, 0, 0, 0}, {0.49999997f, 0, 0, 0}, {6.5f, 0, 0, 7}};
   for (const Case& c : rounded) EXPECT_EQ(menu_item(c.value), c.item) << c.value;
 }
 
@@ -475,8 +477,7 @@ TEST(EntrySnapshot, QuestionHalfTypedAnswerAndTheKeyWaitBox) {
   // the key wait draws its box and text before it polls; the script has run out there too
   try {
     wait_any_key();
-  } catch (const ProgramEnd&) {
-  }
+  } catch (const ProgramEnd&) {}
   const char* dir = std::getenv("COURSEWARE_SHOTS");
   std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
   std::filesystem::create_directories(out);

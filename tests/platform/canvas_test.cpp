@@ -2,9 +2,8 @@
 // list drawn again inside each erase, flood fills kept, and a present that shows only the
 // rectangles that changed. What is shown must equal the whole list drawn afresh, pixel for
 // pixel, at every size.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -47,7 +46,8 @@ class Shown {
     for (const PixelRect& r : canvas_->take_changes())
       for (int y = r.y0; y < r.y1; ++y) {
         const uint32_t* from = row(surface_, y);
-        for (int x = r.x0; x < r.x1; ++x) shown_[static_cast<size_t>(y) * w_ + x] = from[x] & 0xFFFFFF;
+        for (int x = r.x0; x < r.x1; ++x)
+          shown_[static_cast<size_t>(y) * w_ + x] = from[x] & 0xFFFFFF;
       }
   }
   // Pixels of what is shown that differ from the list drawn whole at this size.
@@ -57,7 +57,8 @@ class Shown {
     long n = 0;
     for (int y = 0; y < h_; ++y) {
       const uint32_t* want = row(full, y);
-      for (int x = 0; x < w_; ++x) n += shown_[static_cast<size_t>(y) * w_ + x] != (want[x] & 0xFFFFFF);
+      for (int x = 0; x < w_; ++x)
+        n += shown_[static_cast<size_t>(y) * w_ + x] != (want[x] & 0xFFFFFF);
     }
     cairo_surface_destroy(full);
     return n;
@@ -66,7 +67,8 @@ class Shown {
 
  private:
   static const uint32_t* row(cairo_surface_t* s, int y) {
-    auto data = cairo_image_surface_get_data(s) + static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
+    auto data = cairo_image_surface_get_data(s) +
+                static_cast<size_t>(y) * cairo_image_surface_get_stride(s);
     return reinterpret_cast<const uint32_t*>(data);
   }
   void drop() {
@@ -140,7 +142,8 @@ TEST(Canvas, WhatIsShownEqualsAFullRedrawThroughFillsErasesBlinksAndResizes) {
       rt_circle(1064, 656, 4, 15, 0, 0, true, 15);
       shows_the_list("the dots off");
     }
-    EXPECT_EQ(shown.canvas().floods_worked_out(), 1) << "an erase or a blink worked the fill out again";
+    EXPECT_EQ(shown.canvas().floods_worked_out(), 1)
+        << "an erase or a blink worked the fill out again";
 
     // A new size works the fill out once, at its scale.
     shown.resize(h, w);
@@ -176,9 +179,15 @@ TEST(Canvas, RealScreensShownKeyByKeyEqualFullRedraws) {
     int seed;
   } walks[] = {
       // P176 ⑤ to the lens, then digits at the menu over it, past a full answer field
-      {programs::chapter_review, "2{enter}5{enter}abcdefgabcabcdefg" "123456789012345", 1},
+      {programs::chapter_review,
+       "2{enter}5{enter}abcdefgabcabcdefg"
+       "123456789012345",
+       1},
       // circles_sectors lesson 3 ③, the heaviest screen of the tours, then digits at its menu
-      {programs::circles_sectors, "3{enter}3{enter}xxxxxxxxxxxx" "1234", 7},
+      {programs::circles_sectors,
+       "3{enter}3{enter}xxxxxxxxxxxx"
+       "1234",
+       7},
       // ruler_compass lesson 1: constructions with many erases
       {programs::ruler_compass, "1{enter}1{enter}abcdefghijklmnop", 1},
   };
@@ -186,8 +195,8 @@ TEST(Canvas, RealScreensShownKeyByKeyEqualFullRedraws) {
   for (const Walk& walk : walks) {
     harness::Run run = harness::run_program(walk.program, walk.keys, walk.seed);
     for (auto [w, h] : sizes) {
-      SCOPED_TRACE(std::string(walk.program.name) + " " + walk.keys + " at " + std::to_string(w) + " x " +
-                   std::to_string(h));
+      SCOPED_TRACE(std::string(walk.program.name) + " " + walk.keys + " at " + std::to_string(w) +
+                   " x " + std::to_string(h));
       DisplayList list;
       Shown shown(list, w, h);
       int keys = 0;

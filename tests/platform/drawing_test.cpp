@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -21,7 +20,9 @@ class Drawing : public ::testing::Test {
     platform::reset_runtime(platform::make_headless_backend({}, "", ""));
     ext_set_draw_width(0, 3);
   }
-  static int px(float x, float y, int w = 1440, int h = 900) { return harness::pixel_at(x, y, w, h); }
+  static int px(float x, float y, int w = 1440, int h = 900) {
+    return harness::pixel_at(x, y, w, h);
+  }
   static const std::vector<platform::Op>& ops() { return platform::rt().list.ops(); }
 };
 
@@ -41,15 +42,15 @@ TEST_F(Drawing, ArcsRunClockwiseFromStartToEnd) {
     float start, end;
     std::vector<float> drawn, blank;  // fractions that show or stay background
   } cases[] = {
-      {0, 0, {0.05f, 0.3f, 0.55f, 0.8f}, {}},            // both 0: the whole circle
-      {0, 0.25f, {0.1f, 0.2f}, {0.5f, 0.75f}},           // the lower right quarter on screen
-      {0.75f, 0.25f, {0.8f, 0.95f, 0.1f}, {0.4f, 0.6f}}, // start > end passes through 0
-      {0.5f, 1, {0.6f, 0.9f}, {0.1f, 0.4f}},             // an end of exactly 1 is a real end
-      {1.25f, 1.5f, {0.3f, 0.45f}, {0.1f, 0.7f}},        // read modulo 1
-      {-0.25f, 0, {0.8f, 0.95f}, {0.2f, 0.5f}},          // below 0 is the same direction
-      {0.97f, 1.03f, {0.99f, 0.01f}, {0.5f}},            // an end a little above 1
-      {0.75f, 0.75f, {0.1f, 0.5f, 0.8f}, {}},            // equal ends: the whole circle
-      {0.25f, 1.25f, {0.1f, 0.5f, 0.8f}, {}},            // a whole turn apart
+      {0, 0, {0.05f, 0.3f, 0.55f, 0.8f}, {}},             // both 0: the whole circle
+      {0, 0.25f, {0.1f, 0.2f}, {0.5f, 0.75f}},            // the lower right quarter on screen
+      {0.75f, 0.25f, {0.8f, 0.95f, 0.1f}, {0.4f, 0.6f}},  // start > end passes through 0
+      {0.5f, 1, {0.6f, 0.9f}, {0.1f, 0.4f}},              // an end of exactly 1 is a real end
+      {1.25f, 1.5f, {0.3f, 0.45f}, {0.1f, 0.7f}},         // read modulo 1
+      {-0.25f, 0, {0.8f, 0.95f}, {0.2f, 0.5f}},           // below 0 is the same direction
+      {0.97f, 1.03f, {0.99f, 0.01f}, {0.5f}},             // an end a little above 1
+      {0.75f, 0.75f, {0.1f, 0.5f, 0.8f}, {}},             // equal ends: the whole circle
+      {0.25f, 1.25f, {0.1f, 0.5f, 0.8f}, {}},             // a whole turn apart
   };
   for (const auto& c : cases) {
     rt_cls(0);
@@ -70,16 +71,16 @@ TEST_F(Drawing, ArcsRunClockwiseFromStartToEnd) {
 
 TEST_F(Drawing, FilledShapesAreFilledAndOutlined) {
   const int border = palette_value(0), inside = palette_value(13);
-  rt_line(100, 100, 200, 160, false, 0, 2, 13);               // filled box
-  rt_circle(400, 130, 40, 0, 0, 0, true, 13);                 // disc
-  rt_circle(600, 130, 60, 0, 0, 0.25f, true, 13);             // sector
+  rt_line(100, 100, 200, 160, false, 0, 2, 13);                       // filled box
+  rt_circle(400, 130, 40, 0, 0, 0, true, 13);                         // disc
+  rt_circle(600, 130, 60, 0, 0, 0.25f, true, 13);                     // sector
   rt_connect({800, 100, 900, 100, 850, 180, 800, 100}, 0, true, 13);  // polygon
-  rt_line(1000, 100, 100, 60, true, 4, 2, -1);                // step corner; fill = line colour
+  rt_line(1000, 100, 100, 60, true, 4, 2, -1);  // step corner; fill = line colour
   EXPECT_EQ(px(150, 130), inside);
   EXPECT_EQ(px(100, 130), border);
   EXPECT_EQ(px(400, 130), inside);
   EXPECT_EQ(px(440, 130), border);
-  EXPECT_EQ(px(630, 150), inside);   // inside the quarter below right of the centre
+  EXPECT_EQ(px(630, 150), inside);  // inside the quarter below right of the centre
   EXPECT_EQ(px(570, 110), palette_value(15));
   EXPECT_EQ(px(850, 130), inside);
   EXPECT_EQ(px(1050, 130), palette_value(4));
@@ -108,7 +109,8 @@ TEST_F(Drawing, ACircleOfNoRadiusDrawsNothingAndLeavesLaterDrawingAlone) {
 TEST_F(Drawing, TextSitsInItsCellsAtEverySizeAndMagnification) {
   struct Case {
     float size, h, v;
-  } cases[] = {{16, 1, 1}, {8, 1, 1}, {38, 1, 1}, {56, 1, 1}, {13.5f, 1, 1}, {16, 2, 1}, {16, 1.5f, 3}};
+  } cases[] = {{16, 1, 1},    {8, 1, 1},  {38, 1, 1},   {56, 1, 1},
+               {13.5f, 1, 1}, {16, 2, 1}, {16, 1.5f, 3}};
   for (const auto& c : cases) {
     rt_cls(0);
     ext_set_font_name(0, "ゴシック");
@@ -117,7 +119,8 @@ TEST_F(Drawing, TextSitsInItsCellsAtEverySizeAndMagnification) {
     rt_symbol(x, y, "■■", c.h, c.v, 0);  // two full-width cells, each s wide
     const float w = c.size * 2 * c.h, hgt = c.size * c.v;
     // Ink fills the middle of each cell and nothing lies far outside the box.
-    EXPECT_EQ(px(x + w * 0.25f, y + hgt * 0.5f), palette_value(0)) << c.size << " " << c.h << "x" << c.v;
+    EXPECT_EQ(px(x + w * 0.25f, y + hgt * 0.5f), palette_value(0))
+        << c.size << " " << c.h << "x" << c.v;
     EXPECT_EQ(px(x + w * 0.75f, y + hgt * 0.5f), palette_value(0)) << c.size;
     EXPECT_EQ(px(x + w + c.size * 0.3f + 2, y + hgt * 0.5f), palette_value(15)) << c.size;
     EXPECT_EQ(px(x + w * 0.5f, y + hgt + c.size * 0.3f + 2), palette_value(15)) << c.size;
@@ -126,7 +129,8 @@ TEST_F(Drawing, TextSitsInItsCellsAtEverySizeAndMagnification) {
 }
 
 TEST_F(Drawing, FontsAreTheFacesAskedFor) {
-  for (auto name : {"ｺﾞｼｯｸ", "ゴシック"}) EXPECT_EQ(platform::face_for_name(name).family, "IPAGothic");
+  for (auto name : {"ｺﾞｼｯｸ", "ゴシック"})
+    EXPECT_EQ(platform::face_for_name(name).family, "IPAGothic");
   EXPECT_EQ(platform::face_for_name("Times New Roman").family, "Liberation Serif");
   EXPECT_TRUE(platform::face_for_name("MT Extra").script_l);
   // A face that is missing is reported, so a test run shows it at once.
@@ -165,8 +169,8 @@ TEST_F(Drawing, TheWindowIsLetterboxedAndScaled) {
 TEST(Palette, TextColoursAreLegibleOnTheirFills) {
   struct Case {
     int text, fill;
-  } cases[] = {{15, 10}, {13, 10}, {9, 4}, {9, 12}, {3, 15}, {4, 15}, {5, 15}, {0, 15},
-               {0, 13},  {13, 3},  {13, 15}};
+  } cases[] = {{15, 10}, {13, 10}, {9, 4},  {9, 12}, {3, 15}, {4, 15},
+               {5, 15},  {0, 15},  {0, 13}, {13, 3}, {13, 15}};
   for (auto c : cases)
     EXPECT_GE(platform::contrast_ratio(palette_value(c.text), palette_value(c.fill)), 3.0)
         << "text " << c.text << " on " << c.fill;
@@ -180,7 +184,7 @@ TEST_F(Drawing, DisplayListStaysSmallOverThousandsOfScreens) {
     rt_line(0, 0, 1760, 1800, false, 15, 2, 15);  // the full clear of every screen
     for (int k = 0; k < 20; ++k) rt_symbol(40, 40 + 30 * k, "直線と角", 1, 1, 0);
     rt_line(0, 657, 992, 720, false, 15, 2, 15);  // a prompt strip erased
-    rt_circle(1064, 656, 4, 5, 0, 0, true, 5);     // a blinking cursor, on and off
+    rt_circle(1064, 656, 4, 5, 0, 0, true, 5);    // a blinking cursor, on and off
     rt_circle(1064, 656, 4, 15, 0, 0, true, 15);
   }
   EXPECT_LT(ops().size(), 30u);
@@ -189,8 +193,8 @@ TEST_F(Drawing, DisplayListStaysSmallOverThousandsOfScreens) {
 TEST_F(Drawing, AClearDropsWhatReachesPastTheEdgeOfTheScreen) {
   for (int i = 0; i < 100; ++i) {
     rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
-    rt_line(100, -13, 300, 40, false, 0);     // a turning figure that pokes above the top
-    rt_circle(1400, 880, 100, 0);             // and one past the right and the bottom
+    rt_line(100, -13, 300, 40, false, 0);  // a turning figure that pokes above the top
+    rt_circle(1400, 880, 100, 0);          // and one past the right and the bottom
   }
   EXPECT_EQ(ops().size(), 3u);
 }

@@ -1,10 +1,8 @@
 // The real window under a private X server: what it shows, the keys it takes, how it ends,
 // and what it costs while it waits.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,7 +48,8 @@ void write_png(const Shot& shot, const std::string& path) {
   unsigned char* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);
   for (int y = 0; y < shot.h; ++y)
-    for (int x = 0; x < shot.w; ++x) reinterpret_cast<uint32_t*>(data + y * stride)[x] = shot.at(x, y);
+    for (int x = 0; x < shot.w; ++x)
+      reinterpret_cast<uint32_t*>(data + y * stride)[x] = shot.at(x, y);
   cairo_surface_mark_dirty(s);
   cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
@@ -62,7 +61,8 @@ long differing(const Shot& a, const Shot& b) {
   long n = 0;
   for (size_t i = 0; i < a.px.size(); ++i) {
     int d = 0;
-    for (int sh = 0; sh < 24; sh += 8) d = std::max(d, std::abs(((a.px[i] >> sh) & 255) - ((b.px[i] >> sh) & 255)));
+    for (int sh = 0; sh < 24; sh += 8)
+      d = std::max(d, std::abs(((a.px[i] >> sh) & 255) - ((b.px[i] >> sh) & 255)));
     if (d > 64) ++n;
   }
   return n;
@@ -192,7 +192,9 @@ TEST_F(RealWindow, WaitingForAKeyCostsAlmostNoCpu) {
 TEST(NoDisplay, SaysSoInOneLineAndPointsToHeadless) {
   std::string out = ::testing::TempDir() + "no_display.txt";
   Child program({program_path("lines_moves")},
-                {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+                {{"DISPLAY", std::nullopt},
+                 {"WAYLAND_DISPLAY", std::nullopt},
+                 {"SDL_VIDEODRIVER", std::nullopt}},
                 out);
   std::optional<int> status = program.wait_for(10);
   ASSERT_TRUE(status) << "the program waited with no display";
@@ -338,7 +340,8 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
   // The blinking dot, far from the mark: the dot is shown, the mark is not.
   rt_circle(1064, 656, 4, 5, 0, 0, true, 5);
   platform::View v = platform::View::fit(1280, 1024);
-  const int dx = static_cast<int>(v.ox + 1064 * v.scale), dy = static_cast<int>(v.oy + 656 * v.scale);
+  const int dx = static_cast<int>(v.ox + 1064 * v.scale),
+            dy = static_cast<int>(v.oy + 656 * v.scale);
   auto t0 = std::chrono::steady_clock::now();
   while (shown(dx, dy) != platform::palette_value(5) && xsession::seconds_since(t0) < 5)
     platform::rt().backend->next_key(platform::kKeyWaitMs);
@@ -348,13 +351,15 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
   XClearArea(dpy_, win_, 0, 0, 0, 0, True);
   XFlush(dpy_);
   t0 = std::chrono::steady_clock::now();
-  while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5) platform::rt().backend->next_key(platform::kKeyWaitMs);
+  while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(220, 420), 0xFF00FF) << "an expose did not show the whole window";
 }
 
 TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
   auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(platform::rt().backend->next_key(platform::kKeyWaitMs), "");
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(platform::rt().backend->next_key(platform::kKeyWaitMs), "");
   double each = xsession::seconds_since(t0) / 20;
   EXPECT_GT(each, 0.002);  // it waits rather than spins...
   EXPECT_LT(each, 0.05);   // ...but only a few milliseconds

@@ -45,7 +45,8 @@ inline double seconds_since(std::chrono::steady_clock::time_point t0) {
 class Child {
  public:
   Child() = default;
-  Child(const std::vector<std::string>& argv, const std::map<std::string, std::optional<std::string>>& env,
+  Child(const std::vector<std::string>& argv,
+        const std::map<std::string, std::optional<std::string>>& env,
         const std::string& out_path = "") {
     std::vector<std::string> envs;
     for (char** e = environ; *e; ++e) {
@@ -63,7 +64,8 @@ class Child {
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives a test that dies
-      int fd = open(out_path.empty() ? "/dev/null" : out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int fd = open(out_path.empty() ? "/dev/null" : out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                    0644);
       if (fd >= 0) {
         dup2(fd, 1);
         dup2(fd, 2);
@@ -177,7 +179,8 @@ inline Window find_window(Display* d, const std::string& name, double seconds = 
         char* wname = nullptr;
         XWindowAttributes at;
         if (XFetchName(d, children[i], &wname) && wname) {
-          if (name == wname && XGetWindowAttributes(d, children[i], &at) && at.map_state == IsViewable)
+          if (name == wname && XGetWindowAttributes(d, children[i], &at) &&
+              at.map_state == IsViewable)
             found = children[i];
           XFree(wname);
         }
@@ -210,13 +213,14 @@ inline Shot screenshot(Display* d, Window win, int x = 0, int y = 0, int w = 0, 
   s.w = w;
   s.h = h;
   s.px.resize(static_cast<size_t>(w) * h);
-  bool direct = img->bits_per_pixel == 32 && img->red_mask == 0xFF0000 && img->green_mask == 0xFF00 &&
-                img->blue_mask == 0xFF;
+  bool direct = img->bits_per_pixel == 32 && img->red_mask == 0xFF0000 &&
+                img->green_mask == 0xFF00 && img->blue_mask == 0xFF;
   for (int yy = 0; yy < h; ++yy)
     for (int xx = 0; xx < w; ++xx)
       s.px[static_cast<size_t>(yy) * w + xx] =
-          direct ? static_cast<int>(reinterpret_cast<const uint32_t*>(img->data + yy * img->bytes_per_line)[xx] &
-                                    0xFFFFFF)
+          direct ? static_cast<int>(
+                       reinterpret_cast<const uint32_t*>(img->data + yy * img->bytes_per_line)[xx] &
+                       0xFFFFFF)
                  : static_cast<int>(XGetPixel(img, xx, yy) & 0xFFFFFF);
   XDestroyImage(img);
   return s;
@@ -249,7 +253,9 @@ inline double cpu_seconds(pid_t pid) {
   const char* p = std::strrchr(buf, ')');
   if (!p) return -1;
   unsigned long utime = 0, stime = 0;
-  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return -1;
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) !=
+      2)
+    return -1;
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
