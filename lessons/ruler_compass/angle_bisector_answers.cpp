@@ -33,14 +33,7 @@ void show_answer_q2_obtuse() {
   wait_any_key();
 
   // the circle about O, clockwise from beyond OX through the inside of the angle to beyond OY
-  R = distance(0, 3);
-  compass_step({.centre = 0,
-                .radius = R,
-                .colour = 7,
-                .rays = {4, 3},
-                .span = {before_ray2(0.03f), at_fraction(0.03f)}});
-  lettered_point(3, -10, -50, 3, "P");
-  lettered_point(4, 10, 0, 3, "Q");
+  draw_arc_about_o_cutting_p_q();
   wait_any_key();
 
   // the circle about P around the direction to R

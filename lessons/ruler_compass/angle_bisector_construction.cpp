@@ -32,14 +32,7 @@ void draw_angle_xoy() {
   label_at(2, 8, -25, 3, "Y");
 }
 
-void show_angle_bisector_steps() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "∠XOYの二等分線の作図"});
-  draw_angle_xoy();
-  wait_any_key();
-
-  // ① the circle about O: through the inside of the angle, from beyond OX to beyond OY
-  text_below(3, "①");
-  text_after(0, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
+void draw_arc_about_o_cutting_p_q() {
   R = distance(0, 3);
   compass_step({.centre = 0,
                 .radius = R,
@@ -48,6 +41,17 @@ void show_angle_bisector_steps() {
                 .span = {before_ray2(0.03f), at_fraction(0.03f)}});
   lettered_point(3, -10, -50, 3, "P");
   lettered_point(4, 10, 0, 3, "Q");
+}
+
+void show_angle_bisector_steps() {
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "∠XOYの二等分線の作図"});
+  draw_angle_xoy();
+  wait_any_key();
+
+  // ① the circle about O: through the inside of the angle, from beyond OX to beyond OY
+  text_below(3, "①");
+  text_after(0, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
+  draw_arc_about_o_cutting_p_q();
   wait_any_key();
 
   // ② the circle about P of radius OP, around the direction to R: level to the right, so HH2

@@ -40,9 +40,12 @@ void show_rhombus_in_angle();      // item ①: the rhombus in the angle XOY, fi
 void draw_angle_rhombus();         // the angle XOY of 60° with its bisector; points 0-6
 void show_angle_bisector_steps();  // item ②: the construction
 void draw_angle_xoy();             //   its figure
-void show_answer_q2_obtuse();      // item ③: 問2
-void show_bisector_points();       // item ④: points on the bisector
-void draw_bisector_figure();       //   its figure
+// The circle about O through the inside of the angle, from beyond OX (point 4) to beyond OY
+// (point 3), and the points P and Q where it cuts them. Leaves R = OP.
+void draw_arc_about_o_cutting_p_q();
+void show_answer_q2_obtuse();  // item ③: 問2
+void show_bisector_points();   // item ④: points on the bisector
+void draw_bisector_figure();   //   its figure
 
 // ---- lesson 3: perpendiculars -------------------------------------------------------------------
 void show_rhombus_perpendicular_on();   // item ①: P162 ひろげ
