@@ -17,6 +17,17 @@ void answer_line(float x, float y, const char* number, const char* answer) {
   text_after(5, answer);
 }
 
+// The problem's number in its box below the figure, a key, then its answers (1) and (2) on
+// the line of the text cursor and the next, a key between them.
+void numbered_answers(const char* number, const char* first, const char* second) {
+  number_box(XI0, GY2 - 60, number);
+  wait_any_key();
+  U_A(1) = XI2 + 20;
+  answer_line(U_A(1), YI1, "(1)", first);
+  wait_any_key();
+  answer_line(U_A(1), YI1 + 50, "(2)", second);
+}
+
 // A construction: its compass steps, each followed by a key, then the ruler line from point a
 // to point b in colour 5 and a key.
 void construct(std::initializer_list<CompassStep> arcs, int a, int b) {
@@ -59,14 +70,7 @@ void show_check_q1_q2() {
   label_at(6, 20, -25, 3, "半直線AD");
   wait_any_key();
 
-  number_box(XI0, GY2 - 60, "2");
-  wait_any_key();
-
-  U_A(1) = XI2 + 20;
-  answer_line(U_A(1), YI1, "(1)", "垂直,AB⊥CD");
-  wait_any_key();
-
-  answer_line(U_A(1), YI1 + 50, "(2)", "平行,AB∥CD");
+  numbered_answers("2", "垂直,AB⊥CD", "平行,AB∥CD");
 }
 
 // ---- page 2: the strip of five equilateral triangles ア to オ -----------------------------
@@ -192,14 +196,7 @@ void show_check_q4_q5() {
             1, 18);
   // clang-format on
 
-  number_box(XI0, GY2 - 60, "5");
-  wait_any_key();
-
-  U_A(1) = XI2 + 20;
-  answer_line(U_A(1), YI1, "(1)", "弧,弦");
-  wait_any_key();
-
-  answer_line(U_A(1), YI1 + 50, "(2)", "中心角");
+  numbered_answers("5", "弧,弦", "中心角");
 }
 
 }  // namespace chapter_review
