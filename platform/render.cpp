@@ -441,6 +441,10 @@ Canvas::Canvas(cairo_surface_t* target, const View& view)
                      static_cast<int>(std::ceil(view.ox + kLogicalW * view.scale)),
                      static_cast<int>(std::ceil(view.oy + kLogicalH * view.scale))},
                     {0, 0, w_, h_});
+  inner_ = intersect({static_cast<int>(std::ceil(view.ox)), static_cast<int>(std::ceil(view.oy)),
+                      static_cast<int>(std::floor(view.ox + kLogicalW * view.scale)),
+                      static_cast<int>(std::floor(view.oy + kLogicalH * view.scale))},
+                     {0, 0, w_, h_});
 }
 
 Canvas::~Canvas() { cairo_destroy(cr_); }
@@ -723,9 +727,11 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
 }
 
 // Whether a filled box or disc paints every pixel of `r` in its fill colour alone, clear of
-// its outline and of the soft edge between them.
+// its outline and of the soft edge between them, and of the soft edge of the logical area
+// (where that falls between pixels, the shape covers a pixel there only in part).
 bool Canvas::fills_whole(const Op& op, const PixelRect& r) const {
   if (clears_the_screen(op)) return true;
+  if (intersect(r, inner_) != r) return false;
   const float m = op.pen / 2;
   if (op.kind == OpKind::FilledBox) {
     const double x0 = view_.ox + (std::min(op.p[0], op.p[2]) + m) * view_.scale;

@@ -114,6 +114,7 @@ class Canvas {
   int w_, h_;
   View view_;
   PixelRect area_;                         // the device pixels that the logical area touches
+  PixelRect inner_;                        // those that it covers whole
   cairo_t* cr_;                            // in logical units, clipped to the logical area
   std::map<uint64_t, FloodPaint> floods_;  // by the fill's serial
   int floods_worked_out_ = 0;
