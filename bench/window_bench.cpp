@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/figures.h"
 #include "core/program.h"
 #include "core/vars.h"
 #include "platform/render.h"
@@ -34,6 +35,9 @@
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using bench::fixed;
+using bench::Stats;
+using bench::stats;
 
 namespace {
 
@@ -64,22 +68,6 @@ long long cpu_ns(pid_t pid) {
   }
   closedir(d);
   return sum;
-}
-
-struct Stats {
-  double median = 0, p95 = 0, max = 0;
-  size_t n = 0;
-};
-
-Stats stats(std::vector<double> v) {
-  Stats s;
-  if (v.empty()) return s;
-  std::sort(v.begin(), v.end());
-  s.n = v.size();
-  s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-  s.p95 = v[std::min(v.size() - 1, (v.size() * 95 + 99) / 100 - 1)];
-  s.max = v.back();
-  return s;
 }
 
 // A part of a window's pixels, as the X server shows them.
@@ -419,12 +407,6 @@ struct SizeFigures {
   IdleFigures idle;
 };
 
-std::string fixed(double v, int digits = 1) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
-  return buf;
-}
-
 void print_table(const std::vector<SizeFigures>& all) {
   std::printf(
       "\nMedians, with the 95th percentile in brackets; ratios to the bare SDL window, or to a key "
@@ -507,12 +489,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i], v = argv[i + 1];
     if (a == "--sizes") {
-      sizes.clear();
-      for (size_t p = 0; p <= v.size();) {
-        size_t q = std::min(v.find(',', p), v.size());
-        sizes.push_back(v.substr(p, q - p));
-        p = q + 1;
-      }
+      sizes = bench::comma_list(v);
     } else if (a == "--samples") {
       samples = std::atoi(v.c_str());
     } else if (a == "--starts") {

@@ -427,6 +427,60 @@ cairo_font_face_t* font_face(const std::string& family, bool bold, bool italic) 
 
 // ---- the canvas ---------------------------------------------------------------------------
 
+namespace {
+
+// The parts of `a` outside `b`, appended to `out`: up to four rectangles.
+void subtract(const PixelRect& a, const PixelRect& b, std::vector<PixelRect>& out) {
+  const PixelRect in = intersect(a, b);
+  if (in.empty()) {
+    out.push_back(a);
+    return;
+  }
+  const PixelRect parts[] = {{a.x0, a.y0, a.x1, in.y0},
+                             {a.x0, in.y1, a.x1, a.y1},
+                             {a.x0, in.y0, in.x0, in.y1},
+                             {in.x1, in.y0, a.x1, in.y1}};
+  for (const PixelRect& p : parts)
+    if (!p.empty()) out.push_back(p);
+}
+
+// The parts of `r` outside every rectangle of `set`.
+std::vector<PixelRect> minus(const PixelRect& r, const std::vector<PixelRect>& set) {
+  std::vector<PixelRect> parts{r}, next;
+  for (const PixelRect& s : set) {
+    next.clear();
+    for (const PixelRect& p : parts) subtract(p, s, next);
+    parts.swap(next);
+  }
+  return parts;
+}
+
+// `r` united with the rectangles of `set` near it, which leave `set`: a few rectangles are
+// cheaper to handle than many, and a little more area costs almost nothing.
+PixelRect merge_near(PixelRect r, std::vector<PixelRect>& set) {
+  constexpr long kSlack = 64 * 64;
+  for (size_t i = 0; i < set.size();) {
+    const PixelRect u = unite(set[i], r);
+    if (u.area() <= set[i].area() + r.area() + kSlack) {
+      r = u;
+      set.erase(set.begin() + static_cast<long>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  return r;
+}
+
+// The pixels of `r` that the rectangles of `set` (which do not overlap) hold.
+long area_in(const PixelRect& r, const std::vector<PixelRect>& set) {
+  long n = 0;
+  for (const PixelRect& s : set) n += intersect(r, s).area();
+  return n;
+}
+
+}  // namespace
+
 Canvas::Canvas(cairo_surface_t* target)
     : Canvas(target, View::fit(cairo_image_surface_get_width(target),
                                cairo_image_surface_get_height(target))) {}
@@ -441,6 +495,10 @@ Canvas::Canvas(cairo_surface_t* target, const View& view)
                      static_cast<int>(std::ceil(view.ox + kLogicalW * view.scale)),
                      static_cast<int>(std::ceil(view.oy + kLogicalH * view.scale))},
                     {0, 0, w_, h_});
+  inner_ = intersect({static_cast<int>(std::ceil(view.ox)), static_cast<int>(std::ceil(view.oy)),
+                      static_cast<int>(std::floor(view.ox + kLogicalW * view.scale)),
+                      static_cast<int>(std::floor(view.oy + kLogicalH * view.scale))},
+                     {0, 0, w_, h_});
 }
 
 Canvas::~Canvas() { cairo_destroy(cr_); }
@@ -457,6 +515,7 @@ void Canvas::fill_background() {
 void Canvas::paint_background() {
   fill_background();
   floods_.clear();
+  waiting_.clear();
 }
 
 void Canvas::draw_op(const Op& op) {
@@ -466,56 +525,163 @@ void Canvas::draw_op(const Op& op) {
 }
 
 void Canvas::draw_list(const DisplayList& list) {
+  list_ = &list;
+  waiting_.clear();
+  if (!list.ops().empty()) shown_serial_ = list.ops().back().serial;
   forget_floods_not_in(list);
   work_out_floods(list);
-  fill_background();
   const auto& ops = list.ops();
   size_t from = 0;
   for (size_t i = 0; i < ops.size(); ++i)
     if (clears_the_screen(ops[i])) from = i + 1;
+  // The background, and the fill of each box, only where no later large box paints its own
+  // fill alone: at 3840 x 2160 a fill of the whole screen takes milliseconds.
+  const std::vector<Cover> covers = large_covers(ops, from);
+  paint_inside(uncovered({0, 0, w_, h_}, covers, from), 15, nullptr);
+  changes_ = {{0, 0, w_, h_}};
   for (size_t i = from; i < ops.size(); ++i) {
     if (ops[i].kind == OpKind::Flood) {
       paint_flood(list, i, {0, 0, w_, h_});
     } else {
-      draw_op(ops[i]);
+      draw_over_covers(ops[i], i, ink_rect(ops[i]), covers);
     }
   }
   cairo_surface_flush(target_);
 }
 
+// A filled box that a later large box covers in part: its fill outside the cover (a box's fill
+// comes out the same clipped), then its outline as a box of its own. Any other op whole.
+void Canvas::draw_over_covers(const Op& op, size_t index, const PixelRect& ink,
+                              const std::vector<Cover>& covers) {
+  if (op.kind != OpKind::FilledBox ||
+      std::none_of(covers.begin(), covers.end(), [&](const Cover& c) {
+        return c.index > index && !intersect(c.inside, ink).empty();
+      })) {
+    draw_op(op);
+    return;
+  }
+  paint_inside(uncovered(ink, covers, index + 1), op.fill, &op);
+  draw_op(outline_of(op));
+}
+
+std::vector<Canvas::Cover> Canvas::large_covers(const std::vector<Op>& ops, size_t from) const {
+  std::vector<Cover> covers;
+  for (size_t i = from; i < ops.size(); ++i) {
+    if (ops[i].kind != OpKind::FilledBox) continue;
+    const PixelRect in = inside_of(ops[i]);
+    if (in.area() * 64 >= area_.area()) covers.push_back({i, in});
+  }
+  return covers;
+}
+
+// The parts of `r` that no cover from the op at `from` on paints.
+std::vector<PixelRect> Canvas::uncovered(const PixelRect& r, const std::vector<Cover>& covers,
+                                         size_t from) {
+  std::vector<PixelRect> parts{r}, next;
+  if (r.empty()) parts.clear();
+  for (const Cover& c : covers) {
+    if (c.index < from) continue;
+    next.clear();
+    for (const PixelRect& p : parts) subtract(p, c.inside, next);
+    parts.swap(next);
+  }
+  return parts;
+}
+
+// Paints the rectangles (which do not overlap) in a colour, or with `box` its fill there.
+void Canvas::paint_inside(const std::vector<PixelRect>& rects, int colour, const Op* box) {
+  if (rects.empty()) return;
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  cairo_identity_matrix(cr_);
+  for (const PixelRect& r : rects) cairo_rectangle(cr_, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+  cairo_clip(cr_);
+  paint_source(cr_, colour);
+  if (box) {
+    cairo_translate(cr_, view_.ox, view_.oy);
+    cairo_scale(cr_, view_.scale, view_.scale);
+    cairo_rectangle(cr_, 0, 0, kLogicalW, kLogicalH);
+    cairo_clip(cr_);
+    const auto& p = box->p;
+    cairo_rectangle(cr_, std::min(p[0], p[2]), std::min(p[1], p[3]), std::fabs(p[2] - p[0]),
+                    std::fabs(p[3] - p[1]));
+    cairo_fill(cr_);
+  } else {
+    cairo_paint(cr_);
+  }
+  cairo_restore(cr_);
+}
+
 void Canvas::draw_added(const DisplayList& list) {
   const auto& ops = list.ops();
   if (ops.empty()) return;
+  if (list_ && list_ != &list) update(*list_);
+  list_ = &list;
   const Op& op = ops.back();
-  if (clears_the_screen(op)) {
-    draw_list(list);
+  if (clears_the_screen(op) || op.kind == OpKind::Flood) {
+    wait_to_redraw({0, 0, w_, h_});
   } else if (list.last_dropped()) {
-    draw_region(list, op.bx0, op.by0, op.bx1, op.by1);
-  } else if (op.kind == OpKind::Flood) {
-    draw_list(list);
-  } else {
-    draw_op(op);
-    changed(ink_rect(op));
+    wait_to_redraw(device_rect(op.bx0, op.by0, op.bx1, op.by1, 2));
   }
 }
 
 void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, float y1) {
+  if (list_ && list_ != &list) update(*list_);
+  list_ = &list;
+  wait_to_redraw(device_rect(x0, y0, x1, y1, 2));
+  update(list);
+}
+
+// Whole device pixels around the box and its soft edge (no pixel is left half painted), kept
+// with the regions waiting: one region with those near it (a little more area costs almost
+// nothing), the rest apart from them, so that no pixel waits twice.
+void Canvas::wait_to_redraw(PixelRect r) {
+  if (r.empty()) return;
+  changed(r);
+  const std::vector<PixelRect> parts = minus(merge_near(r, waiting_), waiting_);
+  waiting_.insert(waiting_.end(), parts.begin(), parts.end());
+}
+
+// Brings the surface up to the list: the ops added since it last showed the list, and the list
+// again inside the regions waiting, in one pass in the list's order, so that each op is drawn
+// at most once, whatever the number of erases in the frame. What the surface showed stays
+// right outside the regions: an op is dropped only where a later one covers it, inside the
+// region that that one waits to redraw.
+void Canvas::update(const DisplayList& list) {
+  std::vector<PixelRect> rects = std::exchange(waiting_, {});
   forget_floods_not_in(list);
   if (work_out_floods(list)) return draw_list(list);
-  // Whole device pixels around the box and its soft edge, so no pixel is left half painted.
-  PixelRect px = device_rect(x0, y0, x1, y1, 2);
-  if (px.empty()) return;
-  // The ops are drawn whole, never clipped: cairo lays a shape out differently where a clip
-  // cuts it (all but the fill of a box), and a redraw must match the full drawing pixel for
-  // pixel. An op that reaches out of the region is drawn whole, and what it drew outside put
-  // back; only a large filled shape (too many pixels to keep aside) draws the region out to
-  // hold it. Drawing starts from the last filled box or disc that covers the region whole:
-  // inside that is its fill colour alone, whatever came before it.
-  const long kept_aside = static_cast<long>(w_) * h_ / 32;  // pixels: a little memory
   const auto& ops = list.ops();
+  // The ops added since: their serials come after the last one shown.
+  const size_t added = static_cast<size_t>(
+      std::partition_point(ops.begin(), ops.end(),
+                           [&](const Op& op) { return op.serial <= shown_serial_; }) -
+      ops.begin());
+  if (!ops.empty()) shown_serial_ = ops.back().serial;
   std::vector<PixelRect> ink(ops.size());
   for (size_t i = 0; i < ops.size(); ++i)
     if (ops[i].kind != OpKind::Flood) ink[i] = ink_rect(ops[i]);
+  const std::vector<Cover> covers = large_covers(ops, 0);
+  if (rects.empty()) {
+    for (size_t i = added; i < ops.size(); ++i) {
+      draw_over_covers(ops[i], i, ink[i], covers);
+      changed(ink[i]);
+    }
+    cairo_surface_flush(target_);
+    return;
+  }
+  // Old ops are drawn inside the regions only. They are drawn whole, never clipped: cairo lays
+  // a shape out differently where a clip cuts it (all but the fill of a box), and a redraw must
+  // match the full drawing pixel for pixel. An old op that reaches out of the regions is drawn
+  // whole, and what it drew outside put back; only a large filled shape (too many pixels to
+  // keep aside) draws the regions out to hold it. In each region, drawing starts from the last
+  // filled box or disc that covers it whole: inside that is its fill colour alone, whatever
+  // came before it.
+  const long kept_aside = static_cast<long>(w_) * h_ / 32;  // pixels: a little memory
+  std::vector<size_t> covering;                             // the ops that can cover a region whole
+  for (size_t i = 0; i < ops.size(); ++i)
+    if (ops[i].kind == OpKind::FilledBox || (ops[i].kind == OpKind::Sector && ops[i].full))
+      covering.push_back(i);
   std::vector<long> reach(ops.size(), -1);  // pixels that an op can touch, when counted
   auto pixels = [&](size_t i) {
     if (reach[i] < 0) {
@@ -524,61 +690,87 @@ void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, 
     }
     return reach[i];
   };
-  size_t from = 0;  // the first op drawn; the one before it, if any, covers the region
+  PixelRect all;              // around every region
+  std::vector<size_t> first;  // of each region: the first op drawn there
+  // The regions that op i reaches into, where it comes after the cover (`in`) and before it
+  // (`out`).
+  std::vector<PixelRect> in, out;
+  auto regions_of = [&](size_t i) {
+    in.clear();
+    out.clear();
+    if (ops[i].kind != OpKind::Flood && intersect(ink[i], all).empty()) return;
+    for (size_t k = 0; k < rects.size(); ++k)
+      if (ops[i].kind == OpKind::Flood || touches(ops[i], ink[i], rects[k]))
+        (i >= first[k] ? in : out).push_back(rects[k]);
+  };
   for (;;) {
-    from = 0;
-    for (size_t i = ops.size(); i-- > 0 && !from;)
-      if (fills_whole(ops[i], px)) from = i + 1;
-    PixelRect grown = px;
-    for (size_t i = from; i < ops.size(); ++i)
-      if (intersect(ink[i], px) != ink[i] && touches(ops[i], ink[i], px) && pixels(i) > kept_aside)
-        grown = unite(grown, ink[i]);
-    if (grown == px) break;
-    px = grown;
+    all = rects[0];
+    long area = 0;
+    for (const PixelRect& r : rects) {
+      all = unite(all, r);
+      area += r.area();
+    }
+    if (area * 2 > area_.area()) return draw_list(list);
+    first.assign(rects.size(), 0);
+    for (size_t k = 0; k < rects.size(); ++k)
+      for (size_t c = covering.size(); c-- > 0;)
+        if (fills_whole(ops[covering[c]], rects[k])) {
+          first[k] = covering[c] + 1;
+          break;
+        }
+    bool grown = false;
+    for (size_t i = 0; i < added && !grown; ++i) {
+      if (ops[i].kind == OpKind::Flood) continue;
+      regions_of(i);
+      if (in.empty() || area_in(ink[i], rects) == ink[i].area() || pixels(i) <= kept_aside)
+        continue;
+      const std::vector<PixelRect> parts = minus(ink[i], rects);
+      rects.insert(rects.end(), parts.begin(), parts.end());
+      grown = true;
+    }
+    if (!grown) break;
   }
-  if (px.area() * 2 > area_.area()) return draw_list(list);
-  cairo_save(cr_);
-  cairo_reset_clip(cr_);
-  cairo_identity_matrix(cr_);
-  cairo_rectangle(cr_, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
-  cairo_clip(cr_);
-  paint_source(cr_, from ? ops[from - 1].fill : 15);
-  cairo_paint(cr_);
-  cairo_restore(cr_);
-  for (size_t i = from; i < ops.size(); ++i) {
+
+  for (size_t k = 0; k < rects.size(); ++k)
+    paint_inside(uncovered(rects[k], covers, first[k]), first[k] ? ops[first[k] - 1].fill : 15,
+                 nullptr);
+  const size_t start = std::min(added, *std::min_element(first.begin(), first.end()));
+  for (size_t i = start; i < ops.size(); ++i) {
+    regions_of(i);
     if (ops[i].kind == OpKind::Flood) {
-      paint_flood(list, i, px);
+      for (const PixelRect& r : in) paint_flood(list, i, r);
       continue;
     }
-    if (intersect(ink[i], px) == ink[i]) {
-      draw_op(ops[i]);
+    if (i >= added) {
+      // An op added since: drawn whole, but for what it drew in the regions where a later
+      // cover paints.
+      if (out.empty()) {
+        draw_over_covers(ops[i], i, ink[i], covers);
+      } else {
+        draw_keeping(ops[i], footprint(ops[i], ink[i]), out, true);
+      }
+      changed(ink[i]);
       continue;
     }
-    if (!touches(ops[i], ink[i], px)) continue;
+    if (in.empty()) continue;
+    if (std::any_of(in.begin(), in.end(),
+                    [&](const PixelRect& r) { return intersect(ink[i], r) == ink[i]; })) {
+      draw_over_covers(ops[i], i, ink[i], covers);
+      continue;
+    }
     if (ops[i].kind == OpKind::FilledBox) {
-      // The fill inside the region (a box's fill comes out the same clipped), then the outline
-      // as a box of its own.
-      cairo_save(cr_);
-      cairo_reset_clip(cr_);
-      cairo_identity_matrix(cr_);
-      cairo_rectangle(cr_, px.x0, px.y0, px.x1 - px.x0, px.y1 - px.y0);
-      cairo_clip(cr_);
-      cairo_translate(cr_, view_.ox, view_.oy);
-      cairo_scale(cr_, view_.scale, view_.scale);
-      cairo_rectangle(cr_, 0, 0, kLogicalW, kLogicalH);
-      cairo_clip(cr_);
-      const auto& p = ops[i].p;
-      cairo_rectangle(cr_, std::min(p[0], p[2]), std::min(p[1], p[3]), std::fabs(p[2] - p[0]),
-                      std::fabs(p[3] - p[1]));
-      paint_source(cr_, ops[i].fill);
-      cairo_fill(cr_);
-      cairo_restore(cr_);
+      // The fill inside the regions (a box's fill comes out the same clipped), then the
+      // outline as a box of its own.
+      std::vector<PixelRect> fill;
+      for (const PixelRect& r : in)
+        for (const PixelRect& p : uncovered(r, covers, i + 1)) fill.push_back(p);
+      paint_inside(fill, ops[i].fill, &ops[i]);
     }
     const Op outline = outline_of(ops[i]);
-    draw_keeping_outside(outline, footprint(outline, ink[i]), px);
+    draw_keeping(outline, footprint(outline, ink[i]), in, false);
   }
   cairo_surface_flush(target_);
-  changed(px);
+  for (const PixelRect& r : rects) changed(r);
 }
 
 // Whether an op whose pixels lie in `ink` can touch a pixel of `r`: a line or the outline of a
@@ -618,32 +810,43 @@ bool Canvas::touches(const Op& op, const PixelRect& ink, const PixelRect& r) con
   }
 }
 
-// Draws `op` whole, then puts back what it drew outside `inside`: `runs` hold every pixel
-// that it can touch.
-void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
-                                  const PixelRect& inside) {
+// Draws `op` whole, then puts back what it drew outside the rectangles `rects` (which do not
+// overlap), or with `inside` what it drew inside them: `runs` hold every pixel that it can
+// touch.
+void Canvas::draw_keeping(const Op& op, const std::vector<RowRun>& runs,
+                          const std::vector<PixelRect>& rects, bool inside) {
   cairo_surface_flush(target_);
   unsigned char* data = cairo_image_surface_get_data(target_);
   const int stride = cairo_image_surface_get_stride(target_);
   auto row = [&](int y) {
     return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
   };
-  // The parts of the runs outside `inside`.
-  std::vector<RowRun> outside;
+  // The parts of the runs to put back.
+  std::vector<RowRun> back;
+  std::vector<std::pair<int, int>> cut;  // the spans of `rects` on a run's row
   for (const RowRun& r : runs) {
-    if (r.y < inside.y0 || r.y >= inside.y1 || r.x1 <= inside.x0 || r.x0 >= inside.x1) {
-      outside.push_back(r);
+    cut.clear();
+    for (const PixelRect& c : rects)
+      if (r.y >= c.y0 && r.y < c.y1 && r.x1 > c.x0 && r.x0 < c.x1)
+        cut.push_back({std::max(c.x0, r.x0), std::min(c.x1, r.x1)});
+    if (inside) {
+      for (auto [a, b] : cut) back.push_back({r.y, a, b});
       continue;
     }
-    if (r.x0 < inside.x0) outside.push_back({r.y, r.x0, inside.x0});
-    if (r.x1 > inside.x1) outside.push_back({r.y, inside.x1, r.x1});
+    std::sort(cut.begin(), cut.end());
+    int x = r.x0;
+    for (auto [a, b] : cut) {
+      if (a > x) back.push_back({r.y, x, a});
+      x = std::max(x, b);
+    }
+    if (x < r.x1) back.push_back({r.y, x, r.x1});
   }
   std::vector<uint32_t> kept;
-  for (const RowRun& r : outside) kept.insert(kept.end(), row(r.y) + r.x0, row(r.y) + r.x1);
+  for (const RowRun& r : back) kept.insert(kept.end(), row(r.y) + r.x0, row(r.y) + r.x1);
   draw_op(op);
   cairo_surface_flush(target_);
   auto from = kept.begin();
-  for (const RowRun& r : outside) {
+  for (const RowRun& r : back) {
     std::copy(from, from + (r.x1 - r.x0), row(r.y) + r.x0);
     from += r.x1 - r.x0;
   }
@@ -722,18 +925,30 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
   return runs;
 }
 
-// Whether a filled box or disc paints every pixel of `r` in its fill colour alone, clear of
-// its outline and of the soft edge between them.
-bool Canvas::fills_whole(const Op& op, const PixelRect& r) const {
-  if (clears_the_screen(op)) return true;
+// The device pixels where a filled box paints its fill colour alone, clear of its outline and
+// of the soft edge between them, and of the soft edge of the logical area (where that falls
+// between pixels, the box covers a pixel there only in part); empty for any other op.
+PixelRect Canvas::inside_of(const Op& op) const {
+  if (op.kind != OpKind::FilledBox) return {};
+  if (clears_the_screen(op)) return {0, 0, w_, h_};
   const float m = op.pen / 2;
-  if (op.kind == OpKind::FilledBox) {
-    const double x0 = view_.ox + (std::min(op.p[0], op.p[2]) + m) * view_.scale;
-    const double y0 = view_.oy + (std::min(op.p[1], op.p[3]) + m) * view_.scale;
-    const double x1 = view_.ox + (std::max(op.p[0], op.p[2]) - m) * view_.scale;
-    const double y1 = view_.oy + (std::max(op.p[1], op.p[3]) - m) * view_.scale;
-    return x0 + 1 <= r.x0 && y0 + 1 <= r.y0 && r.x1 <= x1 - 1 && r.y1 <= y1 - 1;
-  }
+  auto device = [](double v) { return std::clamp(v, -1e9, 1e9); };
+  const double x0 = view_.ox + (std::min(op.p[0], op.p[2]) + m) * view_.scale;
+  const double y0 = view_.oy + (std::min(op.p[1], op.p[3]) + m) * view_.scale;
+  const double x1 = view_.ox + (std::max(op.p[0], op.p[2]) - m) * view_.scale;
+  const double y1 = view_.oy + (std::max(op.p[1], op.p[3]) - m) * view_.scale;
+  return intersect(
+      {static_cast<int>(std::ceil(device(x0 + 1))), static_cast<int>(std::ceil(device(y0 + 1))),
+       static_cast<int>(std::floor(device(x1 - 1))), static_cast<int>(std::floor(device(y1 - 1)))},
+      inner_);
+}
+
+// Whether a filled box or disc paints every pixel of `r` in its fill colour alone (for a box,
+// inside_of; for a disc, likewise inside its outline and the logical area).
+bool Canvas::fills_whole(const Op& op, const PixelRect& r) const {
+  if (op.kind == OpKind::FilledBox) return intersect(r, inside_of(op)) == r;
+  if (intersect(r, inner_) != r) return false;
+  const float m = op.pen / 2;
   if (op.kind == OpKind::Sector && op.full && op.p[2] > m) {
     const double cx = view_.ox + op.p[0] * view_.scale, cy = view_.oy + op.p[1] * view_.scale;
     const double inside = (op.p[2] - m) * view_.scale - 1.5;
@@ -837,21 +1052,10 @@ PixelRect Canvas::device_rect(float x0, float y0, float x1, float y1, int margin
       area_);
 }
 
-// Changes close to each other are shown as one rectangle: a few rectangles are cheaper to
-// present than many, and a little more area costs almost nothing.
+// Changes close to each other are shown as one rectangle (see merge_near).
 void Canvas::changed(PixelRect r) {
   if (r.empty()) return;
-  constexpr long kSlack = 64 * 64;
-  for (size_t i = 0; i < changes_.size();) {
-    PixelRect u = unite(changes_[i], r);
-    if (u.area() <= changes_[i].area() + r.area() + kSlack) {
-      r = u;
-      changes_.erase(changes_.begin() + static_cast<long>(i));
-      i = 0;
-    } else {
-      ++i;
-    }
-  }
+  r = merge_near(r, changes_);
   changes_.push_back(r);
   constexpr size_t kMaxRects = 16;
   if (changes_.size() > kMaxRects) {
@@ -861,7 +1065,10 @@ void Canvas::changed(PixelRect r) {
   }
 }
 
-std::vector<PixelRect> Canvas::take_changes() { return std::exchange(changes_, {}); }
+std::vector<PixelRect> Canvas::take_changes() {
+  if (list_) update(*list_);
+  return std::exchange(changes_, {});
+}
 
 // ---- one-off drawing ----------------------------------------------------------------------
 

@@ -58,6 +58,11 @@ struct FloodPaint {
 // changed since they were last taken, for a window to show only those. A fill is worked out
 // in the surface's own memory, which the whole list is then drawn over again: no second
 // buffer of the screen's size is ever needed.
+//
+// The ops added to the list are drawn when the changes are next taken, that is when a window
+// is about to show them: a frame's many erases (each op that covers others, whose box the list
+// is then drawn again in) are then drawn again together, each op reaching into them once, and
+// an op that a later one of the frame covers is not drawn at all.
 class Canvas {
  public:
   // `target` is an RGB24 image surface; the canvas draws on it (at `view`, or at the scale
@@ -73,19 +78,21 @@ class Canvas {
 
   // The background, then every op of the list.
   void draw_list(const DisplayList& list);
-  // The last op of `list`, just appended, on top of what the surface shows. When the list has
-  // dropped what the op covers, the list is drawn again inside the op's box instead, so that no
-  // soft edge of what was dropped stays on the surface.
+  // The last op of `list`, just appended, to go on top of what the surface shows when the
+  // changes are next taken (`list` must still stand then). When the list has dropped what the
+  // op covers, the list is drawn again inside the op's box instead, so that no soft edge of
+  // what was dropped stays on the surface.
   void draw_added(const DisplayList& list);
-  // The list again inside the logical box (x0, y0)-(x1, y1) (and around it as far as a large
-  // filled shape drawn there reaches): what the surface shows is then exactly what a full
-  // redraw shows.
+  // The ops added, and the list again inside the logical box (x0, y0)-(x1, y1) (and around it
+  // as far as a large filled shape drawn there reaches), now: what the surface shows is then
+  // exactly what a full redraw shows.
   void draw_region(const DisplayList& list, float x0, float y0, float x1, float y1);
   // The whole surface in the background colour (the list has been cleared).
   void paint_background();
 
-  // The pixels changed since the last call, as a few rectangles (each change merged with
-  // those near it); the whole surface after draw_list or paint_background.
+  // Draws what was added since the last call, after which the surface shows exactly what a
+  // full redraw shows, and gives the pixels changed, as a few rectangles (each change merged
+  // with those near it); the whole surface after draw_list or paint_background.
   std::vector<PixelRect> take_changes();
   // How many times a flood fill's paint has been worked out (for the tests).
   int floods_worked_out() const { return floods_worked_out_; }
@@ -101,7 +108,22 @@ class Canvas {
     int y, x0, x1;
   };
   std::vector<RowRun> footprint(const Op& op, const PixelRect& ink) const;
-  void draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs, const PixelRect& inside);
+  void draw_keeping(const Op& op, const std::vector<RowRun>& runs,
+                    const std::vector<PixelRect>& rects, bool inside);
+  void wait_to_redraw(PixelRect r);
+  void update(const DisplayList& list);
+  // A large filled box, and the pixels where it paints its fill alone.
+  struct Cover {
+    size_t index;
+    PixelRect inside;
+  };
+  PixelRect inside_of(const Op& op) const;
+  std::vector<Cover> large_covers(const std::vector<Op>& ops, size_t from) const;
+  static std::vector<PixelRect> uncovered(const PixelRect& r, const std::vector<Cover>& covers,
+                                          size_t from);
+  void paint_inside(const std::vector<PixelRect>& rects, int colour, const Op* box);
+  void draw_over_covers(const Op& op, size_t index, const PixelRect& ink,
+                        const std::vector<Cover>& covers);
   const FloodPaint& flood_paint(const DisplayList& list, size_t index);
   // Works out the fills of the list that are not kept yet; true when there were any (the
   // surface has then lost what it showed).
@@ -114,10 +136,16 @@ class Canvas {
   int w_, h_;
   View view_;
   PixelRect area_;                         // the device pixels that the logical area touches
+  PixelRect inner_;                        // those that it covers whole
   cairo_t* cr_;                            // in logical units, clipped to the logical area
   std::map<uint64_t, FloodPaint> floods_;  // by the fill's serial
   int floods_worked_out_ = 0;
   std::vector<PixelRect> changes_;
+  // The list last given, the serial of its last op that the surface shows, and the regions
+  // (apart from each other) where the surface is to show the list drawn again.
+  const DisplayList* list_ = nullptr;
+  uint64_t shown_serial_ = 0;
+  std::vector<PixelRect> waiting_;
 };
 
 // Paints the background and every op of the list onto `target` (an image surface).

@@ -170,6 +170,32 @@ TEST(Canvas, WhatIsShownEqualsAFullRedrawThroughFillsErasesBlinksAndResizes) {
   }
 }
 
+TEST(Canvas, ErasesAtTheEdgesOfTheAreaOverAPanelEqualFullRedraws) {
+  // A panel wider than the screen, letters at its four edges, each then erased in the panel's
+  // colour. Where the edge of the area falls between pixels (1366 x 768 puts the left one at
+  // 68.6, 1000 x 700 the top one at 37.5), the panel covers the pixels there only in part.
+  const int sizes[][2] = {{1366, 768}, {1000, 700}, {1920, 1080}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    Shown shown(platform::rt().list, w, h);
+    platform::reset_runtime(std::make_unique<OnShown>(shown));
+    rt_line(-200, -200, 1700, 1100, false, 13, 2, 10);
+    rt_symbol(0, 300, "Ａ", 1, 1, 0);
+    rt_symbol(1420, 300, "Ａ", 1, 1, 0);
+    rt_symbol(700, 0, "Ａ", 1, 1, 0);
+    rt_symbol(700, 884, "Ａ", 1, 1, 0);
+    shown.present();
+    EXPECT_EQ(shown.off(), 0) << "the letters";
+    rt_line(0, 290, 60, 330, false, 10, 2, 10);
+    rt_line(1380, 290, 1440, 330, false, 10, 2, 10);
+    rt_line(690, 0, 730, 20, false, 10, 2, 10);
+    rt_line(690, 880, 730, 900, false, 10, 2, 10);
+    shown.present();
+    EXPECT_EQ(shown.off(), 0) << "the letters erased";
+    platform::reset_runtime(nullptr);
+  }
+}
+
 TEST(Canvas, RealScreensShownKeyByKeyEqualFullRedraws) {
   // Each walk replayed op by op on a canvas; at every key the program waited for, what is shown
   // is compared with the list drawn whole.

@@ -208,8 +208,8 @@ TEST_F(Drawing, ACoverDoesNotDropWhatAFloodFillLeansOn) {
 }
 
 TEST_F(Drawing, AnEraseRedrawnInItsRegionLeavesNoSoftEdge) {
-  // The window draws each op as it comes; an opaque box then redraws its region from the list,
-  // so what it shows equals a full redraw: no faint outline of the erased key-wait box.
+  // The window draws each op on the canvas; an opaque box then redraws its region from the
+  // list, so what it shows equals a full redraw: no faint outline of the erased key-wait box.
   const int w = 1000, h = 625;  // a scale that puts the box edges between pixels
   auto view = platform::View::fit(w, h);
   auto incremental = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -222,6 +222,7 @@ TEST_F(Drawing, AnEraseRedrawnInItsRegionLeavesNoSoftEdge) {
   step();
   rt_line(0, 657, 400, 693, false, 15, 2, 15);
   step();
+  canvas.take_changes();  // as the window does before it shows them
   auto full = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   platform::render_list(full, view, platform::rt().list);
   cairo_surface_flush(incremental);
