@@ -286,39 +286,20 @@ bool clears_the_screen(const Op& op) {
          std::max(op.p[0], op.p[2]) >= kLogicalW && std::max(op.p[1], op.p[3]) >= kLogicalH;
 }
 
-// A set of pixels, one bit each, in zeroed memory of bytes(w, h).
-class PixelSet {
- public:
-  PixelSet(uint64_t* bits, int w) : w_(w), bits_(bits) {}
-  static size_t bytes(int w, int h) { return (static_cast<size_t>(w) * h + 63) / 64 * 8; }
-  bool has(int x, int y) const {
-    size_t i = static_cast<size_t>(y) * w_ + x;
-    return bits_[i / 64] >> (i % 64) & 1;
-  }
-  void put(int x, int y) {
-    size_t i = static_cast<size_t>(y) * w_ + x;
-    bits_[i / 64] |= uint64_t{1} << (i % 64);
-  }
-
- private:
-  int w_;
-  uint64_t* bits_;
-};
-
 // Flood fill: the region that holds the start point and is bounded by pixels of the border
 // colour. The border is worked out from the ops themselves (a mask of where border-coloured
 // drawing is visible, with its anti-aliased coverage), so the soft edge of a smoothed line
 // neither lets the paint through nor leaves an unpainted fringe: fringe pixels get the border
 // colour blended over the fill colour. `before` are the `count` ops before the fill. The
-// mask and the set of the region's pixels are kept in `scratch`, `size` bytes that the fill
-// may overwrite (a surface of w x h in RGB24 is large enough).
+// mask is kept in `scratch`, `size` bytes that the fill may overwrite (a surface of w x h in
+// RGB24 is large enough); the region's pixels are marked in it as they are found.
 FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, const View& view,
                           const Op& op, const Op* before, size_t count) {
   FloodPaint paint;
   const int ms = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
   const size_t mask_bytes = (static_cast<size_t>(ms) * h + 7) / 8 * 8;
-  if (mask_bytes + PixelSet::bytes(w, h) > size) return paint;
-  std::memset(scratch, 0, mask_bytes + PixelSet::bytes(w, h));
+  if (mask_bytes > size) return paint;
+  std::memset(scratch, 0, mask_bytes);
   cairo_surface_t* mask = cairo_image_surface_create_for_data(scratch, CAIRO_FORMAT_A8, w, h, ms);
   cairo_t* cr = logical_context(mask, view);
   Source mark = [&](cairo_t* c, int palette) {
@@ -330,17 +311,31 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
       cairo_set_source_rgba(c, 0, 0, 0, 1);
     }
   };
+  // Where nothing in the border colour was drawn yet, an op in other colours takes nothing
+  // away: it is not drawn (a panel under the figure takes milliseconds at 3840 x 2160).
+  PixelRect marked;  // around every op drawn in the border colour so far
   for (size_t i = 0; i < count; ++i) {
-    if (before[i].kind == OpKind::Flood) continue;
+    const Op& b = before[i];
+    if (b.kind == OpKind::Flood) continue;
+    const PixelRect r = {
+        static_cast<int>(std::clamp(std::floor(view.ox + b.bx0 * view.scale), -1e9, 1e9)) - 2,
+        static_cast<int>(std::clamp(std::floor(view.oy + b.by0 * view.scale), -1e9, 1e9)) - 2,
+        static_cast<int>(std::clamp(std::ceil(view.ox + b.bx1 * view.scale), -1e9, 1e9)) + 2,
+        static_cast<int>(std::clamp(std::ceil(view.oy + b.by1 * view.scale), -1e9, 1e9)) + 2};
+    if (palette_value(b.colour) == op.border_value || palette_value(b.fill) == op.border_value) {
+      marked = marked.empty() ? r : unite(marked, r);
+    } else if (intersect(r, marked).empty()) {
+      continue;
+    }
     cairo_save(cr);
-    draw_shape(cr, before[i], mark);
+    draw_shape(cr, b, mark);
     cairo_restore(cr);
   }
   cairo_destroy(cr);
   cairo_surface_flush(mask);
 
-  const unsigned char* m = scratch;
-  auto alpha = [&](int x, int y) { return m[y * ms + x]; };
+  unsigned char* m = scratch;
+  auto alpha = [&](int x, int y) { return m[static_cast<size_t>(y) * ms + x]; };
   // The visible area in pixels: the fill never runs into the letterbox.
   const int x0 = std::max(0, static_cast<int>(std::ceil(view.ox)));
   const int y0 = std::max(0, static_cast<int>(std::ceil(view.oy)));
@@ -355,10 +350,14 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
     return paint;
   }
 
-  // The region, a row run at a time; `in` holds its pixels.
-  PixelSet in(reinterpret_cast<uint64_t*>(scratch + mask_bytes), w);
+  // The region, a row run at a time, in `spans`. Its pixels are marked in the mask as covered
+  // whole (the soft edge below reads the mask only outside the region).
   PixelRect box{sx, sy, sx + 1, sy + 1};
-  auto open = [&](int x, int y) { return alpha(x, y) == 0 && !in.has(x, y); };
+  struct Span {
+    int y, l, r;
+  };
+  std::vector<Span> spans;
+  auto open = [&](int x, int y) { return alpha(x, y) == 0; };
   std::vector<std::pair<int, int>> seeds{{sx, sy}};
   while (!seeds.empty()) {
     auto [x, y] = seeds.back();
@@ -367,14 +366,25 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
     int l = x, r = x + 1;
     while (l > x0 && open(l - 1, y)) --l;
     while (r < x1 && open(r, y)) ++r;
-    for (int i = l; i < r; ++i) in.put(i, y);
+    std::memset(m + static_cast<size_t>(y) * ms + l, 255, static_cast<size_t>(r - l));
+    spans.push_back({y, l, r});
     box = unite(box, {l, y, r, y + 1});
     for (int ny : {y - 1, y + 1}) {
       if (ny < y0 || ny >= y1) continue;
-      for (int i = l; i < r; ++i)
-        if (open(i, ny) && (i == l || !open(i - 1, ny))) seeds.push_back({i, ny});
+      // A seed at the start of each open run of the row.
+      for (int i = l; i < r; ++i) {
+        if (!open(i, ny)) continue;
+        seeds.push_back({i, ny});
+        while (i + 1 < r && open(i + 1, ny)) ++i;
+      }
     }
   }
+  std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.l < b.l; });
+  auto row_of = [&](int y) {
+    return std::lower_bound(spans.begin(), spans.end(), y,
+                            [](const Span& s, int v) { return s.y < v; });
+  };
 
   // The colour of a pixel whose border coverage is a / 255: the border over the fill.
   Rgb f = value_rgb(op.fill_value), br = value_rgb(op.border_value);
@@ -386,33 +396,43 @@ FloodPaint work_out_flood(unsigned char* scratch, size_t size, int w, int h, con
     };
     colour_at[a] = 0xFF000000u | ch(f.r, br.r) << 16 | ch(f.g, br.g) << 8 | ch(f.b, br.b);
   }
-  // The region in the fill colour, and the soft edge of the border around it.
-  auto touches = [&](int x, int y) {
-    for (int v = std::max(y0, y - 1); v <= std::min(y1 - 1, y + 1); ++v)
-      for (int u = std::max(x0, x - 1); u <= std::min(x1 - 1, x + 1); ++u)
-        if (in.has(u, v)) return true;
-    return false;
+  // The region in the fill colour, and the soft edge of the border around it: the pixels next
+  // to the region (one of its pixels among the 3 x 3 around them) that the border covers in
+  // part. Row by row, only near the region's runs.
+  auto emit = [&](int y, int a, int b, uint32_t c) {
+    auto& runs = paint.runs;
+    if (!runs.empty() && runs.back().y == y && runs.back().x1 == a && runs.back().colour == c) {
+      runs.back().x1 = b;
+    } else {
+      runs.push_back({y, a, b, c});
+    }
+    paint.box = paint.box.empty() ? PixelRect{a, y, b, y + 1} : unite(paint.box, {a, y, b, y + 1});
   };
-  const PixelRect edge =
-      intersect({box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, {x0, y0, x1, y1});
-  for (int y = edge.y0; y < edge.y1; ++y) {
-    for (int x = edge.x0; x < edge.x1; ++x) {
-      uint32_t c;
-      if (in.has(x, y)) {
-        c = colour_at[0];
-      } else {
-        unsigned char a = alpha(x, y);
-        if (a == 0 || a == 255 || !touches(x, y)) continue;
-        c = colour_at[a];
+  std::vector<std::pair<int, int>> near;
+  for (int y = std::max(y0, box.y0 - 1); y < std::min(y1, box.y1 + 1); ++y) {
+    near.clear();
+    for (int v = y - 1; v <= y + 1; ++v)
+      for (auto s = row_of(v); s != spans.end() && s->y == v; ++s)
+        near.push_back({std::max(x0, s->l - 1), std::min(x1, s->r + 1)});
+    std::sort(near.begin(), near.end());
+    auto k = row_of(y);  // the region's next run on this row
+    int done = x0;       // the pixels before it are handled
+    for (auto [a, b] : near) {
+      for (int x = std::max(a, done); x < b;) {
+        while (k != spans.end() && k->y == y && k->r <= x) ++k;
+        if (k != spans.end() && k->y == y && k->l <= x) {
+          const int e = std::min(k->r, b);
+          emit(y, x, e, colour_at[0]);
+          x = e;
+          continue;
+        }
+        const int e = k != spans.end() && k->y == y ? std::min(b, k->l) : b;
+        for (; x < e; ++x) {
+          const unsigned char c = alpha(x, y);
+          if (c != 0 && c != 255) emit(y, x, x + 1, colour_at[c]);
+        }
       }
-      auto& runs = paint.runs;
-      if (!runs.empty() && runs.back().y == y && runs.back().x1 == x && runs.back().colour == c) {
-        runs.back().x1 = x + 1;
-      } else {
-        runs.push_back({y, x, x + 1, c});
-      }
-      paint.box = paint.box.empty() ? PixelRect{x, y, x + 1, y + 1}
-                                    : unite(paint.box, {x, y, x + 1, y + 1});
+      done = std::max(done, b);
     }
   }
   cairo_surface_destroy(mask);
