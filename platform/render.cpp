@@ -678,18 +678,20 @@ void Canvas::update(const DisplayList& list) {
                            [&](const Op& op) { return op.serial <= shown_serial_; }) -
       ops.begin());
   if (!ops.empty()) shown_serial_ = ops.back().serial;
-  std::vector<PixelRect> ink(ops.size());
-  for (size_t i = 0; i < ops.size(); ++i)
-    if (ops[i].kind != OpKind::Flood) ink[i] = ink_rect(ops[i]);
-  const std::vector<Cover> covers = large_covers(ops, 0);
   if (rects.empty()) {
+    const std::vector<Cover> covers = large_covers(ops, added);
     for (size_t i = added; i < ops.size(); ++i) {
-      draw_over_covers(ops[i], i, ink[i], covers);
-      changed(ink[i]);
+      const PixelRect ink = ink_rect(ops[i]);
+      draw_over_covers(ops[i], i, ink, covers);
+      changed(ink);
     }
     cairo_surface_flush(target_);
     return;
   }
+  std::vector<PixelRect> ink(ops.size());
+  for (size_t i = 0; i < ops.size(); ++i)
+    if (ops[i].kind != OpKind::Flood) ink[i] = ink_rect(ops[i]);
+  const std::vector<Cover> covers = large_covers(ops, 0);
   // Old ops are drawn inside the regions only. They are drawn whole, never clipped: cairo lays
   // a shape out differently where a clip cuts it (all but the fill of a box), and a redraw must
   // match the full drawing pixel for pixel. An old op that reaches out of the regions is drawn
