@@ -714,16 +714,14 @@ void Canvas::update(const DisplayList& list) {
   };
   PixelRect all;              // around every region
   std::vector<size_t> first;  // of each region: the first op drawn there
-  // The regions that op i reaches into, where it comes after the cover (`in`) and before it
-  // (`out`).
-  std::vector<PixelRect> in, out;
+  // The regions where op i is drawn: where it comes after the cover and reaches in.
+  std::vector<PixelRect> in;
   auto regions_of = [&](size_t i) {
     in.clear();
-    out.clear();
     if (ops[i].kind != OpKind::Flood && intersect(ink[i], all).empty()) return;
     for (size_t k = 0; k < rects.size(); ++k)
-      if (ops[i].kind == OpKind::Flood || touches(ops[i], ink[i], rects[k]))
-        (i >= first[k] ? in : out).push_back(rects[k]);
+      if (i >= first[k] && (ops[i].kind == OpKind::Flood || touches(ops[i], ink[i], rects[k])))
+        in.push_back(rects[k]);
   };
   for (;;) {
     all = rects[0];
@@ -758,19 +756,15 @@ void Canvas::update(const DisplayList& list) {
                  nullptr);
   const size_t start = std::min(added, *std::min_element(first.begin(), first.end()));
   for (size_t i = start; i < ops.size(); ++i) {
-    regions_of(i);
+    if (i < added || ops[i].kind == OpKind::Flood) regions_of(i);
     if (ops[i].kind == OpKind::Flood) {
       for (const PixelRect& r : in) paint_flood(list, i, r);
       continue;
     }
     if (i >= added) {
-      // An op added since: drawn whole, but for what it drew in the regions where a later
-      // cover paints.
-      if (out.empty()) {
-        draw_over_covers(ops[i], i, ink[i], covers);
-      } else {
-        draw_keeping(ops[i], footprint(ops[i], ink[i]), out, true);
-      }
+      // An op added since is drawn whole. Where it reaches into a region that a later cover
+      // paints whole, that cover, added since too, is drawn over it in its turn.
+      draw_over_covers(ops[i], i, ink[i], covers);
       changed(ink[i]);
       continue;
     }
@@ -789,7 +783,7 @@ void Canvas::update(const DisplayList& list) {
       paint_inside(fill, ops[i].fill, &ops[i]);
     }
     const Op outline = outline_of(ops[i]);
-    draw_keeping(outline, footprint(outline, ink[i]), in, false);
+    draw_keeping_outside(outline, footprint(outline, ink[i]), in);
   }
   cairo_surface_flush(target_);
   for (const PixelRect& r : rects) changed(r);
@@ -832,33 +826,27 @@ bool Canvas::touches(const Op& op, const PixelRect& ink, const PixelRect& r) con
   }
 }
 
-// Draws `op` whole, then puts back what it drew outside the rectangles `rects` (which do not
-// overlap), or with `inside` what it drew inside them: `runs` hold every pixel that it can
-// touch.
-void Canvas::draw_keeping(const Op& op, const std::vector<RowRun>& runs,
-                          const std::vector<PixelRect>& rects, bool inside) {
+// Draws `op` whole, then puts back what it drew outside the rectangles `inside` (which do not
+// overlap): `runs` hold every pixel that it can touch.
+void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
+                                  const std::vector<PixelRect>& inside) {
   cairo_surface_flush(target_);
   unsigned char* data = cairo_image_surface_get_data(target_);
   const int stride = cairo_image_surface_get_stride(target_);
   auto row = [&](int y) {
     return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
   };
-  // The parts of the runs to put back.
+  // The parts of the runs outside `inside`.
   std::vector<RowRun> back;
-  std::vector<std::pair<int, int>> cut;  // the spans of `rects` on a run's row
+  std::vector<std::pair<int, int>> cut;  // the spans of `inside` on a run's row
   for (const RowRun& r : runs) {
     cut.clear();
-    for (const PixelRect& c : rects)
-      if (r.y >= c.y0 && r.y < c.y1 && r.x1 > c.x0 && r.x0 < c.x1)
-        cut.push_back({std::max(c.x0, r.x0), std::min(c.x1, r.x1)});
-    if (inside) {
-      for (auto [a, b] : cut) back.push_back({r.y, a, b});
-      continue;
-    }
+    for (const PixelRect& c : inside)
+      if (r.y >= c.y0 && r.y < c.y1 && r.x1 > c.x0 && r.x0 < c.x1) cut.push_back({c.x0, c.x1});
     std::sort(cut.begin(), cut.end());
     int x = r.x0;
     for (auto [a, b] : cut) {
-      if (a > x) back.push_back({r.y, x, a});
+      if (a > x) back.push_back({r.y, x, std::min(a, r.x1)});
       x = std::max(x, b);
     }
     if (x < r.x1) back.push_back({r.y, x, r.x1});

@@ -108,8 +108,8 @@ class Canvas {
     int y, x0, x1;
   };
   std::vector<RowRun> footprint(const Op& op, const PixelRect& ink) const;
-  void draw_keeping(const Op& op, const std::vector<RowRun>& runs,
-                    const std::vector<PixelRect>& rects, bool inside);
+  void draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
+                            const std::vector<PixelRect>& inside);
   void wait_to_redraw(PixelRect r);
   void update(const DisplayList& list);
   // A large filled box, and the pixels where it paints its fill alone.

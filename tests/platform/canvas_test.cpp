@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/palette.h"
@@ -192,6 +193,49 @@ TEST(Canvas, ErasesAtTheEdgesOfTheAreaOverAPanelEqualFullRedraws) {
     rt_line(690, 880, 730, 900, false, 10, 2, 10);
     shown.present();
     EXPECT_EQ(shown.off(), 0) << "the letters erased";
+    platform::reset_runtime(nullptr);
+  }
+}
+
+TEST(Canvas, AFrameOfManyErasesAndLaterCoversEqualsAFullRedraw) {
+  // The window draws a frame when it shows it: each frame below is shown once, at its end.
+  const int sizes[][2] = {{1920, 1080}, {1366, 768}, {3840, 2160}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    Shown shown(platform::rt().list, w, h);
+    platform::reset_runtime(std::make_unique<OnShown>(shown));
+    ext_set_draw_width(0, 3);
+    auto dot = [](int k, int colour) {
+      const float a = static_cast<float>(k) / 180 * 3.14159f;
+      rt_circle(700 + 330 * std::cos(a), 450 - 330 * std::sin(a), 5, colour, 0, 0, true, colour);
+    };
+    // Two half discs under a dotted arc whose dots overlap, a line across them and a text.
+    rt_circle(700, 450, 300, 0, 0, 0.5, true, 12);
+    rt_circle(700, 450, 300, 0, 0.5, 1, true, 11);
+    for (int k = 0; k < 180; ++k) dot(k, 5);
+    rt_line(300, 200, 1100, 260, false, 6);
+    rt_symbol(650, 430, "ＡＢ", 2, 2, 0);
+    shown.present();
+    EXPECT_EQ(shown.off(), 0) << "the figure";
+
+    // One dot in four recoloured (an erase each: its neighbours reach out of the erased box), a
+    // polygon across an erase that a later panel covers whole, and an op drawn after the panel.
+    for (int k = 0; k < 180; k += 4) {
+      dot(k, 15);
+      dot(k, 2);
+    }
+    rt_connect({300, 200, 900, 300, 500, 700, 300, 200}, 4, true, 9);
+    rt_line(440, 330, 520, 380, false, 15, 2, 15);
+    rt_line(380, 280, 620, 460, false, 0, 2, 14);
+    rt_symbol(400, 350, "Ｃ", 2, 2, 1);
+    shown.present();
+    EXPECT_EQ(shown.off(), 0) << "the dots recoloured, the polygon under a panel";
+
+    // An erase of most of the screen, and the text drawn again.
+    rt_line(0, 0, 1100, 900, false, 15, 2, 15);
+    rt_symbol(650, 430, "ＡＢ", 2, 2, 0);
+    shown.present();
+    EXPECT_EQ(shown.off(), 0) << "most of the screen erased";
     platform::reset_runtime(nullptr);
   }
 }
