@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -58,7 +59,11 @@ std::string family_of(FcPattern* p) {
   return all;
 }
 
+// The faces, each loaded once. The window loads the start-up face on a thread of its own
+// while the program starts, so the cache is used under a lock.
 const FaceEntry& lookup_face(const std::string& family, bool bold, bool italic) {
+  static std::mutex faces;
+  std::lock_guard<std::mutex> lock(faces);
   static std::map<std::tuple<std::string, bool, bool>, FaceEntry> cache;
   auto key = std::make_tuple(family, bold, italic);
   auto it = cache.find(key);

@@ -49,10 +49,12 @@ bool is_xrgb(const SDL_PixelFormat* f) {
 
 class Window : public Backend {
  public:
-  explicit Window(SDL_Window* w) : win_(w) {}
+  Window(SDL_Window* w, std::thread fonts) : win_(w), fonts_(std::move(fonts)) {}
   // The window closes in finish(). Left open, it goes with the process: when the display
   // itself is lost, Xlib ends the process from inside SDL, and closing it then would crash.
-  ~Window() override = default;
+  ~Window() override {
+    if (fonts_.joinable()) fonts_.join();
+  }
 
   void drawn(const DisplayList& list, const Op& op) override {
     // A new surface (after a size change) is drawn whole from the list, this op included.
@@ -101,7 +103,10 @@ class Window : public Backend {
     if (win_) SDL_MaximizeWindow(win_);
   }
 
-  void finish() override { close(); }
+  void finish() override {
+    if (fonts_.joinable()) fonts_.join();
+    close();
+  }
 
  private:
   void close() {
@@ -217,6 +222,7 @@ class Window : public Backend {
   bool whole_ = false;    // the next present shows the whole window
   int close_status_ = 0;  // the status when the window is closed
   std::deque<std::string> keys_;
+  std::thread fonts_;  // loads the start-up face
 };
 
 // Opens the window with SDL's accelerated framebuffer on or off; null with the reason when
@@ -267,7 +273,16 @@ std::unique_ptr<Backend> make_window_backend(std::string& error) {
                                       : has_x11              ? "x11"
                                                              : "wayland");
   }
-  // Loading the start-up face takes about as long as opening the window: do both at once.
+  // The accelerated framebuffer costs a whole frame and much memory per present; cairo draws
+  // into the plain window surface. A display that offers no plain surface gets the other.
+  SDL_Window* w = open_window(false, error);
+  if (!w && error.rfind("cannot draw", 0) == 0) w = open_window(true, error);
+  if (!w) return nullptr;
+  SDL_StartTextInput();
+  // Loading the start-up face takes about as long as painting the first frame's background:
+  // it runs beside the rest of the start-up, and the first text drawn waits for it. It starts
+  // once SDL is up, not before: a second thread makes stdio lock each character it reads, and
+  // Xlib reads its compose table (half a megabyte) a character at a time in SDL_Init.
   std::thread fonts([] {
     Op text;
     text.kind = OpKind::Text;
@@ -281,14 +296,7 @@ std::unique_ptr<Backend> make_window_backend(std::string& error) {
     render_list(s, View{}, list);
     cairo_surface_destroy(s);
   });
-  // The accelerated framebuffer costs a whole frame and much memory per present; cairo draws
-  // into the plain window surface. A display that offers no plain surface gets the other.
-  SDL_Window* w = open_window(false, error);
-  if (!w && error.rfind("cannot draw", 0) == 0) w = open_window(true, error);
-  fonts.join();
-  if (!w) return nullptr;
-  SDL_StartTextInput();
-  return std::make_unique<Window>(w);
+  return std::make_unique<Window>(w, std::move(fonts));
 }
 
 }  // namespace platform
