@@ -38,7 +38,8 @@ void BM_RichTextLine(benchmark::State& state) {
 }
 BENCHMARK(BM_RichTextLine);
 
-// Drawing and painting every visible op with cairo, as the window does, at 1440 x 900.
+// Drawing and painting every visible op with cairo, as the window does, at 1440 x 900: the
+// ops are added one at a time and drawn when the frame is taken to be shown.
 void BM_RichTextLinePainted(benchmark::State& state) {
   platform::reset_runtime(nullptr);
   ext_set_draw_width(0, 3);
@@ -54,6 +55,7 @@ void BM_RichTextLinePainted(benchmark::State& state) {
         line.add(op);
         canvas.draw_added(line);
       }
+      benchmark::DoNotOptimize(canvas.take_changes());
     }
   }
   cairo_surface_destroy(surface);
