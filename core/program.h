@@ -10,10 +10,10 @@ namespace cw {
 struct Program {
   const char* name;       // the executable's name
   const char* title;      // TITLE_S, shown in the main-menu heading
-  int f_bound;            // upper bound of F_A
-  float foot_dot_radius;  // the dot that perpendicular_foot draws at a foot
-  int foot_dot_colour;
-  bool sets_saigo;      // start-up sets SAIGO = 23
+  int f_bound;            // start-up makes F_A 0 .. f_bound (80 or 40)
+  float foot_dot_radius;  // the radius of the dot that perpendicular_foot draws at each foot
+  int foot_dot_colour;    // and its colour
+  bool sets_saigo;      // start-up sets SAIGO (最後) = 23; false leaves it 0. No routine reads it
   void (*main_menu)();  // the lesson subsystem's show_main_menu; it never returns
 };
 

@@ -31,7 +31,8 @@ using Routine = void (*)();
 struct LessonMenu {
   const char* item_line;
   std::vector<Routine> items;  // items 1 .. n-1
-  float ainp_after = -1;       // AINP after the choice (lesson 3 sets 10); below 0: as typed
+  float ainp_after = -1;       // AINP when the chosen item starts (the menus that set it: 10);
+                               // below 0: the value typed
   int count() const { return static_cast<int>(items.size()) + 1; }  // n
 };
 
