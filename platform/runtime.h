@@ -22,7 +22,7 @@ class Backend {
  public:
   virtual ~Backend() = default;
   // An op was appended to the display list (the window draws it at once).
-  virtual void drawn(const DisplayList& list, const Op& op) {}
+  virtual void drawn(const DisplayList&) {}
   // The display list was cleared.
   virtual void cleared() {}
   // The next key as typed (one character), or empty. The window presents the frame and waits up

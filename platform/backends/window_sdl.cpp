@@ -56,8 +56,9 @@ class Window : public Backend {
     if (fonts_.joinable()) fonts_.join();
   }
 
-  void drawn(const DisplayList& list, const Op& op) override {
-    // A new surface (after a size change) is drawn whole from the list, this op included.
+  void drawn(const DisplayList& list) override {
+    // A new surface (after a size change) is drawn whole from the list, the op just added
+    // included.
     bool had_surface = canvas_ != nullptr;
     if (surface_ready() && had_surface) canvas_->draw_added(list);
   }

@@ -89,7 +89,7 @@ class Shown {
 class OnShown : public platform::Backend {
  public:
   explicit OnShown(Shown& s) : s_(s) {}
-  void drawn(const DisplayList&, const platform::Op&) override { s_.drawn(); }
+  void drawn(const DisplayList&) override { s_.drawn(); }
   void cleared() override { s_.cleared(); }
   std::string next_key(int) override { return {}; }
   [[noreturn]] void halt() override { throw ProgramEnd{3}; }
