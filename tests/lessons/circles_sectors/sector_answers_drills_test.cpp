@@ -2,10 +2,11 @@
 // and answer must agree, whatever the draw; a typed 1 leaves, anything else draws again.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,14 +37,26 @@ const Member kMembers[] = {
 
 std::string start(const Member& m) { return std::string("5{enter}") + m.item + "{enter}"; }
 
-int number(const std::string& s, const std::regex& re) {
-  std::smatch mt;
-  return std::regex_search(s, mt, re) ? std::stoi(mt[1]) : -1;
+// Where a number stands in a line: the texts just before and just after its digits.
+struct Between {
+  std::string_view before, after;
+};
+
+// The number at the first place in s where digits stand between the two texts; -1 if none.
+int number(const std::string& s, const Between& b) {
+  for (size_t at = s.find(b.before); at != std::string::npos; at = s.find(b.before, at + 1)) {
+    const size_t first = at + b.before.size();
+    size_t end = first;
+    while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
+    if (end > first && s.compare(end, b.after.size(), b.after) == 0)
+      return std::stoi(s.substr(first, end - first));
+  }
+  return -1;
 }
 
 TEST(SectorAngleDrills, TheAngleAgreesWithTheGivenValuesForManyDraws) {
-  const std::regex radius("半径(\\d+)m"), arc("長さ(\\d+)π"), area("面積(\\d+)π"),
-      answer("答　(\\d+)°"), degrees("=(\\d+)\\(度\\)");
+  const Between radius{"半径", "m"}, arc{"長さ", "π"}, area{"面積", "π"}, answer{"答　", "°"},
+      degrees{"=", "(度)"};
   for (const Member& m : kMembers) {
     for (int seed = 1; seed <= 12; ++seed) {
       harness::run_program(programs::circles_sectors, start(m) + std::string(m.keys, 'k'), seed);
