@@ -6,14 +6,29 @@ namespace chapter_review {
 
 namespace {
 
-// The mark of an angle at O: `arcs` arcs of `length` and the label, in `colour`.
-AngleMark arcs_at_o(float length, float arcs, float colour, const char* label) {
+// The mark of an angle at O: `arcs` arcs of `length` and the label, in `colour`, moved by
+// (dx, dy) from where the mark puts it.
+AngleMark arcs_at_o(float length, float arcs, float colour, const char* label, float dx = 0,
+                    float dy = 0) {
   return {.arcs = arcs,
           .size = length,
           .border = 0,
           .fill = colour,
           .label = label,
-          .label_colour = colour};
+          .label_colour = colour,
+          .dx = dx,
+          .dy = dy};
+}
+
+// The mark x of the k-th of the ten angles, from OA counter-clockwise. Where the mark puts its
+// label, the ten of them stand on the radii and the arcs of their neighbours and over O's letter;
+// each moves by about the least that sets it clear inside its own angle: the three in the angle
+// y out past y's arcs (the middle one well past the letter y, so as not to read with it), the
+// eighth below O.
+AngleMark x_mark(int k) {
+  static constexpr float kMove[10][2] = {{10, -5},  {3, -11}, {-2, -11}, {-31, -53}, {-113, -40},
+                                         {-56, 19}, {-9, 0},  {0, 23},   {9, 3},     {13, -7}};
+  return arcs_at_o(40, 1, 3, "x", kMove[k - 1][0], kMove[k - 1][1]);
 }
 
 // OA, OB, OC and OD in colour 7.
@@ -40,19 +55,19 @@ void show_master_q7_equal_angles() {
   }
 
   rt_circle(X_A(0), Y_A(0), R1, 0);
-  label_at(0, -14, 10, 0, "O");
+  label_at(0, -12, 35, 0, "O");  // below the arcs of the marks, between two radii
   label_at(1, 10, -25, 0, "A");
   label_at(2, 0, -40, 0, "B");
   label_at(4, -14, -50, 0, "C");
   label_at(7, -30, 10, 0, "D");
   named_radii();
-  angle_mark(0, 1, 2, arcs_at_o(40, 1, 3, "x"));
+  angle_mark(0, 1, 2, x_mark(1));
   angle_mark(0, 13, 14, arcs_at_o(100, 2, 7, "y"));
   wait_any_key();
 
   for (int k = 1; k <= 10; ++k) {
     dotted_arc_between(0, k, {.colour = 0, .side = 1, .every = 5, .height = 0, .label_colour = 3});
-    angle_mark(0, k, k + 1, arcs_at_o(40, 1, 3, "x"));  // k = 10 closes on [11], the copy of A
+    angle_mark(0, k, k + 1, x_mark(k));  // k = 10 closes on [11], the copy of A
   }
   named_radii();
   wait_any_key();

@@ -18,11 +18,15 @@ void show_answer_q2_obtuse() {
 
   rays(0, 2, 1);  // HH3 = 0 (OY), HH4 about 120°, HH5 about 60°
   R1 = 3 * SIZE;
-  R2 = 5 * SIZE;
   R3 = 7 * SIZE;
   point_towards(3, 0, R1, HH4);  // P on OX
   point_towards(4, 0, R1, HH3);  // Q on OY
-  point_towards(5, 0, R2, HH5);  // R on the bisector
+  // R, where the circles of radius OP about P and Q cross, as the construction of item ② does
+  // it: the fourth corner of the rhombus OQRP, P moved by OQ, on the bisector; with 120° at O
+  // the rhombus is two equilateral triangles, and R lies on the circle about O too
+  X_A(5) = X_A(3) + (X_A(4) - X_A(0));
+  Y_A(5) = Y_A(3) + (Y_A(4) - Y_A(0));
+  R2 = distance(0, 5);
   point_towards(6, 0, R3, HH5);  // the end of the drawn bisector
 
   line_between(0, 1, 0);
@@ -36,18 +40,14 @@ void show_answer_q2_obtuse() {
   draw_arc_about_o_cutting_p_q();
   wait_any_key();
 
-  // the circle about P around the direction to R
-  R = distance(3, 5);
-  compass_step({.centre = 3, .radius = R, .colour = 9, .rays = {2, 5}, .span = around_ray2(0.05f)});
+  // the circles of radius OP about P and about Q, around the directions to R
+  draw_arc_about_p_towards_r();
+  wait_any_key();
+  draw_arc_about_q_towards_r();
   wait_any_key();
 
-  // the circle about Q around the direction to R
-  R = distance(4, 5);
-  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
-  wait_any_key();
-
-  // R and the bisector
-  lettered_point(5, 30, -60, 3, "R");
+  // R and the bisector; R's letter 33 right of R, where it stands clear of the bisector
+  lettered_point(5, 33, -60, 3, "R");
   line_between(0, 6, 5);
   wait_any_key();
 

@@ -43,6 +43,22 @@ void draw_arc_about_o_cutting_p_q() {
   lettered_point(4, 10, 0, 3, "Q");
 }
 
+void draw_arc_about_p_towards_r() {
+  // the direction to R is level to the right, so HH2 is exactly 1 and the end past it the
+  // constant 0.05
+  R = distance(0, 3);
+  compass_step({.centre = 3,
+                .radius = R,
+                .colour = 9,
+                .rays = {2, 5},
+                .span = {before_ray2(0.05f), at_fraction(0.05f)}});
+}
+
+void draw_arc_about_q_towards_r() {
+  R = distance(0, 3);
+  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
+}
+
 void show_angle_bisector_steps() {
   start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "∠XOYの二等分線の作図"});
   draw_angle_xoy();
@@ -54,23 +70,16 @@ void show_angle_bisector_steps() {
   draw_arc_about_o_cutting_p_q();
   wait_any_key();
 
-  // ② the circle about P of radius OP, around the direction to R: level to the right, so HH2
-  // is exactly 1 and the end past it the constant 0.05
+  // ② the circle about P of radius OP, around the direction to R
   text_below(3, "②");
   text_after(0, "Pを中心として、半径OPの円をかく。");
-  R = distance(0, 3);
-  compass_step({.centre = 3,
-                .radius = R,
-                .colour = 9,
-                .rays = {2, 5},
-                .span = {before_ray2(0.05f), at_fraction(0.05f)}});
+  draw_arc_about_p_towards_r();
   wait_any_key();
 
   // ③ the circle about Q of the same radius: it crosses the last one at R
   text_below(3, "③");
   text_after(0, "Qを中心として、半径OPの円をかく。");
-  R = distance(0, 3);
-  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
+  draw_arc_about_q_towards_r();
   wait_any_key();
 
   // ④ R and the ray OR, two cells beyond R

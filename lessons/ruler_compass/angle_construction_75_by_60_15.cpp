@@ -59,8 +59,17 @@ void show_angle_75_by_60_15() {
       {.centre = 2, .radius = 4 * SIZE, .colour = 7, .rays = {3, 0}, .span = past_both(0.02f)},
   });
   line_between(0, 3, 0);
+  // "60%" up in its angle, left of where the 90° ray will halve it and above the compass arc of
+  // two cells: beside its own arc the 90° and 75° rays would cross it
   angle_mark(0, 2, 3,
-             {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "60%", .label_colour = 3});
+             {.arcs = 1,
+              .size = 50,
+              .border = 15,
+              .fill = 3,
+              .label = "60%",
+              .label_colour = 3,
+              .dx = -40,
+              .dy = -73});
   wait_any_key();
 
   // 90°: the bisector of the angle 2-O-3
@@ -71,7 +80,10 @@ void show_angle_75_by_60_15() {
       {.centre = 5, .radius = r90, .colour = 9, .rays = {6, 6}},
   });
   line_between(0, 7, 3);
-  angle_mark(0, 4, 8, {.arcs = 1, .size = 110, .border = 15, .fill = 3, .label = "30%"});
+  // "30%" and "15%" stand right of the 60° ray, by their arcs' ends: inside their narrow
+  // angles the 75° ray, the compass arcs and their centres would cross them
+  angle_mark(0, 4, 8,
+             {.arcs = 1, .size = 110, .border = 15, .fill = 3, .label = "30%", .dx = 66, .dy = 29});
   wait_any_key();
 
   // 75°: the bisector of the angle between 60° and 90°
@@ -82,7 +94,14 @@ void show_angle_75_by_60_15() {
   });
   line_between(0, 10, 5);
   angle_mark(0, 4, 9,
-             {.arcs = 1, .size = 180, .border = 15, .fill = 5, .label = "15%", .label_colour = 5});
+             {.arcs = 1,
+              .size = 180,
+              .border = 15,
+              .fill = 5,
+              .label = "15%",
+              .label_colour = 5,
+              .dx = 45,
+              .dy = 39});
 }
 
 }  // namespace ruler_compass

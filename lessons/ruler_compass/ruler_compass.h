@@ -40,9 +40,14 @@ void show_rhombus_in_angle();      // item ①: the rhombus in the angle XOY, fi
 void draw_angle_rhombus();         // the angle XOY of 60° with its bisector; points 0-6
 void show_angle_bisector_steps();  // item ②: the construction
 void draw_angle_xoy();             //   its figure
-// The circle about O through the inside of the angle, from beyond OX (point 4) to beyond OY
-// (point 3), and the points P and Q where it cuts them. Leaves R = OP.
+// The circle about O through the inside of the angle, from beyond OX (P, point 3) to beyond OY
+// (Q, point 4), and the points P and Q where it cuts them. Leaves R = OP.
 void draw_arc_about_o_cutting_p_q();
+// The circles of radius OP about P and about Q that cross at R (point 5, P moved by OQ, level
+// with P as OY is level): about P 0.05 of a turn either side of the direction to R, about Q
+// 0.03. Each leaves R = OP.
+void draw_arc_about_p_towards_r();
+void draw_arc_about_q_towards_r();
 void show_answer_q2_obtuse();  // item ③: 問2
 void show_bisector_points();   // item ④: points on the bisector
 void draw_bisector_figure();   //   its figure

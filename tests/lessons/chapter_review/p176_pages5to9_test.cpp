@@ -3,8 +3,11 @@
 // problems 8 and 9, driven through the program from its main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rt.h"
@@ -166,6 +169,49 @@ TEST(p176_page7, TenMarksOfOneTenthOfATurnEachAroundO) {
   // OA, OB, OC and OD twice in colour 7, from O (930, 280)
   EXPECT_EQ(lines(ops, 7, 930, 280, 1140, 280, 0.01f), 2);
   EXPECT_EQ(line_text(ops, 160, 0, 800, 5, 23), "∠x=36°");
+}
+
+// The letters of page 7 at its two waits: the ten x, each in its own angle, y, O and A to D.
+// Each letter's ink meets the ink of nothing else on the screen (a radius, a dot, an arc, another
+// letter) but the same letter drawn again at its place.
+TEST(p176_page7, EveryLetterStandsClearAndEachXInItsOwnAngle) {
+  constexpr float kOx = 930, kOy = 280;
+  for (const char* keys : {"", "5"}) {
+    page(7, keys);
+    const std::vector<Op> ops = harness::screen();
+    std::vector<int> angles;  // the angle (1 to 10, from OA) that each x stands in
+    for (const Op& label : ops) {
+      if (label.kind != OpKind::Text || label.measure || label.p[0] < 700 || label.p[1] > 600)
+        continue;
+      std::vector<Op> rest;
+      for (const Op& op : ops)
+        if (op.kind != OpKind::Text || op.text != label.text || op.p != label.p) rest.push_back(op);
+      std::set<std::pair<int, int>> others;
+      for (const auto& p : harness::ink_of(rest))
+        others.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+      const auto ink = harness::ink_of({label});
+      int shared = 0;
+      float cx = 0, cy = 0;
+      for (const auto& p : ink) {
+        shared += others.count({static_cast<int>(p.x), static_cast<int>(p.y)}) > 0;
+        cx += p.x / ink.size();
+        cy += p.y / ink.size();
+      }
+      EXPECT_EQ(shared, 0) << label.text << " at " << label.p[0] << "," << label.p[1] << " keys "
+                           << keys;
+      if (label.text == "O") {
+        EXPECT_LT(std::hypot(cx - kOx, cy - kOy), 60) << "O by the centre";
+      }
+      if (label.text != "x") continue;
+      const float turn = std::fmod(std::atan2(kOy - cy, cx - kOx) * 180 / 3.14159265f + 360, 360);
+      const int angle = static_cast<int>(turn / 36) + 1;
+      if (std::find(angles.begin(), angles.end(), angle) == angles.end()) angles.push_back(angle);
+    }
+    std::sort(angles.begin(), angles.end());
+    const std::vector<int> want =
+        keys[0] ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} : std::vector<int>{1};
+    EXPECT_EQ(angles, want) << "keys " << keys;
+  }
 }
 
 // ---- pages 8 and 9 ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/lessons/ruler_compass/angle_bisector_checks.h"
+#include "tests/lessons/ruler_compass/angle_construction_checks.h"
 
 using namespace bisector_checks;
 
@@ -14,7 +15,8 @@ constexpr float kOx = 420, kOy = 520;
 constexpr float kXx = 240, kXy = 208.23f;  // X at six cells from O at 120°
 constexpr float kPx = 330, kPy = 364.12f;  // P on OX
 constexpr float kQx = 600;                 // Q on OY
-constexpr float kRx = 570, kRy = 260.19f;  // R on the bisector
+// R where the circles of radius OP (180) about P and Q cross: P moved by OQ, on the bisector
+constexpr float kRx = kPx + 180, kRy = kPy;
 
 }  // namespace
 
@@ -36,14 +38,21 @@ TEST(AngleBisectorAnswer, TheAngleOf120AndItsBisector) {
   const auto& s = harness::screen();
   EXPECT_EQ(lines(s, 0, kOx, kOy, kXx, kXy, 0.01f), 1) << "X placed at 120°, not at grid (3, 5)";
   EXPECT_EQ(lines(s, 0, kOx, kOy, 780, 520), 1) << "OY";
-  EXPECT_EQ(lines(s, 5, kOx, kOy, 630, 156.27f, 0.01f), 1) << "the bisector to two cells past R";
+  EXPECT_EQ(lines(s, 5, kOx, kOy, 630, 156.27f, 0.01f), 1) << "the bisector, seven cells long";
+  EXPECT_NEAR(std::atan2(kOy - kRy, kRx - kOx), 60 * M_PI / 180, 1e-4) << "R on it";
   EXPECT_TRUE(char_near(s, "O", kOx - 32, kOy, 3));
   EXPECT_TRUE(char_near(s, "X", kXx - 14, kXy - 50, 3));
   EXPECT_TRUE(char_near(s, "Y", 788, 495, 3));
   EXPECT_TRUE(char_near(s, "P", kPx - 10, kPy - 50, 3));
   EXPECT_TRUE(char_near(s, "Q", kQx + 10, kOy, 3));
-  EXPECT_TRUE(char_near(s, "R", kRx + 30, kRy - 60, 3));
+  EXPECT_TRUE(char_near(s, "R", kRx + 33, kRy - 60, 3));
   EXPECT_TRUE(has_dot(s, kRx, kRy, 6, 3, 0.01f));
+  // R's letter, up and right of it, clear of the bisector and of the arcs that cross at R
+  std::vector<Op> r;
+  for (const Op& op : s)
+    if (op.kind == OpKind::Text && !op.measure && op.text == "R" && op.p[1] < 600) r.push_back(op);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(angle_checks::ink_shared_with_rest(s, r), 0);
   // the halves: dots of radius 12 (not 8) at 70 from O, at 90° and 30°
   EXPECT_TRUE(has_dot(s, 420, 450, 12, 5, 0.01f));
   EXPECT_TRUE(has_dot(s, 480.62f, 485, 12, 5, 0.01f));
@@ -65,16 +74,19 @@ TEST(AngleBisectorAnswer, ArcsWithTheirOwnMargins) {
   EXPECT_TRUE(on_arc(a[0], kPx, kPy, 0.05f));
   EXPECT_TRUE(on_arc(a[0], kQx, kOy, 0.05f));
   EXPECT_FALSE(on_arc(a[0], kOx - 180, kOy, 0.05f)) << "not outside the angle";
-  // about P ±0.05 and about Q ±0.03 around the directions to R, both through R
+  // about P ±0.05 around the level direction to R (the end past 1 as 0.05), about Q ±0.03
+  // around the direction to R at 120°; both of radius OP, as the construction of item ② draws
+  // them, and all three arcs through R
   EXPECT_NEAR(a[1].p[0], kPx, 0.01f);
-  EXPECT_NEAR(a[1].p[3], 0.93496f - 0.05f, 0.0001f);
-  EXPECT_NEAR(a[1].p[4], 0.93496f + 0.05f, 0.0001f);
+  EXPECT_NEAR(a[1].p[3], 0.95f, 0.0001f);
+  EXPECT_FLOAT_EQ(a[1].p[4], 0.05f);
   EXPECT_NEAR(a[2].p[0], kQx, 0.01f);
-  EXPECT_NEAR(a[2].p[3], 0.73170f - 0.03f, 0.0001f);
-  EXPECT_NEAR(a[2].p[4], 0.73170f + 0.03f, 0.0001f);
+  EXPECT_NEAR(a[2].p[3], 0.66667f - 0.03f, 0.0001f);
+  EXPECT_NEAR(a[2].p[4], 0.66667f + 0.03f, 0.0001f);
+  for (int i : {0, 1, 2}) EXPECT_TRUE(on_arc(a[i], kRx, kRy, 0.05f)) << i;
   for (int i : {1, 2}) {
     EXPECT_EQ(a[i].colour, 9) << i;
-    EXPECT_TRUE(on_arc(a[i], kRx, kRy, 0.05f)) << i;
+    EXPECT_NEAR(a[i].p[2], 180, 0.01f) << i << ": radius OP";
   }
 }
 

@@ -134,9 +134,38 @@ TEST(AngleConstruction75By60_15, FourteenStepsAndFourMarks) {
     EXPECT_TRUE(seen) << m.r << " " << m.start;
   }
   EXPECT_TRUE(label_near_o(s, "6", 5, 50, 30)) << "the first 60° label in colour 5";
-  EXPECT_TRUE(label_near_o(s, "6", 3, 50, 90)) << "the second in colour 3";
-  EXPECT_TRUE(label_near_o(s, "3", 3, 110, 75));
-  EXPECT_TRUE(label_near_o(s, "1", 5, 180, 67.5f));
+}
+
+// The four labels at O: nothing drawn before or after them crosses or touches them. The second
+// "60°" stays in its angle, on the far side of the 90° ray that halves it later; "30°" and
+// "15°", whose angles are too narrow, stand right of the 60° ray beside their arcs' ends.
+TEST(AngleConstruction75By60_15, EachMarkLabelStandsClear) {
+  run("4{enter}" + presses(14));
+  const auto& s = harness::screen();
+  const auto labels = mark_labels(s, kOx, kOy, {42, 102, 172});
+  ASSERT_EQ(labels.size(), 4u);
+  const struct {
+    const char* text;
+    int colour;
+  } want[] = {{"60°", 5}, {"60°", 3}, {"30°", 3}, {"15°", 5}};
+  for (size_t i = 0; i < 4; ++i) {
+    const MarkLabel& l = labels[i];
+    ASSERT_EQ(l.text(), want[i].text) << i;
+    EXPECT_EQ(l.texts[0].colour, want[i].colour) << i;
+    EXPECT_EQ(ink_shared_with_rest(s, l.texts), 0) << i << " " << l.text();
+    const harness::Ink c = ink_centre(l.texts);
+    const float turn = std::atan2(kOy - c.y, c.x - kOx) * 180 / 3.14159265f;
+    if (i == 1) {
+      EXPECT_GT(turn, 90) << "beyond the 90° ray";
+      EXPECT_LT(turn, 120) << "inside its angle";
+    }
+    if (i >= 2) {
+      EXPECT_LT(turn, 60) << l.text() << " right of the 60° ray";
+      // beside the end of its arc on the 60° ray
+      const float r = l.arc.p[2], ex = kOx + r / 2, ey = kOy - r * std::sqrt(3.0f) / 2;
+      EXPECT_LT(std::hypot(c.x - ex, c.y - ey), 70) << l.text();
+    }
+  }
 }
 
 TEST(AngleConstruction75By60_15, CompassArcs) {

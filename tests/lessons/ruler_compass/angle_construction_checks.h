@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display_list.h"
@@ -56,6 +58,73 @@ inline int colour_at(float x, float y, float d, float a) {
   for (int n = 0; n < 16; ++n)
     if (platform::palette_value(n) == value) return n;
   return -1;
+}
+
+// A mark's label: the line of texts drawn right after its arc.
+struct MarkLabel {
+  Op arc;
+  std::vector<Op> texts;
+  std::string text() const {
+    std::string t;
+    for (const Op& op : texts) t += op.text;
+    return t;
+  }
+};
+
+// The labels of the arcs about (x, y) on the screen that rt_circle drew with these radii.
+inline std::vector<MarkLabel> mark_labels(const std::vector<Op>& ops, float x, float y,
+                                          std::initializer_list<float> radii) {
+  std::vector<MarkLabel> out;
+  bool after_arc = false;
+  for (const Op& op : ops) {
+    bool mark =
+        op.kind == OpKind::Arc && std::fabs(op.p[0] - x) < 0.01f && std::fabs(op.p[1] - y) < 0.01f;
+    if (mark) {
+      mark = false;
+      for (float r : radii) mark |= std::fabs(op.p[2] - r) < 0.01f;
+    }
+    if (mark) {
+      out.push_back({op, {}});
+      after_arc = true;
+    } else if (op.kind == OpKind::Text && after_arc) {
+      auto& texts = out.back().texts;
+      // one line of text: what follows on another line (the menu's) is not the label's
+      if (!texts.empty() && op.p[1] != texts[0].p[1]) after_arc = false;
+      else if (!op.measure) texts.push_back(op);
+    } else {
+      after_arc = false;
+    }
+  }
+  return out;
+}
+
+// How many pixels of the texts' ink the ink of every other op on the screen also covers: 0 when
+// nothing crosses, covers or touches them.
+inline int ink_shared_with_rest(const std::vector<Op>& screen, const std::vector<Op>& texts) {
+  std::vector<Op> rest;
+  for (const Op& op : screen) {
+    bool own = false;
+    for (const Op& t : texts) own |= op.kind == OpKind::Text && op.text == t.text && op.p == t.p;
+    if (!own) rest.push_back(op);
+  }
+  std::set<std::pair<int, int>> others;
+  for (const auto& p : harness::ink_of(rest))
+    others.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+  int shared = 0;
+  for (const auto& p : harness::ink_of(texts))
+    shared += others.count({static_cast<int>(p.x), static_cast<int>(p.y)}) > 0;
+  return shared;
+}
+
+// The middle of the texts' ink.
+inline harness::Ink ink_centre(const std::vector<Op>& texts) {
+  const auto ink = harness::ink_of(texts);
+  harness::Ink c{0, 0};
+  for (const auto& p : ink) {
+    c.x += p.x / static_cast<float>(ink.size());
+    c.y += p.y / static_cast<float>(ink.size());
+  }
+  return c;
 }
 
 }  // namespace angle_checks
