@@ -34,11 +34,32 @@ void ticks_of_pair(int pair) {
 // The segment O-R, which the ticks of C-R may have crossed.
 void segment_centre_to_r() { line_between(kCentre, 6, pair_colour(3)); }
 
-// A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
-// to `to`.
-void sector_at_centre(int from, int to, float colour) {
-  angle_mark(kCentre, from, to,
-             {.arcs = 0, .size = 50, .border = colour, .fill = colour, .side = -1});
+// The fan at O that shows the angles turned: five filled sectors of radius 50. Going round the
+// way the copy turned, it runs over the originals (B, A, C when clockwise; C, A, B when
+// counter-clockwise), then over the gap between the two triangles, then over the images in
+// the same order, so that each of the angles AOP, BOQ and COR turned is made of a piece in
+// colour 3 (as big as AOB, or POQ), one in colour 5 (AOC, or POR) and the gap in colour 0. A
+// turn of less than 100 degrees, or more than 260, leaves no gap: the triangles overlap, and
+// the colour-0 sector goes the long way round. Before any turn (and after whole turns) the
+// sectors are those of a clockwise turn.
+struct FanSector {
+  int from, to;
+  float colour;
+};
+// B to A, A to C, C to Q, Q to P, P to R; and C to A, A to B, B to R, R to P, P to Q
+constexpr FanSector kClockwiseFan[] = {{2, 1, 3}, {1, 3, 5}, {3, 5, 0}, {5, 4, 3}, {4, 6, 5}};
+constexpr FanSector kCounterClockwiseFan[] = {
+    {3, 1, 5}, {1, 2, 3}, {2, 6, 0}, {6, 4, 5}, {4, 5, 3}};
+
+void fan_of_the_turn() {
+  const bool counter_clockwise = turn_steps > 0;
+  for (const FanSector& s : counter_clockwise ? kCounterClockwiseFan : kClockwiseFan)
+    angle_mark(kCentre, s.from, s.to,
+               {.arcs = 0,
+                .size = 50,
+                .border = s.colour,
+                .fill = s.colour,
+                .side = counter_clockwise ? 1.0f : -1.0f});
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------
@@ -91,12 +112,7 @@ void show_rotation_q4() {
   text_below(0, "∠AOP,∠BOQ,∠CORの関係は？");
   wait_any_key();
 
-  // the five sectors: B to A, A to C, C to Q, Q to P, P to R
-  sector_at_centre(2, 1, 3);
-  sector_at_centre(1, 3, 5);
-  sector_at_centre(3, 5, 0);
-  sector_at_centre(5, 4, 3);
-  sector_at_centre(4, 6, 5);
+  fan_of_the_turn();
   ext_set_draw_width(0, 5);
   segments_to_centre();
   wait_any_key();

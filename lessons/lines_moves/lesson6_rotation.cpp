@@ -17,22 +17,23 @@ constexpr float kTurnsPerCircle = 36;  // steps of DH in a whole turn
 // The copy lies on ABC after a whole number of turns.
 bool copy_on_original() { return turn_steps == 0; }
 
-// The angle swept from the original point of pair i clockwise on the screen to its image: an
-// arc just inside the pair's circle. After a whole number of turns the image is back on its
-// point and the arc is the whole circle.
+// The angle swept from the original point of pair i to its image the way the copy turned,
+// counter-clockwise or clockwise: an arc just inside the pair's circle. After a whole number of
+// turns the image is back on its point and the arc is the whole circle.
 void swept_arc(int i) {
   const float c = pair_colour(i);
   if (copy_on_original()) {
     rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, false);
     return;
   }
-  angle_mark(kCentre, i, i + 3, {.arcs = 1, .size = R_A(i), .border = 15, .fill = c, .side = -1});
+  const float side = turn_steps > 0 ? 1 : -1;
+  angle_mark(kCentre, i, i + 3, {.arcs = 1, .size = R_A(i), .border = 15, .fill = c, .side = side});
 }
 
-// The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise. The turn
-// is taken from the count of steps, not summed press by press: 36 steps of PI / 18 with
-// PI = 3.14159 fall a little short of a whole turn and the sums drift, while a whole number of
-// turns must put the copy back on ABC exactly.
+// The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise (clockwise
+// when below 0). The turn is taken from the count of steps, not summed press by press: 36
+// steps of PI / 18 with PI = 3.14159 fall a little short of a whole turn and the sums drift,
+// while a whole number of turns must put the copy back on ABC exactly.
 void turn_copy() {
   for (int i = 1; i <= 3; ++i) H_A(i + 3) = H_A(i) + turn_steps * DH;
 }
@@ -117,7 +118,7 @@ void turn_triangle_keys() {
       .prompt = "△ABC を ←→で動かす。Enterキーで終了",
       .right =
           [] {
-            turn_steps = turn_steps == 0 ? kTurnsPerCircle - 1 : turn_steps - 1;
+            turn_steps = turn_steps == 1 - kTurnsPerCircle ? 0 : turn_steps - 1;
             turn_copy();
           },
       .left =

@@ -21,8 +21,9 @@ constexpr int kCentre = 10;  // O in the point table
 // The colour of pair i (1 A-P, 2 B-Q, 3 C-R): 7, 9, 11.
 inline float pair_colour(int i) { return static_cast<float>(2 * (i + 2) + 1); }
 
-// The copy's turn from ABC in steps of DH, counter-clockwise, kept within 0 .. 35: a left arrow
-// adds one, a right arrow takes one away. 0 is a whole number of turns: the copy lies on ABC.
+// The copy's turn from ABC in steps of DH, counter-clockwise when above 0 and clockwise when
+// below, kept within -35 .. 35: a left arrow adds one, a right arrow takes one away, and a
+// whole turn either way (36 steps) puts the copy back on ABC, at 0, from where it turns anew.
 extern float turn_steps;
 
 // Menu item ①: the definition, the figure, the turning, then question 4.
