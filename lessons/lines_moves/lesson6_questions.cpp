@@ -3,6 +3,8 @@
 // segments to O), and the angles they make with it are equal (filled sectors at O). Item ②
 // answers question 5: ABC turned through 180 degrees about O, P found with the compass on the
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
+#include <cmath>
+
 #include "core/figures.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 
@@ -40,8 +42,10 @@ void segment_centre_to_r() { line_between(kCentre, 6, pair_colour(3)); }
 // the same order, so that each of the angles AOP, BOQ and COR turned is made of a piece in
 // colour 3 (as big as AOB, or POQ), one in colour 5 (AOC, or POR) and the gap in colour 0. A
 // turn of less than 100 degrees, or more than 260, leaves no gap: the triangles overlap, and
-// the colour-0 sector goes the long way round. Before any turn (and after whole turns) the
-// sectors are those of a clockwise turn.
+// the colour-0 sector goes the long way round; a turn of just 100 degrees (A, B, C span as
+// much about O) brings the first image onto the last original, and there is no gap to draw (a
+// sector between two rays that coincide would be the whole disc). Before any turn (and after
+// whole turns) the sectors are those of a clockwise turn.
 struct FanSector {
   int from, to;
   float colour;
@@ -50,16 +54,22 @@ struct FanSector {
 constexpr FanSector kClockwiseFan[] = {{2, 1, 3}, {1, 3, 5}, {3, 5, 0}, {5, 4, 3}, {4, 6, 5}};
 constexpr FanSector kCounterClockwiseFan[] = {
     {3, 1, 5}, {1, 2, 3}, {2, 6, 0}, {6, 4, 5}, {4, 5, 3}};
+constexpr int kGap = 2;                   // the sector between the two triangles
+constexpr float kTriangleSpanSteps = 10;  // from B to C about O, in steps of the turn
 
 void fan_of_the_turn() {
   const bool counter_clockwise = turn_steps > 0;
-  for (const FanSector& s : counter_clockwise ? kCounterClockwiseFan : kClockwiseFan)
+  const FanSector* fan = counter_clockwise ? kCounterClockwiseFan : kClockwiseFan;
+  for (int k = 0; k < 5; ++k) {
+    if (k == kGap && std::fabs(turn_steps) == kTriangleSpanSteps) continue;
+    const FanSector& s = fan[k];
     angle_mark(kCentre, s.from, s.to,
                {.arcs = 0,
                 .size = 50,
                 .border = s.colour,
                 .fill = s.colour,
                 .side = counter_clockwise ? 1.0f : -1.0f});
+  }
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------

@@ -407,9 +407,10 @@ TEST(Lesson6, Question4SectorsOnTheUnturnedCopyCoverTheDisc) {
 
 // The fan at O after a turn either way: each of the angles AOP, BOQ and COR, swept from the
 // original to the image the way the copy turned, shows one piece in each of the colours 3, 5
-// and 0, and the fan covers those angles and nothing else.
+// and 0 (no colour 0 at 100 degrees, where the triangles meet), and the fan covers those angles
+// and nothing else.
 TEST(Lesson6, Question4FanShowsTheAnglesTurned) {
-  for (int net_left : {12, -12, 20, -20}) {
+  for (int net_left : {12, -12, 20, -20, 10, -10}) {
     const std::string turn =
         net_left < 0 ? repeat("{right}", -net_left) : repeat("{left}", net_left);
     run("1{enter}" + turn + "{enter}x" + repeat("k", kQ4Pauses));
@@ -417,7 +418,8 @@ TEST(Lesson6, Question4FanShowsTheAnglesTurned) {
     for (const Op& op : harness::screen())
       if (op.kind == OpKind::Sector && near(op.p[0], kOx) && near(op.p[1], kOy) && op.p[2] == 50)
         sectors.push_back(&op);
-    ASSERT_EQ(sectors.size(), 5u) << net_left;
+    const bool meet = std::abs(net_left) == 10;
+    EXPECT_EQ(sectors.size(), meet ? 4u : 5u) << net_left;
     const double turned_by = 10.0 * net_left;
     // whether the direction lies within the angle turned from point i (0 A, 1 B, 2 C)
     auto within = [&](int i, double deg) {
@@ -439,7 +441,8 @@ TEST(Lesson6, Question4FanShowsTheAnglesTurned) {
     }
     EXPECT_EQ(beyond, 0) << net_left;
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(pieces[i], (std::set<int>{0, 3, 5})) << net_left << ", pair " << i;
+      EXPECT_EQ(pieces[i], (meet ? std::set<int>{3, 5} : std::set<int>{0, 3, 5}))
+          << net_left << ", pair " << i;
   }
 }
 
