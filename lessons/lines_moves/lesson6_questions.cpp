@@ -57,19 +57,58 @@ constexpr FanSector kCounterClockwiseFan[] = {
 constexpr int kGap = 2;                   // the sector between the two triangles
 constexpr float kTriangleSpanSteps = 10;  // from B to C about O, in steps of the turn
 
+bool fan_turns_counter_clockwise() { return turn_steps > 0; }
+
+const FanSector* fan_sectors() {
+  return fan_turns_counter_clockwise() ? kCounterClockwiseFan : kClockwiseFan;
+}
+
+bool fan_has(int k) { return k != kGap || std::fabs(turn_steps) != kTriangleSpanSteps; }
+
 void fan_of_the_turn() {
-  const bool counter_clockwise = turn_steps > 0;
-  const FanSector* fan = counter_clockwise ? kCounterClockwiseFan : kClockwiseFan;
+  const FanSector* fan = fan_sectors();
   for (int k = 0; k < 5; ++k) {
-    if (k == kGap && std::fabs(turn_steps) == kTriangleSpanSteps) continue;
-    const FanSector& s = fan[k];
-    angle_mark(kCentre, s.from, s.to,
+    if (!fan_has(k)) continue;
+    angle_mark(kCentre, fan[k].from, fan[k].to,
                {.arcs = 0,
                 .size = 50,
-                .border = s.colour,
-                .fill = s.colour,
-                .side = counter_clockwise ? 1.0f : -1.0f});
+                .border = fan[k].colour,
+                .fill = fan[k].colour,
+                .side = fan_turns_counter_clockwise() ? 1.0f : -1.0f});
   }
+}
+
+// The direction of point i from O in whole degrees counter-clockwise, 0 to 359.
+int degrees_from_centre(int i) {
+  const int d = static_cast<int>(std::lround(H_A(i) * 180 / PI)) % 360;
+  return d < 0 ? d + 360 : d;
+}
+
+// Whether a sector of the fan covers the direction `deg` from O.
+bool fan_covers(float deg) {
+  const FanSector* fan = fan_sectors();
+  const float way = fan_turns_counter_clockwise() ? 1 : -1;
+  auto round_from = [&](float from, float to) {  // the turn from `from` to `to` the fan's way
+    const float d = std::fmod(way * (to - from), 360.0f);
+    return d < 0 ? d + 360 : d;
+  };
+  for (int k = 0; k < 5; ++k) {
+    if (!fan_has(k)) continue;
+    const float from = static_cast<float>(degrees_from_centre(fan[k].from));
+    const float to = static_cast<float>(degrees_from_centre(fan[k].to));
+    if (round_from(from, deg) < round_from(from, to)) return true;
+  }
+  return false;
+}
+
+// The letter O stands with its top left at O, in the quarter below and right of it (its ink
+// between about 273 and 347 degrees), within the fan's radius. The sectors' edges run along
+// whole tens of degrees: when the fan covers each ten from 270 to 350 the letter stands wholly
+// on it, and it is written again there in white.
+void centre_letter_on_the_fan() {
+  for (float deg = 275; deg < 350; deg += 10)
+    if (!fan_covers(deg)) return;
+  label_centre(15);
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------
@@ -125,6 +164,7 @@ void show_rotation_q4() {
   fan_of_the_turn();
   ext_set_draw_width(0, 5);
   segments_to_centre();
+  centre_letter_on_the_fan();
   wait_any_key();
 
   text_below(5, "∠AOP=∠BOQ=∠COR");

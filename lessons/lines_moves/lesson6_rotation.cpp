@@ -104,14 +104,11 @@ void draw_rotation_state() {
                    .letter_distance = 0,
                    .letters = on_original ? "" : "1"});
 
-  // O: the text cursor stays where the definition left it
   dot_at(kCentre, 5, 3);
-  CCC1 = 0;
-  X = X_A(kCentre);
-  Y = Y_A(kCentre);
-  AA_S = "O";
-  draw_rich_text();
+  label_centre(0);
 }
+
+void label_centre(float colour) { label_at(kCentre, 0, 0, colour, "O"); }
 
 void turn_triangle_keys() {
   arrow_key_loop({

@@ -35,6 +35,8 @@ void setup_rotation_figure();
 void draw_rotation_state();
 // The arrow-key loop of the turning; it returns on Enter.
 void turn_triangle_keys();
+// The letter O with its top left at O, in `colour`; the text cursor stays as it is.
+void label_centre(float colour);
 
 // ---- question 4 and question 5 (lesson6_questions.cpp) ----------------------------------------
 

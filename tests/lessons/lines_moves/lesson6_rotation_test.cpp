@@ -387,12 +387,14 @@ TEST(Lesson6, Question4SectorsOnTheUnturnedCopyCoverTheDisc) {
     EXPECT_EQ(got[k].colour, want[k].colour) << k;
     EXPECT_NEAR(got[k].degrees, want[k].degrees, 0.01) << k;
   }
+  // (but for the cell of the letter O, written on it in white)
   const int white = platform::palette_value(15);
   for (int deg = 0; deg < 360; deg += 5)
     for (float rad : {12.f, 30.f, 45.f}) {
       const double a = deg * M_PI / 180;
-      EXPECT_NE(harness::pixel_at(kOx + rad * std::cos(a), kOy - rad * std::sin(a)), white)
-          << deg << " degrees, radius " << rad;
+      const float x = kOx + rad * std::cos(a), y = kOy - rad * std::sin(a);
+      if (x >= kOx && x <= kOx + 24 && y >= kOy && y <= kOy + 48) continue;
+      EXPECT_NE(harness::pixel_at(x, y), white) << deg << " degrees, radius " << rad;
     }
   // B to A in colour 3, A to C in colour 5, the rest in colour 0
   auto at = [](double deg) {
@@ -402,7 +404,7 @@ TEST(Lesson6, Question4SectorsOnTheUnturnedCopyCoverTheDisc) {
   EXPECT_EQ(at(215), platform::palette_value(3));
   EXPECT_EQ(at(165), platform::palette_value(5));
   EXPECT_EQ(at(20), platform::palette_value(0));
-  EXPECT_EQ(at(300), platform::palette_value(0));
+  EXPECT_EQ(at(260), platform::palette_value(0));
 }
 
 // The fan at O after a turn either way: each of the angles AOP, BOQ and COR, swept from the
@@ -443,6 +445,60 @@ TEST(Lesson6, Question4FanShowsTheAnglesTurned) {
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(pieces[i], (meet ? std::set<int>{3, 5} : std::set<int>{0, 3, 5}))
           << net_left << ", pair " << i;
+  }
+}
+
+// The letter O, which the texts of question 4 keep naming, shows through the fan: it is
+// drawn in a colour that shows on whatever lies under each point of its ink (a sector of the
+// fan or the white ground), and no sector or line drawn later runs over that ink.
+TEST(Lesson6, Question4CentreLetterShowsOnTheFan) {
+  const struct {
+    const char* name;
+    std::string to_q4;
+  } cases[] = {
+      {"two left, asked again between", "{right}{left}{left}x{enter}1{left}{enter}x"},
+      {"no turn", "{enter}x"},
+      {"twelve left", repeat("{left}", 12) + "{enter}x"},
+      {"twelve right", repeat("{right}", 12) + "{enter}x"},
+      {"26 right", repeat("{right}", 26) + "{enter}x"},
+  };
+  for (const auto& c : cases) {
+    auto r = run("1{enter}" + c.to_q4 + repeat("k", kQ4Pauses));
+    ASSERT_TRUE(r.keys_ran_out) << c.name;
+    const auto ops = r.ops();
+    size_t letter = ops.size();
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == OpKind::Text && !ops[i].measure && ops[i].text == "O" && ops[i].p[0] > 800)
+        letter = i;
+    ASSERT_LT(letter, ops.size()) << c.name;
+    std::vector<const Op*> before, after;  // the sectors of the fan drawn before and after it
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == OpKind::Sector && near(ops[i].p[0], kOx) && near(ops[i].p[1], kOy) &&
+          ops[i].p[2] == 50)
+        (i < letter ? before : after).push_back(&ops[i]);
+    Op shape = ops[letter];
+    shape.colour = 0;  // the glyph's footprint, whatever its colour
+    int faint = 0, covered = 0, struck = 0;
+    for (const auto& p : harness::ink_of({shape})) {
+      const bool in_fan = std::hypot(p.x - kOx, p.y - kOy) <= 52.5;
+      const double deg = std::atan2(kOy - p.y, p.x - kOx) * 180 / M_PI;
+      const int under = in_fan ? top_colour(before, deg) : -1;
+      faint += platform::contrast_ratio(platform::palette_value(ops[letter].colour),
+                                        platform::palette_value(under < 0 ? 15 : under)) < 3;
+      covered += in_fan && top_colour(after, deg) >= 0;
+      for (size_t i = letter + 1; i < ops.size(); ++i) {
+        const Op& l = ops[i];
+        if (l.kind != OpKind::Line) continue;
+        const float len = std::hypot(l.p[2] - l.p[0], l.p[3] - l.p[1]);
+        const float t =
+            ((p.x - l.p[0]) * (l.p[2] - l.p[0]) + (p.y - l.p[1]) * (l.p[3] - l.p[1])) / (len * len);
+        struck +=
+            t >= 0 && t <= 1 && off_line(p.x, p.y, l.p[0], l.p[1], l.p[2], l.p[3]) <= l.pen / 2;
+      }
+    }
+    EXPECT_EQ(faint, 0) << c.name << ": ink points that do not show on what lies under them";
+    EXPECT_EQ(covered, 0) << c.name << ": ink points under a sector drawn after the letter";
+    EXPECT_EQ(struck, 0) << c.name << ": ink points under a line drawn after the letter";
   }
 }
 
