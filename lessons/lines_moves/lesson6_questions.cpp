@@ -158,7 +158,7 @@ void show_rotation_q4() {
   text_below(5, "OB=OQ,OC=OR");
   wait_any_key();
 
-  text_below(0, "∠AOP,∠BOQ,∠CORの関係は？");
+  text_below(0, kAngleQuestion);
   wait_any_key();
 
   fan_of_the_turn();

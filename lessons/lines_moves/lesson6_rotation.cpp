@@ -5,6 +5,7 @@
 #include "lessons/lines_moves/lesson6_rotation.h"
 
 #include "core/figures.h"
+#include "core/text_layout.h"
 
 namespace lines_moves {
 
@@ -36,6 +37,35 @@ void swept_arc(int i) {
 // while a whole number of turns must put the copy back on ABC exactly.
 void turn_copy() {
   for (int i = 1; i <= 3; ++i) H_A(i + 3) = H_A(i) + turn_steps * DH;
+}
+
+// The labels P, Q, R of the turned copy, each outside the triangle beside its corner, where
+// draw_polygon puts a corner's label (place_angle_label at the corner between the rays to the
+// next two corners, exchanged, NAGASA 0). Turned a little down to the left, P's label can
+// stand where question 4 later writes the angle question at the left: a label whose box would
+// run into that text's box moves up or down, whichever is less, to stand just clear of it (the
+// lines above and below it end far left of the figure).
+void label_turned_copy() {
+  text_layout::measure_keeping_kakko(kAngleQuestion, measure_rich_text);
+  const float question_right = kAngleQuestionX + LLT;
+  const float question_bottom = kAngleQuestionY + kTextCellHeight;
+  for (int i = 1; i <= 3; ++i) {
+    const int next = i % 3 + 1, after = next % 3 + 1;
+    angle_from_points(i + 3, next + 3, after + 3);
+    ITI = -1;
+    NAGASA = 0;
+    AAA_S = X_SA(i);
+    AAAX = 0;
+    AAAY = 0;
+    text_layout::angle_label_box();
+    if (X < question_right && X + LLT > kAngleQuestionX && Y < question_bottom &&
+        Y + 2 * DY > kAngleQuestionY) {
+      const float up = Y + 2 * DY - kAngleQuestionY, down = question_bottom - Y;
+      AAAY = up < down ? -up : down;
+    }
+    CCC1 = 5;
+    place_angle_label();
+  }
 }
 
 }  // namespace
@@ -102,7 +132,8 @@ void draw_rotation_state() {
                    .outline = on_original ? 3.0f : 5.0f,
                    .letter_colour = 5,
                    .letter_distance = 0,
-                   .letters = on_original ? "" : "1"});
+                   .letters = ""});
+  if (!on_original) label_turned_copy();
 
   dot_at(kCentre, 5, 3);
   label_centre(0);

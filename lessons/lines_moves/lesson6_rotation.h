@@ -26,6 +26,11 @@ inline float pair_colour(int i) { return static_cast<float>(2 * (i + 2) + 1); }
 // whole turn either way (36 steps) puts the copy back on ABC, at 0, from where it turns anew.
 extern float turn_steps;
 
+// Question 4 asks about the angles at O with this text, at (76, 400) at the left, its cells 48
+// high; the labels of the copy, drawn while it turns, keep clear of it.
+inline constexpr const char* kAngleQuestion = "∠AOP,∠BOQ,∠CORの関係は？";
+constexpr float kAngleQuestionX = 76, kAngleQuestionY = 400, kTextCellHeight = 48;
+
 // Menu item ①: the definition, the figure, the turning, then question 4.
 void show_rotation_definition();
 // The frame, O, the radii, the angles, A, B, C and the copy on them (turn_steps = 0).

@@ -502,6 +502,49 @@ TEST(Lesson6, Question4CentreLetterShowsOnTheFan) {
   }
 }
 
+// Wherever the copy stands, the labels P, Q, R stay beside their corners and clear of the
+// angle question "∠AOP,∠BOQ,∠CORの関係は？" that question 4 writes at (76, 400).
+TEST(Lesson6, Question4CopyLabelsClearOfTheAngleQuestion) {
+  std::set<std::pair<int, int>> question;  // the pixels of its ink and those touching them
+  for (int net_left = -35; net_left <= 35; ++net_left) {
+    if (net_left == 0) continue;  // on ABC the copy has no labels
+    const std::string turn =
+        net_left < 0 ? repeat("{right}", -net_left) : repeat("{left}", net_left);
+    run("1{enter}" + turn + "{enter}x" + repeat("k", kQ4Pauses));
+    const auto& s = harness::screen();
+    if (question.empty()) {
+      std::vector<Op> line;
+      for (const Op& op : s)
+        if (op.kind == OpKind::Text && !op.measure && op.p[1] == 400 && op.p[0] < 700)
+          line.push_back(op);
+      for (const auto& p : harness::ink_of(line))
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy)
+            question.insert({static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy});
+      ASSERT_FALSE(question.empty());
+    }
+    const auto corners = triangle_turned(10.0 * net_left);
+    const char* names[] = {"P", "Q", "R"};
+    for (int i = 0; i < 3; ++i) {
+      const Op* label = nullptr;
+      for (const Op& op : s)
+        if (op.kind == OpKind::Text && !op.measure && op.text == names[i] && op.colour == 5 &&
+            op.p[0] > 590)
+          label = &op;
+      ASSERT_NE(label, nullptr) << net_left << " " << names[i];
+      int touching = 0;
+      double nearest = 1e9;
+      for (const auto& p : harness::ink_of({*label})) {
+        touching += question.count({static_cast<int>(p.x), static_cast<int>(p.y)});
+        nearest =
+            std::min<double>(nearest, std::hypot(p.x - corners[i].first, p.y - corners[i].second));
+      }
+      EXPECT_EQ(touching, 0) << net_left << ": " << names[i] << " runs into the angle question";
+      EXPECT_LT(nearest, 35) << net_left << ": " << names[i] << " away from its corner";
+    }
+  }
+}
+
 TEST(Lesson6, ItemOneStartsAgainFromTheSetUp) {
   run("1{enter}{left}{left}{left}{enter}x" + repeat("k", kQ4Pauses) + "1{enter}");
   const auto& s = harness::screen();
