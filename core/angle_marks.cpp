@@ -96,9 +96,9 @@ void draw_right_angle_mark() {
   rt_connect({ZX3, ZY3, ZX5, ZY5, ZX4, ZY4}, palette(CCC2));
 }
 
-void place_angle_label() {
+void text_layout::angle_label_box() {
   // The label's width; measuring must not use up the tall-bracket flag.
-  text_layout::measure_keeping_kakko(AAA_S, measure_rich_text);
+  measure_keeping_kakko(AAA_S, measure_rich_text);
   compute_angle_rays();
   N1 = static_cast<float>(rt_kinstr(AAA_S, "ﾀ"));
   DY = N1 > 0 ? 40 : 22;  // half the height of the label box: a fraction stands taller
@@ -107,6 +107,10 @@ void place_angle_label() {
   float c = std::cos(HH5), s = std::sin(HH5);
   X = ZX0 + NAGASA * c + LLT * (c / 2 - 0.5f) + AAAX;
   Y = ZY0 - NAGASA * s - 2 * DY * (s / 2 + 0.5f) + AAAY;
+}
+
+void place_angle_label() {
+  text_layout::angle_label_box();
   AA_S = AAA_S;
   draw_rich_text();
   ITI = 0;

@@ -29,4 +29,9 @@ inline void cell_box(float x0, float y0, float y1) {
   rt_line(x0, y0, x0 + HABA, y1, false, palette(CCC2), 2, palette(CCC3));
 }
 
+// Where place_angle_label puts the label AAA_S for the angle that the registers give (ZX0 to
+// ZY2, ITI, NAGASA, AAAX, AAAY), without drawing it: X, Y its box's top left, LLT its width,
+// DY half its height, and what compute_angle_rays leaves. The registers stay as they are.
+void angle_label_box();
+
 }  // namespace cw::text_layout

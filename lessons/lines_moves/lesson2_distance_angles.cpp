@@ -29,6 +29,20 @@ AngleMark filled(float radius, float fill, const char* label, float dx = 0) {
           .dx = dx};
 }
 
+// The larger mark of ∠ABC covers the whole of its name, which lies within its radius: the name
+// again at its place (that of filled(30, 3, name, 10) at B), in white on the sector.
+void angle_name_on_sector(const std::string& name) {
+  angle_from_points(2, 3, 1);
+  ITI = 1;
+  NAGASA = 30;
+  AAA_S = name;
+  AAAX = 10;
+  AAAY = 0;
+  CCC1 = 15;
+  place_angle_label();
+  CCC1 = 3;
+}
+
 // The protractor about point c with its base ray towards point base, radius 3 cells.
 void protractor_at(int c, int base) { lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base)); }
 
@@ -111,6 +125,7 @@ void show_angle_notation() {
 
   text_run(XI0, YI1 + 50, {{0, "③"}, {3, "∠ABC=45%"}, {0, "と大きさを表すこともある。"}});
   angle_mark(2, 3, 1, filled(60, 3, "45%", 10));
+  angle_name_on_sector("b");
   wait_any_key();
 
   // 図2: the intersection O of FG and DE

@@ -34,8 +34,9 @@ void length_arc(int from, int to, const char* text) {
 // ---- item ② -----------------------------------------------------------------------------------
 
 // Figure 3: line AB, the point C above it, the foot of the perpendicular from C (point 4, not
-// drawn) and P (point 5) on AB.
-void erase_moving_point() { erase_box(800, 50, 1200, 300); }
+// drawn) and P (point 5) on AB. The erase reaches left to the length text "CP=...", which
+// begins 30 left of the frame, so that each pass draws it afresh.
+void erase_moving_point() { erase_box(770, 50, 1200, 300); }
 
 void draw_moving_point() {
   line_between(1, 2, 0);

@@ -3,6 +3,8 @@
 // segments to O), and the angles they make with it are equal (filled sectors at O). Item ②
 // answers question 5: ABC turned through 180 degrees about O, P found with the compass on the
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
+#include <cmath>
+
 #include "core/figures.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 
@@ -34,11 +36,79 @@ void ticks_of_pair(int pair) {
 // The segment O-R, which the ticks of C-R may have crossed.
 void segment_centre_to_r() { line_between(kCentre, 6, pair_colour(3)); }
 
-// A filled sector of radius 50 at O from the ray to `from` clockwise on the screen to the ray
-// to `to`.
-void sector_at_centre(int from, int to, float colour) {
-  angle_mark(kCentre, from, to,
-             {.arcs = 0, .size = 50, .border = colour, .fill = colour, .side = -1});
+// The fan at O that shows the angles turned: five filled sectors of radius 50. Going round the
+// way the copy turned, it runs over the originals (B, A, C when clockwise; C, A, B when
+// counter-clockwise), then over the gap between the two triangles, then over the images in
+// the same order, so that each of the angles AOP, BOQ and COR turned is made of a piece in
+// colour 3 (as big as AOB, or POQ), one in colour 5 (AOC, or POR) and the gap in colour 0. A
+// turn of less than 100 degrees, or more than 260, leaves no gap: the triangles overlap, and
+// the colour-0 sector goes the long way round; a turn of just 100 degrees (A, B, C span as
+// much about O) brings the first image onto the last original, and there is no gap to draw (a
+// sector between two rays that coincide would be the whole disc). Before any turn (and after
+// whole turns) the sectors are those of a clockwise turn.
+struct FanSector {
+  int from, to;
+  float colour;
+};
+// B to A, A to C, C to Q, Q to P, P to R; and C to A, A to B, B to R, R to P, P to Q
+constexpr FanSector kClockwiseFan[] = {{2, 1, 3}, {1, 3, 5}, {3, 5, 0}, {5, 4, 3}, {4, 6, 5}};
+constexpr FanSector kCounterClockwiseFan[] = {
+    {3, 1, 5}, {1, 2, 3}, {2, 6, 0}, {6, 4, 5}, {4, 5, 3}};
+constexpr int kGap = 2;                   // the sector between the two triangles
+constexpr float kTriangleSpanSteps = 10;  // from B to C about O, in steps of the turn
+
+bool fan_turns_counter_clockwise() { return turn_steps > 0; }
+
+const FanSector* fan_sectors() {
+  return fan_turns_counter_clockwise() ? kCounterClockwiseFan : kClockwiseFan;
+}
+
+bool fan_has(int k) { return k != kGap || std::fabs(turn_steps) != kTriangleSpanSteps; }
+
+void fan_of_the_turn() {
+  const FanSector* fan = fan_sectors();
+  for (int k = 0; k < 5; ++k) {
+    if (!fan_has(k)) continue;
+    angle_mark(kCentre, fan[k].from, fan[k].to,
+               {.arcs = 0,
+                .size = 50,
+                .border = fan[k].colour,
+                .fill = fan[k].colour,
+                .side = fan_turns_counter_clockwise() ? 1.0f : -1.0f});
+  }
+}
+
+// The direction of point i from O in whole degrees counter-clockwise, 0 to 359.
+int degrees_from_centre(int i) {
+  const int d = static_cast<int>(std::lround(H_A(i) * 180 / PI)) % 360;
+  return d < 0 ? d + 360 : d;
+}
+
+// Whether a sector of the fan covers the direction `deg` from O.
+bool fan_covers(float deg) {
+  const FanSector* fan = fan_sectors();
+  const float way = fan_turns_counter_clockwise() ? 1 : -1;
+  auto round_from = [&](float from, float to) {  // the turn from `from` to `to` the fan's way
+    const float d = std::fmod(way * (to - from), 360.0f);
+    return d < 0 ? d + 360 : d;
+  };
+  for (int k = 0; k < 5; ++k) {
+    if (!fan_has(k)) continue;
+    const float from = static_cast<float>(degrees_from_centre(fan[k].from));
+    const float to = static_cast<float>(degrees_from_centre(fan[k].to));
+    if (round_from(from, deg) < round_from(from, to)) return true;
+  }
+  return false;
+}
+
+// The letter O stands with its top left at O, in the quarter below and right of it (its ink
+// between about 273 and 347 degrees), within the fan's radius. The sectors' edges run along
+// whole tens of degrees: when the fan covers each ten from 270 to 350 the letter stands wholly
+// on it, and it is written again there in white.
+void centre_letter_on_the_fan() {
+  for (float deg = 275; deg < 350; deg += 10)
+    if (!fan_covers(deg)) return;
+  label_centre(15);
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------
@@ -88,17 +158,13 @@ void show_rotation_q4() {
   text_below(5, "OB=OQ,OC=OR");
   wait_any_key();
 
-  text_below(0, "∠AOP,∠BOQ,∠CORの関係は？");
+  text_below(0, kAngleQuestion);
   wait_any_key();
 
-  // the five sectors: B to A, A to C, C to Q, Q to P, P to R
-  sector_at_centre(2, 1, 3);
-  sector_at_centre(1, 3, 5);
-  sector_at_centre(3, 5, 0);
-  sector_at_centre(5, 4, 3);
-  sector_at_centre(4, 6, 5);
+  fan_of_the_turn();
   ext_set_draw_width(0, 5);
   segments_to_centre();
+  centre_letter_on_the_fan();
   wait_any_key();
 
   text_below(5, "∠AOP=∠BOQ=∠COR");

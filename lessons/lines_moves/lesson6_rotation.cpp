@@ -5,6 +5,7 @@
 #include "lessons/lines_moves/lesson6_rotation.h"
 
 #include "core/figures.h"
+#include "core/text_layout.h"
 
 namespace lines_moves {
 
@@ -17,24 +18,54 @@ constexpr float kTurnsPerCircle = 36;  // steps of DH in a whole turn
 // The copy lies on ABC after a whole number of turns.
 bool copy_on_original() { return turn_steps == 0; }
 
-// The angle swept from the original point of pair i clockwise on the screen to its image: an
-// arc just inside the pair's circle. After a whole number of turns the image is back on its
-// point and the arc is the whole circle.
+// The angle swept from the original point of pair i to its image the way the copy turned,
+// counter-clockwise or clockwise: an arc just inside the pair's circle. After a whole number of
+// turns the image is back on its point and the arc is the whole circle.
 void swept_arc(int i) {
   const float c = pair_colour(i);
   if (copy_on_original()) {
     rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, false);
     return;
   }
-  angle_mark(kCentre, i, i + 3, {.arcs = 1, .size = R_A(i), .border = 15, .fill = c, .side = -1});
+  const float side = turn_steps > 0 ? 1 : -1;
+  angle_mark(kCentre, i, i + 3, {.arcs = 1, .size = R_A(i), .border = 15, .fill = c, .side = side});
 }
 
-// The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise. The turn
-// is taken from the count of steps, not summed press by press: 36 steps of PI / 18 with
-// PI = 3.14159 fall a little short of a whole turn and the sums drift, while a whole number of
-// turns must put the copy back on ABC exactly.
+// The copy's angles: those of A, B, C turned by turn_steps steps counter-clockwise (clockwise
+// when below 0). The turn is taken from the count of steps, not summed press by press: 36
+// steps of PI / 18 with PI = 3.14159 fall a little short of a whole turn and the sums drift,
+// while a whole number of turns must put the copy back on ABC exactly.
 void turn_copy() {
   for (int i = 1; i <= 3; ++i) H_A(i + 3) = H_A(i) + turn_steps * DH;
+}
+
+// The labels P, Q, R of the turned copy, each outside the triangle beside its corner, where
+// draw_polygon puts a corner's label (place_angle_label at the corner between the rays to the
+// next two corners, exchanged, NAGASA 0). Turned a little down to the left, P's label can
+// stand where question 4 later writes the angle question at the left: a label whose box would
+// run into that text's box moves up or down, whichever is less, to stand just clear of it (the
+// lines above and below it end far left of the figure).
+void label_turned_copy() {
+  text_layout::measure_keeping_kakko(kAngleQuestion, measure_rich_text);
+  const float question_right = kAngleQuestionX + LLT;
+  const float question_bottom = kAngleQuestionY + kTextCellHeight;
+  for (int i = 1; i <= 3; ++i) {
+    const int next = i % 3 + 1, after = next % 3 + 1;
+    angle_from_points(i + 3, next + 3, after + 3);
+    ITI = -1;
+    NAGASA = 0;
+    AAA_S = X_SA(i);
+    AAAX = 0;
+    AAAY = 0;
+    text_layout::angle_label_box();
+    if (X < question_right && X + LLT > kAngleQuestionX && Y < question_bottom &&
+        Y + 2 * DY > kAngleQuestionY) {
+      const float up = Y + 2 * DY - kAngleQuestionY, down = question_bottom - Y;
+      AAAY = up < down ? -up : down;
+    }
+    CCC1 = 5;
+    place_angle_label();
+  }
 }
 
 }  // namespace
@@ -101,23 +132,21 @@ void draw_rotation_state() {
                    .outline = on_original ? 3.0f : 5.0f,
                    .letter_colour = 5,
                    .letter_distance = 0,
-                   .letters = on_original ? "" : "1"});
+                   .letters = ""});
+  if (!on_original) label_turned_copy();
 
-  // O: the text cursor stays where the definition left it
   dot_at(kCentre, 5, 3);
-  CCC1 = 0;
-  X = X_A(kCentre);
-  Y = Y_A(kCentre);
-  AA_S = "O";
-  draw_rich_text();
+  label_centre(0);
 }
+
+void label_centre(float colour) { label_at(kCentre, 0, 0, colour, "O"); }
 
 void turn_triangle_keys() {
   arrow_key_loop({
       .prompt = "△ABC を ←→で動かす。Enterキーで終了",
       .right =
           [] {
-            turn_steps = turn_steps == 0 ? kTurnsPerCircle - 1 : turn_steps - 1;
+            turn_steps = turn_steps == 1 - kTurnsPerCircle ? 0 : turn_steps - 1;
             turn_copy();
           },
       .left =

@@ -21,9 +21,15 @@ constexpr int kCentre = 10;  // O in the point table
 // The colour of pair i (1 A-P, 2 B-Q, 3 C-R): 7, 9, 11.
 inline float pair_colour(int i) { return static_cast<float>(2 * (i + 2) + 1); }
 
-// The copy's turn from ABC in steps of DH, counter-clockwise, kept within 0 .. 35: a left arrow
-// adds one, a right arrow takes one away. 0 is a whole number of turns: the copy lies on ABC.
+// The copy's turn from ABC in steps of DH, counter-clockwise when above 0 and clockwise when
+// below, kept within -35 .. 35: a left arrow adds one, a right arrow takes one away, and a
+// whole turn either way (36 steps) puts the copy back on ABC, at 0, from where it turns anew.
 extern float turn_steps;
+
+// Question 4 asks about the angles at O with this text, at (76, 400) at the left, its cells 48
+// high; the labels of the copy, drawn while it turns, keep clear of it.
+inline constexpr const char* kAngleQuestion = "∠AOP,∠BOQ,∠CORの関係は？";
+constexpr float kAngleQuestionX = 76, kAngleQuestionY = 400, kTextCellHeight = 48;
 
 // Menu item ①: the definition, the figure, the turning, then question 4.
 void show_rotation_definition();
@@ -34,6 +40,8 @@ void setup_rotation_figure();
 void draw_rotation_state();
 // The arrow-key loop of the turning; it returns on Enter.
 void turn_triangle_keys();
+// The letter O with its top left at O, in `colour`; the text cursor stays as it is.
+void label_centre(float colour);
 
 // ---- question 4 and question 5 (lesson6_questions.cpp) ----------------------------------------
 

@@ -213,6 +213,45 @@ TEST(Lesson2Angles, AngleABCAndItsMarks) {
   EXPECT_TRUE(deg) << "45° beyond the larger arc";
 }
 
+// The sector of radius 60 covers the whole of the name "b" of the first mark: the name stands
+// on it again, drawn after it, wholly on the sector and its border, in a colour that shows on
+// both, and nothing drawn later comes over it.
+TEST(Lesson2Angles, TheNameBShowsOnTheLargerSector) {
+  auto r = item("4", 5);
+  const auto ops = r.ops();
+  size_t large = ops.size(), name = ops.size();
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const Op& op = ops[i];
+    if (op.kind == OpKind::Sector && near(op.p[0], 850) && near(op.p[1], 260) && op.p[2] == 60)
+      large = i;
+    if (op.kind == OpKind::Text && !op.measure && op.text == "b" && op.p[0] > 800) name = i;
+  }
+  ASSERT_LT(large, ops.size());
+  ASSERT_LT(name, ops.size());
+  ASSERT_GT(name, large) << "the name is drawn before the larger sector, which covers it";
+  Op shape = ops[name];
+  shape.colour = 0;  // the glyph's footprint, whatever its colour
+  const auto ink = harness::ink_of({shape});
+  ASSERT_FALSE(ink.empty());
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& p : ink) {
+    // on the sector out to the outer edge of its border (pen 5), between BC and BA
+    EXPECT_LE(std::hypot(p.x - 850, p.y - 260), 62.5f) << p.x << "," << p.y;
+    EXPECT_LE(p.y, 262.5f) << p.x << "," << p.y;
+    EXPECT_GE(p.x - 850, 260 - p.y - 2.5f * std::sqrt(2.0f)) << p.x << "," << p.y;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int colour = ops[name].colour;
+  for (int under : {3, 0})  // the fill and the border
+    EXPECT_GE(platform::contrast_ratio(palette_value(colour), palette_value(under)), 3) << under;
+  for (size_t i = name + 1; i < ops.size(); ++i) {
+    const Op& op = ops[i];
+    if (op.measure) continue;
+    EXPECT_TRUE(op.bx1 < x0 || op.bx0 > x1 || op.by1 < y0 || op.by0 > y1)
+        << op.kind_name() << " " << op.text << " drawn over the name";
+  }
+}
+
 TEST(Lesson2Angles, TheIntersectionO) {
   item("4", 3);  // figure 2 drawn, the texts about it not yet
   EXPECT_EQ(line_text(harness::screen(), 360, 0, 700), "");

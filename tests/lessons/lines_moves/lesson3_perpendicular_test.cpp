@@ -68,6 +68,10 @@ int squares_anywhere(const std::vector<Op>& ops) {
 // The foot of the perpendicular from A = (240, 390) to m through (360, 270) and (560, 550).
 constexpr float kHx = 376.2f, kHy = 292.7f;
 
+// The erase of figure 3 between two positions of P: from the length text's left edge to the
+// right of the frame.
+const std::vector<float> kFigure3Erase = {770, 50, 1200, 300};
+
 }  // namespace
 
 TEST(Lesson3, GoalScreenAndMenu) {
@@ -196,8 +200,7 @@ TEST(Lesson3, StepPointOnLine) {
   for (const auto& st : steps) {
     auto r = run(std::string("2{enter}") + st.keys);
     EXPECT_TRUE(r.keys_ran_out) << st.keys;
-    const auto pass =
-        after_last_box(after_last_box(r.ops(), {0, 0, 1760, 1800}), {800, 50, 1200, 300});
+    const auto pass = after_last_box(after_last_box(r.ops(), {0, 0, 1760, 1800}), kFigure3Erase);
     const float px = 840 + 40.0f * st.pp;
     EXPECT_EQ(line_text(pass, 90, 0, 1e9f, 7, 30), st.shown) << st.keys;
     EXPECT_EQ(count(pass, OpKind::Line, 3, {1000, 130, px, 250}), 1) << st.keys << ": CP";
@@ -208,6 +211,30 @@ TEST(Lesson3, StepPointOnLine) {
     EXPECT_NE(char_at(pass, "P", px - 14, 254), nullptr) << st.keys;
     EXPECT_EQ(line_text(pass, 666, 0, 992), "１で次へ：他のキーで動く") << st.keys;
   }
+}
+
+// Each pass erases the whole of the last one, the length text "CP=...cm" with it, so that the
+// text is never drawn over itself: the erase covers every point of its ink.
+TEST(Lesson3, EachPassErasesTheLengthText) {
+  auto r = run("2{enter}abcdefghi1");
+  EXPECT_TRUE(r.keys_ran_out);
+  std::vector<Op> length_text;  // drawn since the last erase
+  int erases = 0;
+  for (const Op& op : r.ops()) {
+    if (op.kind == OpKind::Text && !op.measure && op.colour == 7 && op.p[1] < 130) {
+      length_text.push_back(op);
+    } else if (op.kind == OpKind::FilledBox && op.fill == 15 && op.p[1] == 50 && op.p[2] == 1200 &&
+               op.p[3] == 300) {  // the erase of figure 3
+      ++erases;
+      int outside = 0;
+      for (const auto& p : harness::ink_of(length_text))
+        outside += p.x < op.p[0] || p.x > op.p[2] || p.y < op.p[1] || p.y > op.p[3];
+      EXPECT_FALSE(length_text.empty()) << "erase " << erases;
+      EXPECT_EQ(outside, 0) << "erase " << erases << ": ink of the length text left";
+      length_text.clear();
+    }
+  }
+  EXPECT_EQ(erases, 10) << "nine steps, and P put on the foot";
 }
 
 TEST(Lesson3, StepPointOnLineEndsOnOneAndStepsPastIt) {
@@ -226,7 +253,7 @@ TEST(Lesson3, StepPointOnLineEndsOnOneAndStepsPastIt) {
 TEST(Lesson3, OneAtOnceThenPOnTheFoot) {
   auto r = run("2{enter}1");
   EXPECT_TRUE(r.keys_ran_out);
-  const auto pass = after_last_box(r.ops(), {800, 50, 1200, 300});
+  const auto pass = after_last_box(r.ops(), kFigure3Erase);
   EXPECT_EQ(line_text(pass, 90, 0, 1e9f, 7, 30), "CP=3cm");
   EXPECT_EQ(up_right_marks(pass, 1000, 250), 1);
   EXPECT_EQ(count(pass, OpKind::Line, 3, {1000, 130, 1000, 250}), 1);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "lessons/lines_moves/lesson6_rotation.h"
 #include "platform/palette.h"
@@ -44,11 +45,25 @@ std::pair<float, float> turned(int i, double deg) {
 using Corners = std::array<std::pair<float, float>, 3>;
 Corners triangle_turned(double deg) { return {turned(0, deg), turned(1, deg), turned(2, deg)}; }
 
-// The arc of pair i on the screen: its colour and its sweep in degrees (360 for the whole
-// circle); colour -1 when there is none.
+// The turn fraction of a direction in degrees counter-clockwise: arcs and sectors run from
+// their start clockwise (the fraction growing) to their end.
+double turn_fraction(double deg) {
+  double f = 1 - deg / 360;
+  return f - std::floor(f);
+}
+
+// How far apart two turn fractions are, either way round.
+double fraction_apart(double a, double b) {
+  double d = std::fabs(a - b);
+  d -= std::floor(d);
+  return std::min(d, 1 - d);
+}
+
+// The arc of pair i on the screen: its colour, its sweep in degrees (360 for the whole circle)
+// and its ends as turn fractions; colour -1 when there is none.
 struct Arc {
   int colour = -1;
-  double degrees = 0;
+  double degrees = 0, start = 0, end = 0;
 };
 Arc arc_of_pair(const std::vector<Op>& ops, int i) {
   Arc a;
@@ -57,9 +72,24 @@ Arc arc_of_pair(const std::vector<Op>& ops, int i) {
         near(op.p[2], kRadius[i] - 8)) {
       bool whole = false;
       double sweep = platform::arc_sweep(op.p[3], op.p[4], whole);
-      a = {op.colour, whole ? 360 : sweep * 360};
+      a = {op.colour, whole ? 360 : sweep * 360, op.p[3], op.p[4]};
     }
   return a;
+}
+
+// The colour on top in the direction `deg` (counter-clockwise) among these sectors, -1 when
+// none covers it.
+int top_colour(const std::vector<const Op*>& sectors, double deg) {
+  int colour = -1;
+  const double f = turn_fraction(deg);
+  for (const Op* op : sectors) {
+    bool whole = false;
+    const double sweep = platform::arc_sweep(op->p[3], op->p[4], whole);
+    double from_start = f - op->p[3];
+    from_start -= std::floor(from_start);
+    if (whole || from_start <= sweep) colour = op->fill;
+  }
+  return colour;
 }
 
 // The lines of a triangle's sides (pen 7) in a colour whose ends are the given corners.
@@ -149,25 +179,30 @@ TEST(Lesson6, DefinitionTexts) {
   EXPECT_EQ(line_text(s, 666, 40, 500, 9), "△ΑＢＣを←→で動かす。Ｅｎｔｅｒキーで終了");
 }
 
-// Net presses (left minus right) to what the turning shows: the three arcs, the copy's colour
-// and its labels. A whole number of turns puts the copy back on ABC.
+// Presses to what the turning shows: the three arcs, each from the original point to its image
+// the way the copy turned, over the angle turned; the copy's colour and its labels. A whole
+// turn either way puts the copy back on ABC, from where it turns anew.
 TEST(Lesson6, PressesToArcsColourAndLabels) {
   const struct {
     const char* name;
     std::string keys;
-    int net_left;  // the copy's turn in tens of degrees, counter-clockwise
-    double arc;    // the sweep of every arc, degrees
+    int net_left;  // the copy's turn from ABC in tens of degrees, counter-clockwise
     int turns;     // the presses that turn the copy
   } cases[] = {
-      {"none", "", 0, 360, 0},
-      {"one right", "{right}", -1, 10, 1},
-      {"one left", "{left}", 1, 350, 1},
-      {"36 right", repeat("{right}", 36), 0, 360, 36},
-      {"36 left", repeat("{left}", 36), 0, 360, 36},
-      {"72 left", repeat("{left}", 72), 0, 360, 72},
-      {"a letter after one right", "{right}a", -1, 10, 1},
-      {"40 right, 3 left", repeat("{right}", 40) + repeat("{left}", 3), -1, 10, 43},
-      {"up and down are not used", "{up}{down}{left}", 1, 350, 1},
+      {"none", "", 0, 0},
+      {"one right", "{right}", -1, 1},
+      {"one left", "{left}", 1, 1},
+      {"three left", "{left}{left}{left}", 3, 3},
+      {"35 left", repeat("{left}", 35), 35, 35},
+      {"35 right", repeat("{right}", 35), -35, 35},
+      {"36 right", repeat("{right}", 36), 0, 36},
+      {"36 left", repeat("{left}", 36), 0, 36},
+      {"72 left", repeat("{left}", 72), 0, 72},
+      {"36 left, one right", repeat("{left}", 36) + "{right}", -1, 37},
+      {"a letter after one right", "{right}a", -1, 1},
+      {"40 right, 3 left", repeat("{right}", 40) + repeat("{left}", 3), -1, 43},
+      {"two left, three right", "{left}{left}{right}{right}{right}", -1, 5},
+      {"up and down are not used", "{up}{down}{left}", 1, 1},
   };
   for (const auto& c : cases) {
     auto r = run("1{enter}" + c.keys);
@@ -176,7 +211,17 @@ TEST(Lesson6, PressesToArcsColourAndLabels) {
     for (int i = 0; i < 3; ++i) {
       Arc a = arc_of_pair(s, i);
       EXPECT_EQ(a.colour, kPairColour[i]) << c.name << ", pair " << i;
-      EXPECT_NEAR(a.degrees, c.arc, 0.01) << c.name << ", pair " << i;
+      EXPECT_NEAR(a.degrees, c.net_left == 0 ? 360 : 10 * std::abs(c.net_left), 0.01)
+          << c.name << ", pair " << i;
+      if (c.net_left == 0) continue;
+      // clockwise from the first of the two ends the way round the turn went
+      const double original = turn_fraction(kAngle[i]);
+      const double image = turn_fraction(kAngle[i] + 10.0 * c.net_left);
+      const bool counter_clockwise = c.net_left > 0;
+      EXPECT_LT(fraction_apart(a.start, counter_clockwise ? image : original), 1e-4)
+          << c.name << ", pair " << i;
+      EXPECT_LT(fraction_apart(a.end, counter_clockwise ? original : image), 1e-4)
+          << c.name << ", pair " << i;
     }
     const bool on_abc = c.net_left == 0;
     // ABC, and the copy on it in ABC's colour; or the turned copy in colour 5
@@ -225,7 +270,7 @@ TEST(Lesson6, MoveAgainOneResumesWithTheStateKept) {
   run("1{enter}{left}{left}{enter}1{left}{right}{right}{left}{left}");
   const auto& s = harness::screen();
   EXPECT_EQ(sides_at(s, 5, triangle_turned(30)), 3);
-  EXPECT_NEAR(arc_of_pair(s, 0).degrees, 330, 0.01);
+  EXPECT_NEAR(arc_of_pair(s, 0).degrees, 30, 0.01);
 }
 
 TEST(Lesson6, MoveAgainAnyOtherKeyGoesOnToQuestion4) {
@@ -342,12 +387,14 @@ TEST(Lesson6, Question4SectorsOnTheUnturnedCopyCoverTheDisc) {
     EXPECT_EQ(got[k].colour, want[k].colour) << k;
     EXPECT_NEAR(got[k].degrees, want[k].degrees, 0.01) << k;
   }
+  // (but for the cell of the letter O, written on it in white)
   const int white = platform::palette_value(15);
   for (int deg = 0; deg < 360; deg += 5)
     for (float rad : {12.f, 30.f, 45.f}) {
       const double a = deg * M_PI / 180;
-      EXPECT_NE(harness::pixel_at(kOx + rad * std::cos(a), kOy - rad * std::sin(a)), white)
-          << deg << " degrees, radius " << rad;
+      const float x = kOx + rad * std::cos(a), y = kOy - rad * std::sin(a);
+      if (x >= kOx && x <= kOx + 24 && y >= kOy && y <= kOy + 48) continue;
+      EXPECT_NE(harness::pixel_at(x, y), white) << deg << " degrees, radius " << rad;
     }
   // B to A in colour 3, A to C in colour 5, the rest in colour 0
   auto at = [](double deg) {
@@ -357,7 +404,145 @@ TEST(Lesson6, Question4SectorsOnTheUnturnedCopyCoverTheDisc) {
   EXPECT_EQ(at(215), platform::palette_value(3));
   EXPECT_EQ(at(165), platform::palette_value(5));
   EXPECT_EQ(at(20), platform::palette_value(0));
-  EXPECT_EQ(at(300), platform::palette_value(0));
+  EXPECT_EQ(at(260), platform::palette_value(0));
+}
+
+// The fan at O after a turn either way: each of the angles AOP, BOQ and COR, swept from the
+// original to the image the way the copy turned, shows one piece in each of the colours 3, 5
+// and 0 (no colour 0 at 100 degrees, where the triangles meet), and the fan covers those angles
+// and nothing else.
+TEST(Lesson6, Question4FanShowsTheAnglesTurned) {
+  for (int net_left : {12, -12, 20, -20, 10, -10}) {
+    const std::string turn =
+        net_left < 0 ? repeat("{right}", -net_left) : repeat("{left}", net_left);
+    run("1{enter}" + turn + "{enter}x" + repeat("k", kQ4Pauses));
+    std::vector<const Op*> sectors;
+    for (const Op& op : harness::screen())
+      if (op.kind == OpKind::Sector && near(op.p[0], kOx) && near(op.p[1], kOy) && op.p[2] == 50)
+        sectors.push_back(&op);
+    const bool meet = std::abs(net_left) == 10;
+    EXPECT_EQ(sectors.size(), meet ? 4u : 5u) << net_left;
+    const double turned_by = 10.0 * net_left;
+    // whether the direction lies within the angle turned from point i (0 A, 1 B, 2 C)
+    auto within = [&](int i, double deg) {
+      double from = turned_by > 0 ? kAngle[i] : kAngle[i] + turned_by;
+      double d = std::fmod(deg - from + 720, 360);
+      return d < std::fabs(turned_by);
+    };
+    std::set<int> pieces[3];
+    int beyond = 0;  // directions in none of the angles that the fan covers
+    for (double deg = 0.5; deg < 360; deg += 1) {
+      const int colour = top_colour(sectors, deg);
+      bool in_any = false;
+      for (int i = 0; i < 3; ++i)
+        if (within(i, deg)) {
+          in_any = true;
+          pieces[i].insert(colour);
+        }
+      beyond += !in_any && colour != -1;
+    }
+    EXPECT_EQ(beyond, 0) << net_left;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(pieces[i], (meet ? std::set<int>{3, 5} : std::set<int>{0, 3, 5}))
+          << net_left << ", pair " << i;
+  }
+}
+
+// The letter O, which the texts of question 4 keep naming, shows through the fan: it is
+// drawn in a colour that shows on whatever lies under each point of its ink (a sector of the
+// fan or the white ground), and no sector or line drawn later runs over that ink.
+TEST(Lesson6, Question4CentreLetterShowsOnTheFan) {
+  const struct {
+    const char* name;
+    std::string to_q4;
+  } cases[] = {
+      {"two left, asked again between", "{right}{left}{left}x{enter}1{left}{enter}x"},
+      {"no turn", "{enter}x"},
+      {"twelve left", repeat("{left}", 12) + "{enter}x"},
+      {"twelve right", repeat("{right}", 12) + "{enter}x"},
+      {"26 right", repeat("{right}", 26) + "{enter}x"},
+  };
+  for (const auto& c : cases) {
+    auto r = run("1{enter}" + c.to_q4 + repeat("k", kQ4Pauses));
+    ASSERT_TRUE(r.keys_ran_out) << c.name;
+    const auto ops = r.ops();
+    size_t letter = ops.size();
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == OpKind::Text && !ops[i].measure && ops[i].text == "O" && ops[i].p[0] > 800)
+        letter = i;
+    ASSERT_LT(letter, ops.size()) << c.name;
+    std::vector<const Op*> before, after;  // the sectors of the fan drawn before and after it
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == OpKind::Sector && near(ops[i].p[0], kOx) && near(ops[i].p[1], kOy) &&
+          ops[i].p[2] == 50)
+        (i < letter ? before : after).push_back(&ops[i]);
+    Op shape = ops[letter];
+    shape.colour = 0;  // the glyph's footprint, whatever its colour
+    int faint = 0, covered = 0, struck = 0;
+    for (const auto& p : harness::ink_of({shape})) {
+      const bool in_fan = std::hypot(p.x - kOx, p.y - kOy) <= 52.5;
+      const double deg = std::atan2(kOy - p.y, p.x - kOx) * 180 / M_PI;
+      const int under = in_fan ? top_colour(before, deg) : -1;
+      faint += platform::contrast_ratio(platform::palette_value(ops[letter].colour),
+                                        platform::palette_value(under < 0 ? 15 : under)) < 3;
+      covered += in_fan && top_colour(after, deg) >= 0;
+      for (size_t i = letter + 1; i < ops.size(); ++i) {
+        const Op& l = ops[i];
+        if (l.kind != OpKind::Line) continue;
+        const float len = std::hypot(l.p[2] - l.p[0], l.p[3] - l.p[1]);
+        const float t =
+            ((p.x - l.p[0]) * (l.p[2] - l.p[0]) + (p.y - l.p[1]) * (l.p[3] - l.p[1])) / (len * len);
+        struck +=
+            t >= 0 && t <= 1 && off_line(p.x, p.y, l.p[0], l.p[1], l.p[2], l.p[3]) <= l.pen / 2;
+      }
+    }
+    EXPECT_EQ(faint, 0) << c.name << ": ink points that do not show on what lies under them";
+    EXPECT_EQ(covered, 0) << c.name << ": ink points under a sector drawn after the letter";
+    EXPECT_EQ(struck, 0) << c.name << ": ink points under a line drawn after the letter";
+  }
+}
+
+// Wherever the copy stands, the labels P, Q, R stay beside their corners and clear of the
+// angle question "∠AOP,∠BOQ,∠CORの関係は？" that question 4 writes at (76, 400).
+TEST(Lesson6, Question4CopyLabelsClearOfTheAngleQuestion) {
+  std::set<std::pair<int, int>> question;  // the pixels of its ink and those touching them
+  for (int net_left = -35; net_left <= 35; ++net_left) {
+    if (net_left == 0) continue;  // on ABC the copy has no labels
+    const std::string turn =
+        net_left < 0 ? repeat("{right}", -net_left) : repeat("{left}", net_left);
+    run("1{enter}" + turn + "{enter}x" + repeat("k", kQ4Pauses));
+    const auto& s = harness::screen();
+    if (question.empty()) {
+      std::vector<Op> line;
+      for (const Op& op : s)
+        if (op.kind == OpKind::Text && !op.measure && op.p[1] == 400 && op.p[0] < 700)
+          line.push_back(op);
+      for (const auto& p : harness::ink_of(line))
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy)
+            question.insert({static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy});
+      ASSERT_FALSE(question.empty());
+    }
+    const auto corners = triangle_turned(10.0 * net_left);
+    const char* names[] = {"P", "Q", "R"};
+    for (int i = 0; i < 3; ++i) {
+      const Op* label = nullptr;
+      for (const Op& op : s)
+        if (op.kind == OpKind::Text && !op.measure && op.text == names[i] && op.colour == 5 &&
+            op.p[0] > 590)
+          label = &op;
+      ASSERT_NE(label, nullptr) << net_left << " " << names[i];
+      int touching = 0;
+      double nearest = 1e9;
+      for (const auto& p : harness::ink_of({*label})) {
+        touching += question.count({static_cast<int>(p.x), static_cast<int>(p.y)});
+        nearest =
+            std::min<double>(nearest, std::hypot(p.x - corners[i].first, p.y - corners[i].second));
+      }
+      EXPECT_EQ(touching, 0) << net_left << ": " << names[i] << " runs into the angle question";
+      EXPECT_LT(nearest, 35) << net_left << ": " << names[i] << " away from its corner";
+    }
+  }
 }
 
 TEST(Lesson6, ItemOneStartsAgainFromTheSetUp) {
