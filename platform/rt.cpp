@@ -427,6 +427,7 @@ void ext_set_draw_width(int, float width, RtWhere where) {
   if (rt_finite(width, where) > 0) rt().pen = std::min(width, kMaxPenWidth);
 }
 int ext_get_draw_width(int) { return static_cast<int>(std::lround(rt().pen)); }
+float ext_get_font_size(int) { return rt().font_size; }
 
 int ext_palette_color(int n) { return platform::palette_value(n); }
 void ext_set_fill_color(int, int value) { rt().fill_value = value; }

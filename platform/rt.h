@@ -151,6 +151,7 @@ void ext_set_font_italic(int window, int on);  // -1 on, 0 off
 constexpr float kMaxPenWidth = 2000;
 void ext_set_draw_width(int window, float width, RtWhere where = RtWhere::current());
 int ext_get_draw_width(int window);
+float ext_get_font_size(int window);
 // Area filling. Colour values are 0xRRGGBB, from ext_palette_color.
 int ext_palette_color(int palette_number);
 void ext_set_fill_color(int window, int colour_value);

@@ -135,7 +135,7 @@ void show_arc_chord_angle() {
 
   // the minor arc AB, thick: from A clockwise over the top to B
   {
-    PenWidth thick(10);
+    DrawingState thick({.pen = 10});
     rt_circle(ox, oy, R1, 5, 0.5f, 0.7777778f);
   }
   wait_any_key();

@@ -341,7 +341,7 @@ void draw_protractor_as(const ProtractorLook& look) {
   }
 
   {
-    PenWidth pen(3);
+    DrawingState pen({.pen = 3});
     rt_line(U_A(2), V_A(2), U_A(4), V_A(4), false, palette(look.lines));
     rt_line(U_A(0), V_A(0), U_A(3), V_A(3), false, palette(look.lines));
   }
@@ -359,10 +359,22 @@ void draw_protractor_as(const ProtractorLook& look) {
   place_angle_label();
 }
 
-// ---- the pen width ---------------------------------------------------------------------------
+// ---- the drawing state -----------------------------------------------------------------------
 
-PenWidth::PenWidth(float width) : before_(ext_get_draw_width(0)) { ext_set_draw_width(0, width); }
+DrawingState::DrawingState(const Drawing& set) {
+  if (set.pen) {
+    pen_before_ = ext_get_draw_width(0);
+    ext_set_draw_width(0, *set.pen);
+  }
+  if (set.font_size) {
+    font_size_before_ = ext_get_font_size(0);
+    ext_set_font_size(0, *set.font_size);
+  }
+}
 
-PenWidth::~PenWidth() { ext_set_draw_width(0, static_cast<float>(before_)); }
+DrawingState::~DrawingState() {
+  if (pen_before_) ext_set_draw_width(0, static_cast<float>(*pen_before_));
+  if (font_size_before_) ext_set_font_size(0, *font_size_before_);
+}
 
 }  // namespace lessons

@@ -1,7 +1,7 @@
 // The lessons' words for a figure over the point table: how far and in which direction one
 // point lies from another, a point placed towards a direction, a point's dot and label, the
 // rays at a vertex, arcs and compass steps, angle marks, right angles, text cells, the half
-// protractor and the pen width of a helper. They sit over the core's routines (core/core.h):
+// protractor and the pen and font of a helper. They sit over the core's routines (core/core.h):
 // each sets the shared variables that its routine reads and calls it, and says what it leaves.
 //
 // Directions are in radians, counter-clockwise on the screen from +x, as the core's are; an
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/core.h"
@@ -262,18 +263,26 @@ struct ProtractorLook {
 // label's colour.
 void draw_protractor_as(const ProtractorLook& look);
 
-// ---- the pen width ---------------------------------------------------------------------------
+// ---- the drawing state -----------------------------------------------------------------------
 
-// The pen width `width` for the life of the object; the width before it comes back at its end.
-class PenWidth {
+// What a DrawingState sets: the pen width and the font size; either left as it is when not
+// given.
+struct Drawing {
+  std::optional<float> pen = std::nullopt;
+  std::optional<float> font_size = std::nullopt;
+};
+// The pen width and the font size given, for the life of the object; at its end each of them
+// comes back to what it was before.
+class DrawingState {
  public:
-  explicit PenWidth(float width);
-  ~PenWidth();
-  PenWidth(const PenWidth&) = delete;
-  PenWidth& operator=(const PenWidth&) = delete;
+  explicit DrawingState(const Drawing& set);
+  ~DrawingState();
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
 
  private:
-  int before_;
+  std::optional<int> pen_before_;
+  std::optional<float> font_size_before_;
 };
 
 }  // namespace lessons

@@ -124,7 +124,7 @@ void draw_figure_sheet() {
   // the square at the pen width in force, its diagonals and midlines thinner
   rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, 0, 2, 11);
   {
-    PenWidth thinner(3);
+    DrawingState thinner({.pen = 3});
     line_between(1, 5);
     line_between(3, 7);
     line_between(2, 6);

@@ -114,7 +114,7 @@ void draw_rotation_state() {
   clear_figure_area(FigureArea::right_of_frame);
   for (int i = 1; i <= 3; ++i) point_towards(i + 3, kCentre, R_A(i), H_A(i + 3));
 
-  PenWidth pen(4);
+  DrawingState pen({.pen = 4});
   for (int i = 1; i <= 3; ++i) {
     swept_arc(i);
     line_between(i, kCentre, pair_colour(i));

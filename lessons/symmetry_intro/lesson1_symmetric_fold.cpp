@@ -193,7 +193,7 @@ void draw_fold_frame() {
   draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
 
   {
-    PenWidth thin(3);
+    DrawingState thin({.pen = 3});
     line_between(26, 29, 0);  // the copy of C to its foot
     line_between(24, 27, 0);  // the copy of A to its foot
   }
