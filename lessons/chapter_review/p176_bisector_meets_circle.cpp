@@ -26,7 +26,7 @@ void show_master_q2_bisector_circle() {
 
   text_below_margin(3, "線分ABの垂直二等分線をひき、", 70);
   text_below_margin(3, "円Oとの交点をPとする。", 50);
-  rt_circle(X_A(0), Y_A(0), R, 0);
+  arc_about(0, R, 0);
   dot_at(0, 0);
   label_at(0, -14, -50, 0, "O");
   dot_at(5, 0);

@@ -26,7 +26,7 @@ void show_master_q6_semicircle() {
 
   text_run_below_margin(70,
                         {{3, "Pの弧の長さは "}, {0, "2π*4*ﾀ1/2ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
-  rt_circle(X_A(5), Y_A(5), R2, 5, 0.75f, 0.25f);
+  arc_about(5, R2, 5, 0.75f, 0.25f);
   wait_any_key();
 
   text_run_below_margin(70, {{3, "Pの周の長さは "}, {5, "4π+8(cm)"}});
@@ -37,7 +37,7 @@ void show_master_q6_semicircle() {
 
   text_run_below_margin(90,
                         {{3, "弧ABの長さは "}, {0, "2π*8*ﾀ1/4ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
-  rt_circle(X_A(0), Y_A(0), R1, 7, 0.75f, 0);
+  arc_about(0, R1, 7, 0.75f, 0);
   wait_any_key();
 
   text_run_below_margin(80, {{3, "Qの周の長さは "}, {0, "4π+4π+8="}, {5, "8π+8(cm)"}});

@@ -72,7 +72,7 @@ void sweep_advance() {
 }  // namespace
 
 void draw_chord_figure() {
-  rt_circle(X_A(3), Y_A(3), R1, 0);
+  arc_about(3, R1, 0);
   lettered_point(3, 8, -25, 0, "O");
   line_between(4, 5, 0);
   label_at(4, -14, -50, 0, "m");
@@ -127,7 +127,7 @@ void show_circle_fold() {
 
 void draw_tangent_base() {
   lettered_point(0, -30, 10, 3, "O");
-  rt_circle(X_A(0), Y_A(0), R1, 0);
+  arc_about(0, R1, 0);
   line_between(3, 4, 0);
 }
 
@@ -215,7 +215,7 @@ void show_tangent_construction() {
 
   dot_at(0, 0);
   label_at(0, -30, 10, 3, "O");
-  rt_circle(X_A(0), Y_A(0), R1, 0);
+  arc_about(0, R1, 0);
   text_cursor(7, 40, 30, "教科書P168 問5 解答");
   wait_any_key();
 

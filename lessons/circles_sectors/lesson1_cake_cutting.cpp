@@ -90,10 +90,10 @@ void show_cake_cutting_tool() {
       point_towards(10 * (j - 1) + i, 0, (2 + static_cast<float>(j)) * SIZE, radians(a));
     }
   }
-  rt_circle(X_A(0), Y_A(0), R1, 3);
-  rt_circle(X_A(0), Y_A(0), R2, 0);
-  rt_circle(X_A(0), Y_A(0), R3, 7);
-  rt_circle(X_A(0), Y_A(0), R4, 9);
+  arc_about(0, R1, 3);
+  arc_about(0, R2, 0);
+  arc_about(0, R3, 7);
+  arc_about(0, R4, 9);
 
   // the tags; from here T() holds the number of parts and T$() its numeral
   for (int j = 1; j <= 4; ++j) {

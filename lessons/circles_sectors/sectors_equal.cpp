@@ -6,7 +6,7 @@
 namespace circles_sectors {
 
 void draw_two_sectors() {
-  rt_circle(X_A(0), Y_A(0), R1, 0);
+  arc_about(0, R1, 0);
   angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 3, .fill = 7});  // the start sector
   angle_mark(0, 3, 4, {.arcs = 0, .size = R1, .border = 3, .fill = 9});  // the fixed sector
 }

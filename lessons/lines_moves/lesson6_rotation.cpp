@@ -24,7 +24,7 @@ bool copy_on_original() { return turn_steps == 0; }
 void swept_arc(int i) {
   const float c = pair_colour(i);
   if (copy_on_original()) {
-    rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, false);
+    arc_about(kCentre, R_A(i) - 8, c);
     return;
   }
   const float side = turn_steps > 0 ? 1 : -1;

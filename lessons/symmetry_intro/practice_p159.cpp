@@ -29,23 +29,9 @@ void filled_triangle(int a, int b, int c, int fill) {
   rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)}, 0, true, fill);
 }
 
-// A triangle through three points of the table, drawn as the moved copy is: width 7, colour 7,
-// no letters.
+// A triangle through three points of the table, drawn as the moving copy is.
 void copy_outline(std::initializer_list<int> points) {
-  draw_polygon_through(points, {.pen = 7, .outline = 7, .letter_colour = 0, .letters = ""});
-}
-
-// The moving copy, corners U(1..3), V(1..3).
-void draw_moving_copy() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  SIZE1 = 7;
-  CCC2 = 7;
-  AAA_S = "";
-  draw_polygon();
+  draw_polygon_through(points, kMovingCopyLook);
 }
 
 // The copy back on △APO.
@@ -221,10 +207,10 @@ void show_p159_turn_then_reflect() {
   R1 = 6 * SIZE;
   HHP2 = 0.5f;
   HHP1 = 0.75f;
-  rt_circle(X_A(kO), Y_A(kO), R1, 7, HHP2, HHP1);
+  arc_about(kO, R1, 7, HHP2, HHP1);
   wait_any_key();
   R1 = 6 * SIZE * std::sqrt(2.0f);
-  rt_circle(X_A(kO), Y_A(kO), R1, 7, 0.625f, 0.875f);
+  arc_about(kO, R1, 7, 0.625f, 0.875f);
   wait_any_key();
   filled_triangle(kS, kO, kD, 11);
   wait_any_key();
