@@ -23,12 +23,6 @@ namespace {
 
 using Routine = lessons::Routine;
 
-struct Item {
-  float y;
-  int colour;
-  const char* text;
-};
-
 // A value that only draws the menu again, and the full clears of the run that types it and
 // then the exit: the menu's own two, and one more when the value picks an item that clears the
 // screen first (an item not built yet, or a value that rounds to the exit without being it).
@@ -65,7 +59,7 @@ struct Rounds {
 
 struct Menu {
   const cw::Program* program;
-  std::vector<Item> items;
+  std::vector<TextLine> items;
   std::vector<const char*> exits;  // values that end the program at once
   std::vector<Redraw> redraws;
   Routine* entries = nullptr;  // the lessons the menu enters, where probes stand in for them
@@ -76,7 +70,7 @@ struct Menu {
   const char* exit() const { return exits.front(); }
 };
 
-const std::vector<Item> kLinesMovesItems = {
+const std::vector<TextLine> kLinesMovesItems = {
     {120, 13, "1　なつみさんのいる場所はどこ?"},
     {180, 15, "2　直線と角"},
     {240, 13, "3　垂直と平行、三角形"},
@@ -366,10 +360,12 @@ TEST(MainMenus, PanelTitleItemsAndTheRequestForANumber) {
               "＜" + std::string(m.program->title) + "　メニュー＞")
         << name;
     EXPECT_NE(char_at(s, "＜", 264, 30), nullptr) << name;
-    for (const Item& item : m.items) {
-      EXPECT_EQ(line_text(s, item.y, 0, 1342, item.colour), item.text) << name;
-      EXPECT_NE(char_at(s, std::string(item.text, 1), 44, item.y), nullptr) << name << item.text;
+    {
+      SCOPED_TRACE(name);
+      expect_lines(s, 0, 1342, m.items);
     }
+    for (const TextLine& item : m.items)
+      EXPECT_NE(char_at(s, std::string(item.text, 1), 44, item.y), nullptr) << name << item.text;
     // the request stands left of the answer place, in colour 0
     EXPECT_EQ(line_text(s, 648, 816, 1008, 0), "番号を入力して下さい。") << name;
   }

@@ -77,8 +77,6 @@ std::vector<int> covering(const std::vector<Outline>& shown, const Outline& fig)
   return at;
 }
 
-std::string presses(int n) { return std::string(static_cast<size_t>(n), 'x'); }
-
 // Turns p about c by `degrees` counterclockwise as the screen shows it.
 Pt turned(Pt p, Pt c, double degrees) {
   const double a = degrees * M_PI / 180, dx = p.x - c.x, dy = c.y - p.y;
