@@ -2,30 +2,34 @@
 // stands at a key wait, drawn at the design size of 1440 x 900.
 //
 // Boxes only find the candidates; every decision is taken on real ink. A text and the ops whose
-// boxes overlap it are rasterised, each alone, at kScale pixels per unit around the text, and a
+// boxes overlap it are rasterised, each alone, at kScale pixels a unit around the text, and a
 // pixel is ink where an op covers at least half of it. A glyph's core is its ink eroded by half
-// a unit (kErode pixels): a stroke that only touches a glyph's edge stays outside the core, one
-// that runs through it covers part of it. A finding needs at least kMinPixels pixels of the core.
+// a unit (kErode pixels): a stroke that only touches a glyph's edge, or reaches less than half a
+// unit into it, stays outside the core; one that runs through it covers part of it. A finding
+// needs at least kMinPixels pixels of a core. Each pixel of a core counts once, for the topmost
+// ink drawn over it that nothing drawn later hides, and for the topmost paint under it.
 //
-//   text on text       a core covered by the ink of a text of another line or label (the
-//                      characters of one line, which the renderers draw one op each, never
-//                      count against each other)
-//   struck or covered  a core covered by a line, arc or outline (struck) or a fill (covered:
-//                      boxes, sectors, polygons, dots, flood fills) drawn after the text, where
-//                      nothing drawn later hides that ink again; or a core standing on a stroke,
-//                      a fill or the white background, drawn before it, of less than 3:1
-//                      contrast against the text's colour (only the topmost paint under each
-//                      pixel counts; texts under texts are text on text)
-//   drawn over itself  the same text in the same font at the same place (within half a unit)
-//                      twice or more in the list: nothing erased it between the passes
-//   off the screen     a stroke (a line, arc, box, polyline or the outline of a filled shape)
-//                      whose middle runs more than kOffTolerance units past the 1440 x 900
-//                      area, or a text whose ink does; the ops drawn far below the area to
-//                      measure a text are not drawn and not looked at
+//   text on text       a core meeting the ink of a text of another line or label, over it or
+//                      under it (the characters of one line, which the renderers draw one op
+//                      each, never count against each other)
+//   struck or covered  a core under a line, arc or outline (struck) or a fill (covered: boxes,
+//                      sectors, discs, dots, polygons, flood fills; a shape outlined in its own
+//                      fill colour is all fill) drawn after the text; or a core standing on a
+//                      stroke, a fill or the white background drawn before it, of less than
+//                      kMinContrast against the text's colour. A text whose whole ink a box
+//                      drawn later covers is erased, as the display list drops what a box
+//                      covers whole, and is not looked at
+//   drawn over itself  the same text in the same font at the same place (to the nearest unit)
+//                      twice or more in the list: nothing erased it between the passes. Only
+//                      the last pass is looked at for the rest
+//   off the screen     a stroke (a line, arc, box, polyline or the outline of a filled shape in
+//                      another colour than its fill) whose middle runs more than kOffTolerance
+//                      units past the 1440 x 900 area, or a text whose ink does; the ops drawn
+//                      far below the area to measure a text are not drawn and not looked at
 //   not shown          a label of one letter (with a prime or a digit: A, b, A', P1) that
 //                      another text of the screen names (∠AOB, CP=3cm, △ABC, ∠b) while less
-//                      than half of its core can be seen (hidden by later ink or fills, or
-//                      standing on less than 1.5:1 contrast); every copy of the label counts
+//                      than half of its core can be seen (hidden by later ink, or standing on
+//                      less than kHiddenContrast); every copy of the label counts
 #pragma once
 
 #include <cstdint>

@@ -103,6 +103,15 @@ TEST_F(Check, AFillDrawnOverALabelCoversItAndItsOutlineStrikesIt) {
           "struck or covered: \"O\" at 600,200 colour 0, covered by dot colour 0",
           "struck or covered: \"Q\" at 800,200 colour 4, covered by filled box colour 15 fill 15",
           "struck or covered: \"b\" at 400,200 colour 3, covered by sector colour 0 fill 3"}));
+  // A box over all the ink of an italic letter erases it, though the list keeps the letter for
+  // the margin around its box.
+  rt_cls();
+  ext_set_font_italic(0, -1);
+  rt_symbol(300, 300, "x", 3, 3, 0);
+  ext_set_font_italic(0, 0);
+  rt_line(290, 290, 334, 358, false, 15, 2, 15);
+  ASSERT_EQ(platform::rt().list.ops().size(), 2u);
+  EXPECT_TRUE(findings().empty()) << findings()[0];
   // A flood fill paints over a text of another colour than its border.
   rt_cls();
   rt_line(100, 100, 300, 300, false, 0, 1);

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -137,16 +136,30 @@ void write_shot(const std::string& path, const std::vector<Op>& ops,
 // A finding as a walk knows it: its kind and words, without the line that names a label (a
 // label stays the same finding whichever line of the screen names it).
 std::string finding_id(const Finding& f) {
-  static const std::regex naming(R"(, named by "[^"]*")");
-  return std::string(kind_name(f.kind)) + kSeparator + std::regex_replace(f.what, naming, "");
+  std::string what = f.what;
+  const std::string naming = ", named by \"";
+  if (size_t at = what.find(naming); at != std::string::npos) {
+    const size_t end = what.find('"', at + naming.size());
+    what.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+  }
+  return std::string(kind_name(f.kind)) + kSeparator + what;
 }
 
-// The same without the places in it: a finding on the next screen that reads the same but for
-// its places is the same finding moved (a label that turns with its figure).
-std::string unplaced(const std::string& id) {
-  static const std::regex places(
-      R"( at -?\d+,-?\d+| from -?\d+,-?\d+( to -?\d+,-?\d+)?| about -?\d+,-?\d+ radius \d+)");
-  return std::regex_replace(id, places, "");
+// The same without the places in it (" at 100,200", " from 1,2 to 3,4", " about 5,6 radius
+// 7"): a finding on the next screen that reads the same but for its places is the same finding
+// moved (a label that turns with its figure).
+std::string unplaced(std::string id) {
+  for (const char* word : {" at ", " from ", " to ", " about ", " radius "}) {
+    const std::string w = word;
+    for (size_t at = id.find(w); at != std::string::npos; at = id.find(w, at + 1)) {
+      size_t end = at + w.size();
+      while (end < id.size() && (std::isdigit(static_cast<unsigned char>(id[end])) ||
+                                 id[end] == '-' || id[end] == ','))
+        ++end;
+      if (end > at + w.size()) id.erase(at, end - at);
+    }
+  }
+  return id;
 }
 
 // Every finding of one walk, each where it first shows: the same finding on later screens of
