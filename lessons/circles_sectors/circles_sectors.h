@@ -92,7 +92,7 @@ void draw_example_sector();
 // The labels of the example's sector (sector_labels.cpp).
 // The radius of the example's sector: a dotted arch along OA on the side away from the sector,
 // and T$(2) & "cm" beside its middle where the dots pass clear of it. In colour 3, 20 high; with
-// `area_given` (例題4) the dots amber and 40 high, the label lower.
+// `area_given` (例題4) the dots amber and 40 high, the label orange and lower.
 void draw_example_radius(bool area_given = false);
 // A text's box on the screen: its top left, width and height.
 struct TextBox {

@@ -77,14 +77,16 @@ bool apart(const TextBox& a, const TextBox& b) {
 
 void draw_example_radius(bool area_given) {
   const std::string radius = T_SA(2) + "cm";
-  // beside the area: amber dots 40 high, the label 22 lower and 2 to the left, between the
-  // dots and the circle and above OB also where OB lies at 0°; else (8, 8) out from the dots
+  // beside the area: amber dots 40 high and the label in orange, which reads on white, 22
+  // lower and 2 to the left, between the dots and the circle and above OB also where OB lies
+  // at 0°; else (8, 8) out from the dots
   dotted_arc_between(0, 1,
                      {.colour = area_given ? 9.0f : 3.0f,
                       .side = 1,
                       .every = 5,
                       .height = area_given ? 40.0f : 20.0f,
                       .label = radius.c_str(),
+                      .label_colour = area_given ? 13.0f : kAsDots,
                       .dx = area_given ? -2.0f : 8.0f,
                       .dy = area_given ? 22.0f : 8.0f});
 }
@@ -96,7 +98,8 @@ void sector_label(float out, float colour, const std::string& text,
   const float half_height = rt_kinstr(text, "ﾀ") > 0 ? 40 : 22;
   const float bisector = radians(60 + F_A(1) / 2), c = std::cos(bisector), s = std::sin(bisector);
   const TextBox wanted = {X_A(0) + out * c + LLT * (c / 2 - 0.5f),
-                          Y_A(0) - out * s - 2 * half_height * (s / 2 + 0.5f), LLT, 2 * half_height};
+                          Y_A(0) - out * s - 2 * half_height * (s / 2 + 0.5f), LLT,
+                          2 * half_height};
 
   const float room = 2.5f + kLabelGap;  // the border is drawn at pen width 5
   auto clear_of_others = [&](const TextBox& b) {
@@ -128,9 +131,8 @@ void sector_label(float out, float colour, const std::string& text,
   };
   std::optional<TextBox> at = nearest([&](const TextBox& b) { return inside_sector(b, room); });
   if (!at) {
-    at = nearest([&](const TextBox& b) {
-      return on_screen_right_of_frame(b) && outside_circle(b, room);
-    });
+    at = nearest(
+        [&](const TextBox& b) { return on_screen_right_of_frame(b) && outside_circle(b, room); });
   }
   const TextBox stands = at.value_or(wanted);
   angle_from_points(0, 1, 2);

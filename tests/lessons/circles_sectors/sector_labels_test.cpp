@@ -91,9 +91,9 @@ struct Drill {
 };
 
 const Drill kDrills[] = {
-    {"例2", "2", "kkkk", 2},          // the angle; the radius
-    {"例題1", "5", "kkkkkkk", 3},     // the arc length, x°; the radius
-    {"例題4", "9", "kkkkk", 2},       // the area; the radius
+    {"例2", "2", "kkkk", 2},       // the angle; the radius
+    {"例題1", "5", "kkkkkkk", 3},  // the arc length, x°; the radius
+    {"例題4", "9", "kkkkk", 2},    // the area; the radius
 };
 
 TEST(SectorFigureLabels, EveryLabelStandsClearOfTheFigureForEveryAngleAndRadius) {
@@ -122,6 +122,7 @@ TEST(SectorFigureLabels, EveryLabelStandsClearOfTheFigureForEveryAngleAndRadius)
           const std::string what = where + ": " + text_of(f.labels[i]);
           const label_ink::Ink& ink = inks[i];
           ASSERT_GT(ink.size(), 100u) << what;
+          EXPECT_GE(contrast(c, 15), 3) << what << " in colour " << c << " on white";
           EXPECT_EQ(label_ink::shared(ink, circle), 0) << what << " on the circle";
           EXPECT_EQ(label_ink::shared(ink, border), 0) << what << " on the sector's border";
           if (contrast(c, 13) < 3) {
