@@ -49,10 +49,8 @@ void draw_sector_example() {
 // on the bisector and the radius under a dotted arch along the first ray.
 void draw_sector_figure() {
   draw_example_sector();
-  angle_label(0, 1, 2, 50, 3, F_SA(1) + "%");
-  const std::string radius = T_SA(2) + "cm";
-  dotted_arc_between(0, 1,
-                     {.colour = 3, .side = 1, .every = 5, .height = 20, .label = radius.c_str()});
+  sector_label(50, 3, F_SA(1) + "%");
+  draw_example_radius();
 }
 
 // A drill of examples until 1 is typed: each erases the whole window, draws its values and its

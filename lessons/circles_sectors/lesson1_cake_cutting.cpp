@@ -21,6 +21,8 @@ constexpr Division kDivisions[4] = {
     {8, 45, 9, 9, 9, "8"},
 };
 
+constexpr ProtractorLook kProtractor = {.marks = 5, .lines = 5, .label = 5};
+
 }  // namespace
 
 void draw_numeral_tag() {
@@ -37,7 +39,7 @@ void draw_numeral_tag() {
   Y = y1;
 }
 
-void draw_protractor() { draw_protractor_as({.marks = 5, .lines = 5, .label = 5}); }
+void draw_protractor() { draw_protractor_as(kProtractor); }
 
 void show_cake_cutting_tool() {
   start_screen({.xi0 = 30, .xi1 = std::nullopt, .yi1 = 30});
@@ -139,7 +141,12 @@ void show_cake_cutting_tool() {
   U_A(31) = X_A(13);
   V_A(31) = Y_A(13);
   R_A(1) = 3.5f * SIZE;
-  draw_protractor();
+  // "90" stands beside the 90° radius, not on it: just inside the scale it would lie on that
+  // radius, in its own colour, and on the circle of the 4-part division
+  ProtractorLook look = kProtractor;
+  look.label_dx = 38;
+  look.label_dy = -10;
+  draw_protractor_as(look);
 }
 
 }  // namespace circles_sectors

@@ -29,29 +29,27 @@ void draw_example_values(const std::function<void()>& extra) {
 //
 // "x%" stands inside the sector, in black on its fill: centred on the bisector so far from O
 // that the circle round the label's box (half its diagonal, and the border's width more)
-// clears both radii, and never nearer O than 50, about where a wide sector has it. Only a
-// sector of 30° needs more room than the arc length's label leaves it; that label then stands
-// beyond the x° label instead of at 2 cells.
+// clears both radii, and never nearer O than 50, about where a wide sector has it. The arc
+// length and the area stand at 2 cells and half a cell out on the bisector, each moved by the
+// least that sets it clear of the border (and of "x%"): where it does not fit in the sector, as
+// in a sector of 30°, it stands just outside the circle over the arc.
 void draw_example_figure(bool area_given) {
   draw_example_sector();
-  const std::string radius = T_SA(2) + "cm";
   if (!area_given) {
     text_layout::measure_keeping_kakko("x%", measure_rich_text);
     const float width = LLT, height = 44;
     const float reach = std::hypot(width / 2, height / 2) + 4;
     const float half_angle = std::min(F_A(1), 180.0f) / 2 * PI / 180;
     const float distance = std::max(50.0f, reach / std::sin(half_angle));
-    angle_label(0, 1, 2, std::max(2 * SIZE, distance + reach), 3, T_SA(3) + "πcm");  // leaves HH5
-    text_at(0, X_A(0) + distance * std::cos(HH5) - width / 2,
-            Y_A(0) - distance * std::sin(HH5) - height / 2, "x%");
-    dotted_arc_between(0, 1,
-                       {.colour = 3, .side = 1, .every = 5, .height = 20, .label = radius.c_str()});
+    const float bisector = radians(60 + F_A(1) / 2);
+    const TextBox x_box = {X_A(0) + distance * std::cos(bisector) - width / 2,
+                           Y_A(0) - distance * std::sin(bisector) - height / 2, width, height};
+    sector_label(2 * SIZE, 3, T_SA(3) + "πcm", {x_box});
+    text_at(0, x_box.x, x_box.y, "x%");
   } else {
-    angle_label(0, 1, 2, 0.5f * SIZE, 3, T_SA(4) + "πcm^2");
-    dotted_arc_between(
-        0, 1,
-        {.colour = 9, .side = 1, .every = 5, .height = 40, .label = radius.c_str(), .dy = 30});
+    sector_label(0.5f * SIZE, 3, T_SA(4) + "πcm^2");
   }
+  draw_example_radius(area_given);
 }
 
 // One member of the drill.

@@ -352,8 +352,8 @@ void draw_protractor_as(const ProtractorLook& look) {
   set_angle(U_A(3), V_A(3), U_A(2), V_A(2), U_A(4), V_A(4));
   NAGASA = 10;
   ITI = 1;
-  AAAX = 0;
-  AAAY = 0;
+  AAAX = look.label_dx;
+  AAAY = look.label_dy;
   AAA_S = "90";
   CCC1 = look.label;
   place_angle_label();

@@ -253,6 +253,8 @@ struct ProtractorLook {
   float marks;  // the larger dots, one every 30 degrees (the others are in colour 0)
   float lines;  // the base diameter and the radius to the 90-degree mark
   float label;  // "90"
+  // How far "90" stands from its place just inside the scale (AAAX, AAAY of its label)
+  float label_dx = 0, label_dy = 0;
 };
 // The half protractor about (U(0), V(0)) of radius R(1): a scale of 37 dots, one every 5
 // degrees over half a turn, from the base ray towards (U(31), V(31)) clockwise on the screen;

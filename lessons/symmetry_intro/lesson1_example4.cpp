@@ -56,6 +56,10 @@ void fold_trail(bool whole) {
                       .part = whole ? 0 : KAKUDO - 180});
 }
 
+// The frame box and, below it, the letter B of △ABC, which stands under the grid: every
+// picture of the item is drawn afresh over this erase.
+void clear_example4_figure() { clear_figure_area_widened(0, 0, 0, 70); }
+
 }  // namespace
 
 void draw_example4_figure() {
@@ -79,7 +83,7 @@ void animate_translation_example4() {
             draw_example4_figure();
             draw_sliding_copy();
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_example4_figure(); },
       .advance =
           [] {
             for (int i = 1; i <= 3; ++i) U_A(i) = U_A(i) + DX;
@@ -91,7 +95,7 @@ void animate_translation_example4() {
   };
   step_loop(steps);
   steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
-  clear_figure_area();
+  clear_example4_figure();
   draw_example4_figure();
   draw_translated(false);
 }
@@ -113,7 +117,7 @@ void animate_reflection_example4() {
             rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
             if (KAKUDO > 180) fold_trail(false);
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_example4_figure(); },
       .advance =
           [] {
             KAKUDO = KAKUDO + 10;
@@ -122,7 +126,7 @@ void animate_reflection_example4() {
             fold_point(X_A(11), Y_A(11), X_A(5), Y_A(5), 20, U_A(2), V_A(2));
           },
   });
-  clear_figure_area();
+  clear_example4_figure();
   draw_example4_figure();
   draw_translated(false);
   draw_pqr(7, false);
@@ -172,7 +176,7 @@ void show_example4_moves() {
   wait_any_key();
   animate_reflection_example4();
   wait_any_key();
-  clear_figure_area();
+  clear_example4_figure();
   draw_example4_figure();
   wait_any_key();
 
