@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "core/screen_places.h"
 
 namespace cw {
 
@@ -16,7 +17,15 @@ constexpr long long kBlinkMs = 250;  // the dot is on, then off, this long: twic
 void draw_dot(int colour) { rt_circle(XX + 8, YY + 8, 4, colour, 0, 0, true, colour); }
 
 // The answer field, (KAIX, KAIY - 8) over 192 by 30.
-void erase_answer_field() { rt_line(KAIX, KAIY - 8, 192, 30, true, 15, 2, 15); }
+void erase_answer_field() {
+  rt_line(KAIX, KAIY - kAnswerFieldRaise, 192, kAnswerFieldHeight, true, 15, 2, 15);
+}
+
+// ask_next_step's box: the key box of wait_any_key, kStepBoxRaise higher.
+void step_box(int border, int fill) {
+  rt_line(kKeyBoxLeft, kPromptTop - kStepBoxRaise, kKeyBoxRight, kKeyBoxBottom - kStepBoxRaise,
+          false, border, 2, fill);
+}
 
 }  // namespace
 
@@ -30,8 +39,8 @@ void ask_answer_inline() {
 }
 
 void ask_on_prompt_line() {
-  X = 16;
-  Y = 666;
+  X = kPromptLineX;
+  Y = kPromptLineY;
   CCC1 = 0;
   draw_plain_text();
   read_answer();
@@ -41,16 +50,16 @@ void ask_on_prompt_line() {
 void ask_next_step() {
   DR = static_cast<float>(ext_get_draw_width(0));
   ext_set_draw_width(0, 2);
-  rt_line(96, 639, 400, 675, false, 13, 2, 12);
+  step_box(13, 12);
   AA_S = "次のステップは１を入力。";
-  X = 128;
-  Y = 648;
+  X = kKeyBoxTextX;
+  Y = kPromptLineY - kStepBoxRaise;
   CCC1 = 9;
   draw_plain_text();
   read_answer();
   parse_answer();
-  rt_line(KAIX - 48, KAIY - 9, 160, 27, true, 15, 2, 15);
-  rt_line(96, 639, 400, 675, false, 15, 2, 15);
+  rt_line(KAIX - kAnswerLabelLeft, KAIY - 9, 160, 27, true, 15, 2, 15);
+  step_box(15, 15);
   ext_set_draw_width(0, DR);
 }
 
@@ -59,12 +68,13 @@ void read_answer() {
   YY = KAIY;
   AINP_S.clear();
   AA_S = "入力";
-  X = KAIX - 48;
+  X = KAIX - kAnswerLabelLeft;
   Y = KAIY;
   CCC1 = 0;
   draw_plain_text();
   read_answer_keys();
-  rt_line(KAIX - 48, KAIY - 8, 240, 30, true, 15, 2, 15);
+  rt_line(KAIX - kAnswerLabelLeft, KAIY - kAnswerFieldRaise, 240, kAnswerFieldHeight, true, 15, 2,
+          15);
 }
 
 // Polls the keyboard. The dot is on whenever a key has just come and, while no key comes,

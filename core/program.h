@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/colours.h"
 #include "platform/launch.h"
 
 namespace cw {

@@ -1,4 +1,5 @@
 #include "core/program.h"
+#include "core/screen_places.h"
 #include "core/vars.h"
 
 namespace cw {
@@ -25,8 +26,8 @@ void start_program() {
     ext_set_draw_width(0, 3);
     seed_random_from_clock();
     CCC1 = 4;
-    KAIX = 1056;
-    KAIY = 648;
+    KAIX = kAnswerPlaceX;
+    KAIY = kAnswerPlaceY;
     TITLE_S = program().title;
     if (program().sets_saigo) SAIGO = 23;
     X_A.dim(50);

@@ -19,9 +19,9 @@ void show_master_q9_halving_line() {
   const float grid[][2] = {{2, 3}, {6, 3}, {3, 6}, {4, 4.5f}, {4, 1.5f}, {4, 6}, {4, 0}, {4, 3}};
   set_points(1, grid);
   // the ends of the line AM, a third of a step (1, -3) before A and two thirds after M
-  X_A(9) = X_A(3) - 0.33333334f;
+  X_A(9) = X_A(3) - 1.0f / 3;
   Y_A(9) = Y_A(3) + 1;
-  X_A(10) = X_A(8) + 0.6666667f;
+  X_A(10) = X_A(8) + 2.0f / 3;
   Y_A(10) = Y_A(8) - 2;
   to_screen(1, 10);
 

@@ -36,6 +36,9 @@ float direction(int from, int to, Table table = Table::figure);
 // routines set.
 float radians(float degrees);
 
+// The turn fraction of an angle of `degrees`, as the ends of arcs take it: 300 gives 5/6.
+constexpr float turn_fraction(float degrees) { return degrees / 360; }
+
 // A place on the screen.
 struct Place {
   float x, y;

@@ -128,8 +128,9 @@ void draw_rotation_state() {
 
   polygon_corners_from(4, 3);
   const bool on_original = copy_on_original();
+  const float outline = on_original ? kDeepPurple : kCrimson;
   draw_polygon_as({.pen = 7,
-                   .outline = on_original ? 3.0f : 5.0f,
+                   .outline = outline,
                    .letter_colour = 5,
                    .letter_distance = 0,
                    .letters = ""});

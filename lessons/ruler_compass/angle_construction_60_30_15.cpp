@@ -57,9 +57,9 @@ void show_answer_q2_60_30_15() {
   // clang-format off
   compass_steps({
       {.centre = 1, .radius = 8 * SIZE, .colour = 7,
-       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
+       .span = {at_fraction(turn_fraction(300) - 0.03f), at_fraction(0.03f)}},
       {.centre = 2, .radius = 8 * SIZE, .colour = 7,
-       .span = {at_fraction(0.47f), at_fraction(0.69666666f)}},
+       .span = {at_fraction(0.47f), at_fraction(turn_fraction(240) + 0.03f)}},
   });
   // clang-format on
   lettered_point(3, -14, -50, 3, "C");
@@ -84,7 +84,7 @@ void show_answer_q2_60_30_15() {
   // clang-format off
   compass_steps({
       {.centre = 1, .radius = 3 * SIZE, .colour = 9,
-       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
+       .span = {at_fraction(turn_fraction(300) - 0.03f), at_fraction(0.03f)}},
       // about 4: straddles the +x direction
       {.centre = 4, .radius = r30, .colour = 9, .rays = {6, 6},
        .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},

@@ -190,7 +190,8 @@ void draw_fold_frame() {
   } else {
     for (int i = 1; i <= 3; ++i) X_SA(i) = "";
   }
-  draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
+  const float outline = at_start ? kDeepPurple : kCrimson;
+  draw_polygon_through({24, 26, 25}, {7, outline, 5, 0, "1"});
 
   {
     PenWidth thin(3);
