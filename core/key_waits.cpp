@@ -23,18 +23,18 @@ void save_colour_and_pen() {
 }
 
 void erase(float x1, float y1, float x2, float y2, bool step = false) {
-  rt_line(x1, y1, x2, y2, step, 15, 2, 15);
+  rt_line(x1, y1, x2, y2, step, kWhite, kFilledBox, kWhite);
 }
 
 }  // namespace
 
 void wait_any_key() {
   save_colour_and_pen();
-  rt_line(kKeyBoxLeft, kPromptTop, kKeyBoxRight, kKeyBoxBottom, false, 13, 2, 4);
+  rt_line(kKeyBoxLeft, kPromptTop, kKeyBoxRight, kKeyBoxBottom, false, kOrange, kFilledBox, kBlue);
   AA_S = "何かキーを押して下さい。";
   X = kKeyBoxTextX;
   Y = kPromptLineY;
-  CCC1 = 9;
+  CCC1 = kLightAmber;
   draw_plain_text();
   poll_key();
   erase(0, kPromptTop, kKeyBoxRight, kKeyBoxBottom);
@@ -44,10 +44,11 @@ void wait_any_key() {
 
 void wait_key_message() {
   save_colour_and_pen();
-  rt_line(kPromptLineX, kPromptTop, kMessageBoxWidth, kMessageBoxHeight, true, 13, 2, 4);
+  rt_line(kPromptLineX, kPromptTop, kMessageBoxWidth, kMessageBoxHeight, true, kOrange, kFilledBox,
+          kBlue);
   X = kMessageTextX;
   Y = kPromptLineY;
-  CCC1 = 9;
+  CCC1 = kLightAmber;
   draw_plain_text();
   poll_key();
   close_prompt_strip();

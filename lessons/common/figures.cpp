@@ -89,7 +89,7 @@ void foot_point(int n, int a, int b, int p) {
 // ---- points and their letters ----------------------------------------------------------------
 
 void dot(float x, float y, float radius, float colour) {
-  rt_circle(x, y, radius, palette(colour), 0, 0, true, palette(colour));
+  rt_circle(x, y, radius, palette(colour), 0, 0, kFilled, palette(colour));
 }
 
 void dot_at(int p, float colour, float radius) { dot(X_A(p), Y_A(p), radius, colour); }
@@ -337,7 +337,7 @@ void draw_protractor_as(const ProtractorLook& look) {
     const float a = h - radians(5 * static_cast<float>(i - 1));
     const float x = U_A(0) + r * std::cos(a), y = V_A(0) - r * std::sin(a);
     if (i % 6 == 1) dot(x, y, 4, look.marks);
-    else dot(x, y, 3, 0);
+    else dot(x, y, 3, kBlack);
   }
 
   {

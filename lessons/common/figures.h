@@ -78,7 +78,7 @@ void lettered_point(int p, float dx, float dy, float colour, const std::string& 
 
 // The line from point a to point b of X_A and Y_A in `colour`, `raise` units higher on the
 // screen than the points.
-void line_between(int a, int b, float colour = 0, float raise = 0);
+void line_between(int a, int b, float colour = kBlack, float raise = 0);
 
 // An arrow from (x0, y0) to (x1, y1) by draw_arrow: ZX0, ZY0, ZX, ZY = the ends, MUKI = 1,
 // YA = heads, CCC2 = colour, NAGASA = head_length.
@@ -97,8 +97,8 @@ void polygon_corners_from(int first, int count);
 // lettered from it on, "A" for A, B, C, ...; "1": the texts X_SA(1), X_SA(2), ...; "": none).
 struct PolygonLook {
   float pen = 5;
-  float outline = 0;
-  float letter_colour = 0;
+  float outline = kBlack;
+  float letter_colour = kBlack;
   float letter_distance = 10;
   const char* letters = "A";
 };
@@ -179,7 +179,7 @@ struct AngleMark {
   float arcs = 1;                   // HONSU: that many arcs in `fill`; 0: a filled sector
   float size = 50;                  // NAGASA: the sector's radius, the first arc 8 inside it
   float border = kUnchanged;        // CCC2: the sector's border
-  float fill = 3;                   // CCC3
+  float fill = kDeepPurple;         // CCC3
   const char* label = "";           // AAA_S, placed by place_angle_label
   float label_colour = kUnchanged;  // CCC1
   float dx = 0, dy = 0;             // AAAX, AAAY: the label moved
@@ -207,9 +207,9 @@ void angle_label(int vertex, int ray1, int ray2, float out, float colour, const 
 // The right-angle mark at (x0, y0) between the rays to (x1, y1) and (x2, y2):
 // draw_right_angle_mark with NAGASA = length, CCC2 = colour, ITI = side.
 void right_angle_mark(float x0, float y0, float x1, float y1, float x2, float y2, float length,
-                      float colour = 5, float side = -1);
+                      float colour = kCrimson, float side = -1);
 // The same at point `vertex` between the rays to points ray1 and ray2.
-void right_angle(int vertex, int ray1, int ray2, float length = 20, float colour = 5,
+void right_angle(int vertex, int ray1, int ray2, float length = 20, float colour = kCrimson,
                  float side = -1);
 
 // The segment marks on the segment from point a to point b (AX, AY, BX, BY = the points).
