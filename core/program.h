@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "platform/launch.h"
+namespace platform {
+struct LaunchOptions;  // platform/launch.h
+}
 
 namespace cw {
 

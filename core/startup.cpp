@@ -1,5 +1,6 @@
 #include "core/program.h"
 #include "core/vars.h"
+#include "platform/launch.h"
 
 namespace cw {
 
