@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/colours.h"
-#include "platform/launch.h"
+
+namespace platform {
+struct LaunchOptions;  // platform/launch.h
+}
 
 namespace cw {
 

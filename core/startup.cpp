@@ -1,6 +1,7 @@
 #include "core/program.h"
 #include "core/screen_places.h"
 #include "core/vars.h"
+#include "platform/launch.h"
 
 namespace cw {
 

@@ -1,6 +1,6 @@
 // The run-time layer: every drawing, text, key, string and number operation that the
-// programs call. core/ and lessons/ see only this header (and arr.h); SDL and cairo stay
-// behind it in platform/.
+// programs call. The lessons see only this header of platform, through core/vars.h; core
+// sees it and, to start a program, launch.h. SDL and cairo stay behind it in platform/.
 //
 // Coordinates are logical units: origin top left, y down, one scale on both axes; the
 // programs design for a 1440 x 900 area, which the window shows scaled to fit. Colours are
