@@ -28,6 +28,7 @@
 #include "bench/figures.h"
 #include "core/program.h"
 #include "core/vars.h"
+#include "platform/launch.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"

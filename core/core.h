@@ -2,6 +2,7 @@
 // inputs from the shared variables (core/vars.h) and leaves its results there.
 #pragma once
 
+#include "core/colours.h"
 #include "core/vars.h"
 
 namespace cw {

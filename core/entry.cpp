@@ -3,20 +3,30 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "core/screen_places.h"
 
 namespace cw {
 
 namespace {
 
-constexpr int kEntryColour = 5;      // question, echoed characters and the dot
-constexpr float kMaxChars = 9;       // one more key after this many clears the field
-constexpr long long kBlinkMs = 250;  // the dot is on, then off, this long: twice a second
+constexpr int kEntryColour = kCrimson;  // question, echoed characters and the dot
+constexpr float kMaxChars = 9;          // one more key after this many clears the field
+constexpr long long kBlinkMs = 250;     // the dot is on, then off, this long: twice a second
 
 // The cursor: a disc of radius 4 just right of and below the next character's place.
-void draw_dot(int colour) { rt_circle(XX + 8, YY + 8, 4, colour, 0, 0, true, colour); }
+void draw_dot(int colour) { rt_circle(XX + 8, YY + 8, 4, colour, 0, 0, kFilled, colour); }
 
 // The answer field, (KAIX, KAIY - 8) over 192 by 30.
-void erase_answer_field() { rt_line(KAIX, KAIY - 8, 192, 30, true, 15, 2, 15); }
+void erase_answer_field() {
+  rt_line(KAIX, KAIY - kAnswerFieldRaise, 192, kAnswerFieldHeight, true, kWhite, kFilledBox,
+          kWhite);
+}
+
+// ask_next_step's box: the key box of wait_any_key, kStepBoxRaise higher.
+void step_box(int border, int fill) {
+  rt_line(kKeyBoxLeft, kPromptTop - kStepBoxRaise, kKeyBoxRight, kKeyBoxBottom - kStepBoxRaise,
+          false, border, kFilledBox, fill);
+}
 
 }  // namespace
 
@@ -30,9 +40,9 @@ void ask_answer_inline() {
 }
 
 void ask_on_prompt_line() {
-  X = 16;
-  Y = 666;
-  CCC1 = 0;
+  X = kPromptLineX;
+  Y = kPromptLineY;
+  CCC1 = kBlack;
   draw_plain_text();
   read_answer();
   parse_answer();
@@ -41,16 +51,16 @@ void ask_on_prompt_line() {
 void ask_next_step() {
   DR = static_cast<float>(ext_get_draw_width(0));
   ext_set_draw_width(0, 2);
-  rt_line(96, 639, 400, 675, false, 13, 2, 12);
+  step_box(kOrange, kGreen);
   AA_S = "次のステップは１を入力。";
-  X = 128;
-  Y = 648;
-  CCC1 = 9;
+  X = kKeyBoxTextX;
+  Y = kPromptLineY - kStepBoxRaise;
+  CCC1 = kLightAmber;
   draw_plain_text();
   read_answer();
   parse_answer();
-  rt_line(KAIX - 48, KAIY - 9, 160, 27, true, 15, 2, 15);
-  rt_line(96, 639, 400, 675, false, 15, 2, 15);
+  rt_line(KAIX - kAnswerLabelLeft, KAIY - 9, 160, 27, true, kWhite, kFilledBox, kWhite);
+  step_box(kWhite, kWhite);
   ext_set_draw_width(0, DR);
 }
 
@@ -59,12 +69,13 @@ void read_answer() {
   YY = KAIY;
   AINP_S.clear();
   AA_S = "入力";
-  X = KAIX - 48;
+  X = KAIX - kAnswerLabelLeft;
   Y = KAIY;
-  CCC1 = 0;
+  CCC1 = kBlack;
   draw_plain_text();
   read_answer_keys();
-  rt_line(KAIX - 48, KAIY - 8, 240, 30, true, 15, 2, 15);
+  rt_line(KAIX - kAnswerLabelLeft, KAIY - kAnswerFieldRaise, 240, kAnswerFieldHeight, true, kWhite,
+          kFilledBox, kWhite);
 }
 
 // Polls the keyboard. The dot is on whenever a key has just come and, while no key comes,
@@ -80,7 +91,7 @@ void read_answer_keys() {
     if (!idle) idle_since = now;
     bool on = ((now - idle_since) / kBlinkMs) % 2 == 0;
     if (on != shown) {
-      draw_dot(on ? kEntryColour : 15);
+      draw_dot(on ? kEntryColour : kWhite);
       shown = on;
     }
     I_S = rt_inkey(static_cast<int>(kBlinkMs - (now - idle_since) % kBlinkMs));
@@ -100,11 +111,11 @@ void read_answer_keys() {
       continue;
     }
     if (I_S == "\r") {
-      if (shown) draw_dot(15);
+      if (shown) draw_dot(kWhite);
       return;
     }
     if (I_S.size() == 1 && I_S[0] >= '-' && I_S[0] <= '9') {
-      if (shown) draw_dot(15);
+      if (shown) draw_dot(kWhite);
       shown = false;
       X = XX;
       Y = YY;

@@ -303,9 +303,9 @@ void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int 
     y2 += y1;
   }
   platform::check_finite({x1, y1, x2, y2}, where);
-  Op op = platform::shape(kind == 2   ? OpKind::FilledBox
-                          : kind == 1 ? OpKind::Box
-                                      : OpKind::Line,
+  Op op = platform::shape(kind == kFilledBox    ? OpKind::FilledBox
+                          : kind == kBoxOutline ? OpKind::Box
+                                                : OpKind::Line,
                           colour, fill);
   op.p = {x1, y1, x2, y2};
   platform::emit(std::move(op));

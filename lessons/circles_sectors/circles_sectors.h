@@ -90,5 +90,21 @@ void set_example_circle();
 // A = point 1 at 60°, B = point 2 at 60° + a, the circle and the angle mark at O; leaves
 // R1 = the radius on the screen.
 void draw_example_sector();
+// The labels of the example's sector (sector_labels.cpp).
+// The radius of the example's sector: a dotted arch along OA on the side away from the sector,
+// and T$(2) & "cm" beside its middle where the dots pass clear of it. In colour 3, 20 high; with
+// `area_given` (例題4) the dots amber and 40 high, the label orange and lower.
+void draw_example_radius(bool area_given = false);
+// A text's box on the screen: its top left, width and height.
+struct TextBox {
+  float x, y, w, h;
+};
+// A label of the example's sector (draw_example_sector): `text` in `colour` by
+// place_angle_label, `out` from O on the sector's bisector, moved (AAAX, AAAY) by the least
+// that sets it clear of the sector's border and of the boxes in `keep_clear`: into the sector
+// where it fits there, else outside the circle, right of the frame's left edge and below the
+// top of the screen.
+void sector_label(float out, float colour, const std::string& text,
+                  const std::vector<TextBox>& keep_clear = {});
 
 }  // namespace circles_sectors

@@ -112,7 +112,7 @@ Apex apex_from_sides(float base, float adjacent, float opposite) {
 // ---- points and their letters ----------------------------------------------------------------
 
 void dot(float x, float y, float radius, float colour) {
-  rt_circle(x, y, radius, palette(colour), 0, 0, true, palette(colour));
+  rt_circle(x, y, radius, palette(colour), 0, 0, kFilled, palette(colour));
 }
 
 void dot_at(int p, float colour, float radius) { dot(X_A(p), Y_A(p), radius, colour); }
@@ -362,7 +362,7 @@ void draw_protractor_as(const ProtractorLook& look) {
     const float a = h - radians(5 * static_cast<float>(i - 1));
     const float x = U_A(0) + r * std::cos(a), y = V_A(0) - r * std::sin(a);
     if (i % 6 == 1) dot(x, y, 4, look.marks);
-    else dot(x, y, 3, 0);
+    else dot(x, y, 3, kBlack);
   }
 
   {
@@ -377,8 +377,8 @@ void draw_protractor_as(const ProtractorLook& look) {
   set_angle(U_A(3), V_A(3), U_A(2), V_A(2), U_A(4), V_A(4));
   NAGASA = 10;
   ITI = 1;
-  AAAX = 0;
-  AAAY = 0;
+  AAAX = look.label_dx;
+  AAAY = look.label_dy;
   AAA_S = "90";
   CCC1 = look.label;
   place_angle_label();

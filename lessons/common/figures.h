@@ -46,6 +46,9 @@ float direction(Place from, Place to);
 // routines set.
 float radians(float degrees);
 
+// The turn fraction of an angle of `degrees`, as the ends of arcs take it: 300 gives 5/6.
+constexpr float turn_fraction(float degrees) { return degrees / 360; }
+
 // The place r from point `from` towards the direction `radians`: (x + r cos, y - r sin); the
 // same from a place.
 Place towards(int from, float r, float radians, Table table = Table::figure);
@@ -93,7 +96,7 @@ void lettered_point(int p, float dx, float dy, float colour, const std::string& 
 
 // The line from point a to point b of X_A and Y_A in `colour`, `raise` units higher on the
 // screen than the points.
-void line_between(int a, int b, float colour = 0, float raise = 0);
+void line_between(int a, int b, float colour = kBlack, float raise = 0);
 
 // An arrow from (x0, y0) to (x1, y1) by draw_arrow: ZX0, ZY0, ZX, ZY = the ends, MUKI = 1,
 // YA = heads, CCC2 = colour, NAGASA = head_length.
@@ -114,8 +117,8 @@ void polygon_corners_from(Arr<float>& xs, Arr<float>& ys, int first, int count);
 // lettered from it on, "A" for A, B, C, ...; "1": the texts X_SA(1), X_SA(2), ...; "": none).
 struct PolygonLook {
   float pen = 5;
-  float outline = 0;
-  float letter_colour = 0;
+  float outline = kBlack;
+  float letter_colour = kBlack;
   float letter_distance = 10;
   const char* letters = "A";
 };
@@ -196,7 +199,7 @@ struct AngleMark {
   float arcs = 1;                   // HONSU: that many arcs in `fill`; 0: a filled sector
   float size = 50;                  // NAGASA: the sector's radius, the first arc 8 inside it
   float border = kUnchanged;        // CCC2: the sector's border
-  float fill = 3;                   // CCC3
+  float fill = kDeepPurple;         // CCC3
   const char* label = "";           // AAA_S, placed by place_angle_label
   float label_colour = kUnchanged;  // CCC1
   float dx = 0, dy = 0;             // AAAX, AAAY: the label moved
@@ -224,9 +227,9 @@ void angle_label(int vertex, int ray1, int ray2, float out, float colour, const 
 // The right-angle mark at (x0, y0) between the rays to (x1, y1) and (x2, y2):
 // draw_right_angle_mark with NAGASA = length, CCC2 = colour, ITI = side.
 void right_angle_mark(float x0, float y0, float x1, float y1, float x2, float y2, float length,
-                      float colour = 5, float side = -1);
+                      float colour = kCrimson, float side = -1);
 // The same at point `vertex` between the rays to points ray1 and ray2.
-void right_angle(int vertex, int ray1, int ray2, float length = 20, float colour = 5,
+void right_angle(int vertex, int ray1, int ray2, float length = 20, float colour = kCrimson,
                  float side = -1);
 
 // The segment marks on the segment from point a to point b (AX, AY, BX, BY = the points).
@@ -273,6 +276,8 @@ struct ProtractorLook {
   float marks;  // the larger dots, one every 30 degrees (the others are in colour 0)
   float lines;  // the base diameter and the radius to the 90-degree mark
   float label;  // "90"
+  // How far "90" stands from its place just inside the scale (AAAX, AAAY of its label)
+  float label_dx = 0, label_dy = 0;
 };
 // The half protractor about (U(0), V(0)) of radius R(1): a scale of 37 dots, one every 5
 // degrees over half a turn, from the base ray towards (U(31), V(31)) clockwise on the screen;

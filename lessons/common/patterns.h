@@ -64,8 +64,10 @@ void run_main_menu(const MainMenu& menu);
 
 // ---- screens -------------------------------------------------------------------------------
 
+// How far a full clear reaches from (0, 0): well past the 1440 x 900 screen.
+constexpr float kClearWidth = 1760, kClearHeight = 1800;
 // A filled box in colour 15 from (0, 0), w wide and h high.
-void clear_screen(float w = 1760, float h = 1800);
+void clear_screen(float w = kClearWidth, float h = kClearHeight);
 // A filled box in colour 15 from (x1, y1) to (x2, y2).
 void erase_box(float x1, float y1, float x2, float y2);
 
@@ -87,8 +89,8 @@ struct ScreenStart {
   std::optional<float> xi1 = 78;  // the text margin; none: XI1 stays as it is
   float yi1 = 30;                 // the first line
   const char* title = nullptr;    // drawn at (XI1, YI1); null: no title
-  float title_colour = 5;
-  float width = 1760, height = 1800;  // the clear
+  float title_colour = kCrimson;
+  float width = kClearWidth, height = kClearHeight;  // the clear
 };
 // clear_screen, XI0 and XI1 (when given), YI1 as given, pen width 5, then the title by
 // text_cursor. Leaves XI0, XI1, XI2, YI1 and the pen width 5.
@@ -125,7 +127,8 @@ void text_run_below_margin(float down, std::initializer_list<TextPart> parts);
 
 // GGX, GGY, YOKO, TATE, SIZE, CCC2 = the values given and draw_grid_frame: leaves the frame
 // GX0, GY0 (origin, bottom left), GX1, GY1, GX2, GY2 and PI = 3.14159. grid 15 hides the grid.
-void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size, float grid = 15);
+void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size,
+                      float grid = kWhite);
 // Converts points first .. last of X_A and Y_A, just set in grid units, to screen units:
 // x becomes GX0 + SIZE * x and y becomes GY0 - SIZE * y. A point from an earlier screen must
 // not be converted again.

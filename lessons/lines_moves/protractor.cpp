@@ -4,7 +4,9 @@
 
 namespace lines_moves {
 
-void draw_protractor() { draw_protractor_as({.marks = 3, .lines = 7, .label = 3}); }
+void draw_protractor() {
+  draw_protractor_as({.marks = kDeepPurple, .lines = kGrey, .label = kDeepPurple});
+}
 
 void lay_protractor(float x, float y, float toward_x, float toward_y) {
   U_A(0) = x;

@@ -27,9 +27,9 @@ extern Routine lesson_entries[3];
 extern const LessonMenu menu_line_symmetry, menu_practice_p159, menu_rhombus;
 
 // ---- shared by the lessons ------------------------------------------------------------------
-// How the moving copy of a figure is drawn: width 7 in colour 7, no letters.
+// How the moving copy of a figure is drawn: width 7 in grey, no letters.
 constexpr PolygonLook kMovingCopyLook{
-    .pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""};
+    .pen = 7, .outline = kGrey, .letter_colour = kBlack, .letter_distance = 0, .letters = ""};
 // The moving copy: the triangle through U(1..3), V(1..3), drawn so (moving_copy.cpp).
 void draw_moving_copy();
 

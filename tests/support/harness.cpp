@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/launch.h"
 #include "platform/render.h"
 #include "programs/programs.h"
 

@@ -17,12 +17,12 @@ using harness::OpKind;
 
 // Which arcs: those that match every property given.
 struct ArcsOf {
-  int colour = -1;                      // -1: any colour
+  int colour = -1;                        // -1: any colour
   std::optional<float> x = std::nullopt;  // the centre
   std::optional<float> y = std::nullopt;
   std::optional<float> r = std::nullopt;  // the radius
-  bool whole_circles = true;            // false: whole circles left out
-  float tol = 0.01f;                    // for the centre and the radius
+  bool whole_circles = true;              // false: whole circles left out
+  float tol = 0.01f;                      // for the centre and the radius
 };
 
 // The arcs (not discs or sectors) of the ops that match, in the order drawn.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/launch.h"
 #include "platform/palette.h"
 #include "platform/render.h"
 #include "platform/rt.h"

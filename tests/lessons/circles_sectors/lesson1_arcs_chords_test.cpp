@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "programs/programs.h"
+#include "tests/lessons/circles_sectors/label_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -100,6 +101,33 @@ TEST(CirclesSectorsLesson1, CakeGuide) {
     EXPECT_TRUE(has_dot(s, at_x(ox, 175, a), at_y(oy, 175, a), 4, 5, 0.05f)) << a;
   EXPECT_EQ(lines(s, 5, ox, oy, at_x(ox, 175, 144), at_y(oy, 175, 144), 0.05f), 1);
   EXPECT_NE(r.find_text("9"), nullptr);
+}
+
+// "90" beside the protractor's 90° radius, inside the scale: neither on that radius (its own
+// colour) nor on the circle of the 4-part division, whose purple reads badly under it.
+TEST(CirclesSectorsLesson1, CakeGuideNinetyStandsClearOfTheLinesUnderIt) {
+  run(item_keys(1, 6));
+  const auto& s = harness::screen();
+  const float ox = 920, oy = 330, mark_x = at_x(ox, 175, 144), mark_y = at_y(oy, 175, 144);
+  std::vector<harness::Op> ninety, radius, circle;
+  for (const auto& op : s) {
+    if (op.kind == OpKind::Text && !op.measure && op.colour == 5 && op.size == 16 && op.h == 3)
+      ninety.push_back(op);
+    if (op.kind == OpKind::Line && op.colour == 5 && op.p[0] == ox && op.p[1] == oy)
+      radius.push_back(op);
+    if (op.kind == OpKind::Arc && op.colour == 3 && op.p[2] == 150) circle.push_back(op);
+  }
+  ASSERT_EQ(ninety.size(), 2u);
+  EXPECT_EQ(ninety[0].text + ninety[1].text, "90");
+  ASSERT_EQ(radius.size(), 1u);
+  ASSERT_EQ(circle.size(), 1u);
+  const auto ink = label_ink::of(ninety);
+  EXPECT_EQ(label_ink::shared(ink, label_ink::of(radius)), 0);
+  EXPECT_EQ(label_ink::shared(ink, label_ink::of(circle)), 0);
+  for (const auto& [x, y] : ink) {  // still at its mark, inside the scale
+    EXPECT_LT(std::hypot(x - ox, y - oy), 175);
+    EXPECT_LT(std::hypot(x - mark_x, y - mark_y), 100);
+  }
 }
 
 TEST(CirclesSectorsLesson1, CircleTermsRedrawTheFigureForTheExercise) {

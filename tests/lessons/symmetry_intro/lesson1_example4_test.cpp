@@ -98,3 +98,17 @@ TEST(Example4, TheAnswerAboveTheFigure) {
   EXPECT_EQ(lines_from(s, 3, 7, kPx, kY), 1);
   EXPECT_EQ(lines_from(s, 5, 5, kPx, kY), 2);
 }
+
+TEST(Example4, TheLetterBUnderTheGridIsErasedWithEachStep) {
+  // B of △ABC stands below the frame box; each step draws it again, so each erase takes it too
+  // and the screen holds it once, not once for every step drawn since the item began
+  for (const std::string& walk : {kItem + "x" + "abcdefghij1x" + "abcdefghi",
+                                  kItem + "xabcdefghij1xabcdefghijabcdefghi1xxx"}) {
+    run(walk);
+    int b = 0;
+    for (const Op& op : harness::drawn(harness::screen(), OpKind::Text))
+      b += op.text == "B" && op.colour == 3 && std::fabs(op.p[0] - 387.725f) < 0.05f &&
+           std::fabs(op.p[1] - 565.58f) < 0.05f;
+    EXPECT_EQ(b, 1) << walk;
+  }
+}
