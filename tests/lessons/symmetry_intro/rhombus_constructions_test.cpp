@@ -85,16 +85,16 @@ TEST(RhombusConstructions, Q2ShortArcsAboutAAndBCrossAtQ) {
   // both around Q, their longer side (0.05) towards l
   EXPECT_NEAR(fraction(a, q), 0.0826f, 0.0005f);
   EXPECT_NEAR(fraction(b, q), 0.4174f, 0.0005f);
-  expect_lines(s, 0, 1e9f,
-               {
-                   {30, 3, "Q2"},
-                   {80, 0, "ひし形AQBPをかきなさい。"},
-                   {130, 3, "①Aを中心として、半径APの円をかく。"},
-                   {130, 0, "AP=AQだから"},
-                   {180, 3, "②Bを中心として、半径BPの円をかく。"},
-                   {180, 0, "BP=BQだから"},
-                   {230, 3, "③交点をQとして、ひし形AQBPをかく。"},
-               });
+  const TextLine lines[] = {
+      {30, 3, "Q2"},
+      {80, 0, "ひし形AQBPをかきなさい。"},
+      {130, 3, "①Aを中心として、半径APの円をかく。"},
+      {130, 0, "AP=AQだから"},
+      {180, 3, "②Bを中心として、半径BPの円をかく。"},
+      {180, 0, "BP=BQだから"},
+      {230, 3, "③交点をQとして、ひし形AQBPをかく。"},
+  };
+  expect_lines(s, 0, 1e9f, lines);
   EXPECT_NE(char_at(s, "ひ", 121, 80), nullptr);
   EXPECT_TRUE(has_dot(s, 670, 350, 6, 3));
   EXPECT_TRUE(has_dot(s, 670, 590, 6, 3));
@@ -135,16 +135,13 @@ TEST(RhombusConstructions, Q4ArcsOfOneRadiusAboutAAndBMeetInPAndQ) {
   EXPECT_TRUE(on_arc(0, about_a.start, about_a.end));
   EXPECT_TRUE(on_arc(0.5f, about_b.start, about_b.end));
   // the words about the centres in colour 7, the rest of the steps in colour 3
-  expect_lines(s, 0, 1e9f,
-               {
-                   {80, 7, "Aを中心として、"},
-                   {80, 3, "①"},
-                   {130, 3, "適当な半径の円をかく。"},
-                   {180, 0, "長さが等しいから"},
-                   {180, 7, "Bを中心として、"},
-                   {230, 3, "①と等しい半径の円をかく。"},
-                   {280, 3, "③交点をP,Qとする。"},
-               });
+  const TextLine lines[] = {
+      {80, 7, "Aを中心として、"},         {80, 3, "①"},
+      {130, 3, "適当な半径の円をかく。"}, {180, 0, "長さが等しいから"},
+      {180, 7, "Bを中心として、"},        {230, 3, "①と等しい半径の円をかく。"},
+      {280, 3, "③交点をP,Qとする。"},
+  };
+  expect_lines(s, 0, 1e9f, lines);
   EXPECT_TRUE(has_dot(s, p.x, p.y, 6, 5));
   EXPECT_TRUE(has_dot(s, q.x, q.y, 6, 5));
   EXPECT_NE(char_at(s, "P", 910, 135), nullptr);

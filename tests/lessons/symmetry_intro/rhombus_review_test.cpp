@@ -54,17 +54,17 @@ TEST(RhombusReview, QuestionsAndAnswersInterleave) {
   EXPECT_EQ(line_text(s, 30, 0, 1e9f, 0), "半径の長さが等しい円A,Bの交点をP,Q、");
   EXPECT_EQ(line_text(s, 80, 0, 1e9f, 0), "線分PQとABの交点をMとするとき、四角形AQBPについて");
   EXPECT_NE(char_at(s, "線", 74, 80), nullptr);
-  expect_lines(s, 0, 700,
-               {
-                   {160, 0, "等しい線分をすべていいなさい。"},
-                   {210, 5, "AP=AQ=BP=BQ,PM=QM,AM=BM"},
-                   {260, 0, "∠PABと等しい角は？"},
-                   {310, 5, "∠QAB,∠PBA,∠QBA"},
-                   {360, 0, "PQとABの関係は？"},
-                   {410, 5, "PQ⊥AB垂直二等分線"},
-                   {410, 0, "だから"},
-                   {460, 0, "四角形AQBPは？"},
-               });
+  const TextLine lines[] = {
+      {160, 0, "等しい線分をすべていいなさい。"},
+      {210, 5, "AP=AQ=BP=BQ,PM=QM,AM=BM"},
+      {260, 0, "∠PABと等しい角は？"},
+      {310, 5, "∠QAB,∠PBA,∠QBA"},
+      {360, 0, "PQとABの関係は？"},
+      {410, 5, "PQ⊥AB垂直二等分線"},
+      {410, 0, "だから"},
+      {460, 0, "四角形AQBPは？"},
+  };
+  expect_lines(s, 0, 700, lines);
   const char* numbers[] = {"①", "②", "③", "④"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(line_text(s, 160 + 100 * i, 0, 74, 3), numbers[i]);
   EXPECT_NE(char_at(s, "①", 40, 160), nullptr);
