@@ -390,8 +390,11 @@ std::string rt_time() {
 
 void rt_randomize(float seed, RtWhere where) {
   auto& r = rt();
-  // Any whole number of the float's range seeds; the override is one of 0 to 4294967295.
-  double s = r.seed_override ? *r.seed_override : std::clamp(rt_finite(seed, where), -1e18f, 1e18f);
+  // Any whole number of the float's range seeds; the override is one of 0 to 4294967295, kept
+  // whole (a float holds every whole number only up to 2^24).
+  const double s = r.seed_override
+                       ? static_cast<double>(*r.seed_override)
+                       : static_cast<double>(std::clamp(rt_finite(seed, where), -1e18f, 1e18f));
   platform::rng_state =
       static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
 }
