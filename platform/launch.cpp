@@ -62,6 +62,14 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
       into = argv[++i];
       return true;
     };
+    // The value of an option that names a file or folder: an empty name is none.
+    auto path = [&](std::string& into, const char* what) {
+      if (!value(into)) return false;
+      if (into.empty())
+        std::fprintf(stderr, "%s: %s needs %s name, not an empty one\n", name.c_str(), a.c_str(),
+                     what);
+      return !into.empty();
+    };
     std::string v;
     if (a == "--help" || a == "-h") {
       usage(name, stdout);
@@ -71,11 +79,11 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
     } else if (a == "--keys") {
       if (!value(o.keys)) return 2;
     } else if (a == "--snapshot") {
-      if (!value(o.snapshot)) return 2;
+      if (!path(o.snapshot, "a file")) return 2;
     } else if (a == "--snapshots") {
-      if (!value(o.snapshots_dir)) return 2;
+      if (!path(o.snapshots_dir, "a folder")) return 2;
     } else if (a == "--trace") {
-      if (!value(o.trace)) return 2;
+      if (!path(o.trace, "a file")) return 2;
     } else if (a == "--seed") {
       if (!value(v)) return 2;
       // Digits only: no sign, no blanks, nothing that wraps round.
@@ -88,8 +96,7 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
       }
       o.seed = n;
     } else {
-      std::fprintf(stderr, "%s: unknown option %s\n", name.c_str(), a.c_str());
-      usage(name, stderr);
+      std::fprintf(stderr, "%s: unknown option %s (see --help)\n", name.c_str(), shown(a).c_str());
       return 2;
     }
   }
@@ -128,7 +135,8 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
                  : make_window_backend(why);
   if (!backend) {
     close_trace();
-    std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", why.c_str());
+    std::fprintf(stderr, "%s: %s; to run without a window use --headless (see --help)\n", name,
+                 why.c_str());
     return 1;
   }
   reset_runtime(std::move(backend));

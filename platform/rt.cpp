@@ -246,6 +246,7 @@ std::vector<std::string> parse_key_script(const std::string& script, std::string
     return std::vector<std::string>{};
   };
   const std::string_view s = script;
+  // `at` counts the characters of the script itself, each brace and letter of a name too.
   for (size_t i = 0, at = 1; i < s.size(); ++at) {
     const std::string where = " at character " + std::to_string(at);
     if (s[i] == '{') {
@@ -260,6 +261,7 @@ std::vector<std::string> parse_key_script(const std::string& script, std::string
         return refuse("unknown key name {" + shown(name) + "}" + where +
                       " (the names are {enter} {bs} {right} {left} {up} {down})");
       keys.emplace_back(code);
+      at += close - i;  // the known names are ASCII: a character a byte
       i = close + 1;
       continue;
     }

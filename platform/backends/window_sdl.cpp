@@ -233,11 +233,11 @@ SDL_Window* open_window(bool accelerated, std::string& error) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;
   }
-  // With no display SDL falls back on drivers that show nothing; those are no window.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!std::getenv("SDL_VIDEODRIVER") && driver &&
-      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    error = "no display to open a window on";
+  // The drivers that show nothing (SDL falls back on them with no display, and SDL_VIDEODRIVER
+  // may name them) open no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    error = "no display to open a window on (the video driver " + driver + " shows no window)";
     SDL_Quit();
     return nullptr;
   }

@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "programs/programs.h"
 #include "tests/support/harness.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ TEST(KeyScript, AnythingElseIsRefusedAtItsCharacter) {
       {"enter}", "a } that closes no key name at character 6"},
       {"\xff{enter}", "the byte 0xff at character 1 is not UTF-8"},
       {"駅\xe9\xa7{enter}", "the byte 0xe9 at character 2 is not UTF-8"},
+      // A name counts as the characters it is written with.
+      {"{enter}{enter}{enter}}", "a } that closes no key name at character 22"},
+      {"{bs}駅{ent", "the key name at character 6 has no closing }"},
+      {"{up}\xff", "the byte 0xff at character 5 is not UTF-8"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -73,7 +78,7 @@ TEST(KeyScript, ARefusedScriptEndsTheRunBeforeItStarts) {
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.log.empty());  // nothing drawn, no key taken
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("--keys: unknown key name {return} at character 3"), std::string::npos)
+  EXPECT_NE(lines[0].find("--keys: unknown key name {return} at character 9"), std::string::npos)
       << lines[0];
 }
 
@@ -160,4 +165,27 @@ TEST(Options, OutputsThatCannotBeMadeStopTheRunBeforeItStarts) {
     EXPECT_NE(lines[0].find(c.path), std::string::npos) << lines[0];
   }
   std::remove(file.c_str());
+}
+
+TEST(Messages, EachEndingThatSaysSomethingSaysItInOneLineAfterTheProgramsName) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string line;
+  } cases[] = {
+      {{"--trace", ""}, 2, "--trace needs a file name, not an empty one"},
+      {{"--headless", "--snapshot", ""}, 2, "--snapshot needs a file name, not an empty one"},
+      {{"--headless", "--snapshots", ""}, 2, "--snapshots needs a folder name, not an empty one"},
+      // Not the whole usage, and no control character on the terminal.
+      {{"--bogus\x1b[2J"}, 2, "unknown option --bogus\\x1b[2J (see --help)"},
+      {{"--headless", "--keys", "{enter}{enter}{enter}}"},
+       2,
+       "--keys: a } that closes no key name at character 22"},
+      {{"--headless", "--keys", "1{enter}"}, 0, "the keys ran out"},
+  };
+  for (const auto& c : cases) {
+    harness::Exit e = harness::run_binary("lines_moves", c.args);
+    EXPECT_EQ(e.status, c.status) << c.line;
+    EXPECT_EQ(e.lines, std::vector<std::string>{"lines_moves: " + c.line});
+  }
 }

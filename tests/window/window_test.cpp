@@ -190,24 +190,29 @@ TEST_F(RealWindow, WaitingForAKeyCostsAlmostNoCpu) {
 }
 
 TEST(NoDisplay, SaysSoInOneLineAndPointsToHeadless) {
-  std::string out = ::testing::TempDir() + "no_display.txt";
-  Child program({program_path("lines_moves")},
-                {{"DISPLAY", std::nullopt},
-                 {"WAYLAND_DISPLAY", std::nullopt},
-                 {"SDL_VIDEODRIVER", std::nullopt}},
-                out);
-  std::optional<int> status = program.wait_for(10);
-  ASSERT_TRUE(status) << "the program waited with no display";
-  EXPECT_NE(*status, 0);
-  std::string text;
-  if (FILE* f = std::fopen(out.c_str(), "r")) {
-    char buf[4096];
-    text.assign(buf, std::fread(buf, 1, sizeof buf, f));
-    std::fclose(f);
+  const std::map<std::string, std::optional<std::string>> none = {
+      {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+  // No display at all, and the video drivers that show no window.
+  const std::optional<std::string> drivers[] = {std::nullopt, "dummy", "offscreen"};
+  for (const auto& driver : drivers) {
+    std::string out = ::testing::TempDir() + "no_display.txt";
+    auto env = none;
+    env["SDL_VIDEODRIVER"] = driver;
+    Child program({program_path("lines_moves")}, env, out);
+    std::optional<int> status = program.wait_for(10);
+    ASSERT_TRUE(status) << "the program waited with no window, " << driver.value_or("no driver");
+    EXPECT_EQ(*status, 1);
+    std::string text;
+    if (FILE* f = std::fopen(out.c_str(), "r")) {
+      char buf[4096];
+      text.assign(buf, std::fread(buf, 1, sizeof buf, f));
+      std::fclose(f);
+    }
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    EXPECT_EQ(text.rfind("lines_moves: no display to open a window on", 0), 0u) << text;
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
   }
-  ASSERT_FALSE(text.empty());
-  EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
-  EXPECT_NE(text.find("--headless"), std::string::npos) << text;
 }
 
 // The window in this process, for the keys it turns into the program's one-character keys
