@@ -1,7 +1,5 @@
 #include "platform/launch.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/output.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
 
@@ -37,17 +36,40 @@ void usage(const std::string& name, FILE* to) {
                "output that cannot be written ends it with status 4.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
-// The folder of --snapshots, created when missing; false with the reason when it cannot be
-// created or written into.
-bool make_snapshot_folder(const std::string& dir, std::string& why) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
-    ec = std::make_error_code(std::errc::not_a_directory);
-  if (!ec && access(dir.c_str(), W_OK | X_OK) != 0) ec.assign(errno, std::generic_category());
-  if (ec) why = ec.message();
-  return !ec;
-}
+// The folder of --snapshots, made when missing, and a snapshot written into it as a test; the
+// folders it made are removed again when the run is refused after all.
+class SnapshotFolder {
+ public:
+  // False with one line on standard error.
+  bool make(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::path missing = dir;  // the top of what is made
+    while (!missing.empty() && !std::filesystem::exists(missing, ec)) {
+      made_.push_back(missing);
+      missing = missing.parent_path();
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
+      ec = std::make_error_code(std::errc::not_a_directory);
+    std::string why = ec.message();
+    if (ec || !OutputFile::can_open(dir + "/0001.png", OutputFile::kReplace, why)) {
+      std::fprintf(stderr, "%s: --snapshots: cannot %s the folder %s (%s)\n",
+                   program_invocation_short_name, ec ? "make" : "write into", shown(dir).c_str(),
+                   why.c_str());
+      undo();
+      return false;
+    }
+    return true;
+  }
+  void undo() {
+    std::error_code ec;
+    for (const auto& d : made_) std::filesystem::remove(d, ec);  // the deepest first; empty only
+    made_.clear();
+  }
+
+ private:
+  std::vector<std::filesystem::path> made_;
+};
 
 }  // namespace
 
@@ -108,8 +130,9 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
 }
 
 int launch(const LaunchOptions& o, const std::function<void()>& entry) {
-  // What the options ask for is checked before the program starts (and before a window opens):
-  // one line and status 2.
+  // Everything the options ask for is checked before the program starts, and before anything
+  // is made or truncated: a refused run changes nothing, with one line on standard error and
+  // status 2 (1 when no window can be opened).
   const char* name = program_invocation_short_name;
   std::string why;
   std::vector<std::string> keys;
@@ -119,26 +142,36 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
       std::fprintf(stderr, "%s: --keys: %s\n", name, why.c_str());
       return 2;
     }
-    if (!o.snapshots_dir.empty() && !make_snapshot_folder(o.snapshots_dir, why)) {
-      std::fprintf(stderr, "%s: --snapshots: cannot make the folder %s (%s)\n", name,
-                   shown(o.snapshots_dir).c_str(), why.c_str());
-      return 2;
-    }
   }
-  if (!o.trace.empty() && !open_trace(o.trace, why)) {
-    std::fprintf(stderr, "%s: --trace: cannot write %s (%s)\n", name, shown(o.trace).c_str(),
+  auto cannot_write = [&](const char* option, const std::string& path) {
+    std::fprintf(stderr, "%s: %s: cannot write %s (%s)\n", name, option, shown(path).c_str(),
                  why.c_str());
     return 2;
+  };
+  const struct {
+    const char* option;
+    const std::string& path;
+    OutputFile::Mode mode;
+  } files[] = {{"--trace", o.trace, OutputFile::kStream},
+               {"--snapshot", o.snapshot, OutputFile::kReplace}};
+  for (const auto& f : files) {
+    if (!f.path.empty() && !OutputFile::can_open(f.path, f.mode, why))
+      return cannot_write(f.option, f.path);
   }
-  std::unique_ptr<Backend> backend =
-      o.headless ? make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir)
-                 : make_window_backend(why);
-  if (!backend) {
-    close_trace();
+  SnapshotFolder folder;
+  if (!o.snapshots_dir.empty() && !folder.make(o.snapshots_dir)) return 2;
+  std::unique_ptr<Backend> backend;
+  if (!o.headless && !(backend = make_window_backend(why))) {
     std::fprintf(stderr, "%s: %s; to run without a window use --headless (see --help)\n", name,
                  why.c_str());
     return 1;
   }
+  if (!o.trace.empty() && !open_trace(o.trace, why)) {  // only when the file changed since
+    if (backend) backend->finish();
+    folder.undo();
+    return cannot_write("--trace", o.trace);
+  }
+  if (o.headless) backend = make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir);
   reset_runtime(std::move(backend));
   rt().seed_override = o.seed;
   rt().keep_log = o.keep_log;

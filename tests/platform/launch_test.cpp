@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,7 +149,12 @@ TEST(Options, OutputsThatCannotBeMadeStopTheRunBeforeItStarts) {
       {&O::snapshots_dir, file, "--snapshots: cannot make the folder " + file + " ("},
       {&O::snapshots_dir, file + "/below", "--snapshots: cannot make the folder "},
       {&O::snapshots_dir, "/proc/self/snapshots", "--snapshots: cannot make the folder "},
+      // Folders that are there but take no file (even for root): a snapshot is tried there.
+      {&O::snapshots_dir, "/proc", "--snapshots: cannot write into the folder /proc ("},
+      {&O::snapshots_dir, "/sys/kernel", "--snapshots: cannot write into the folder /sys/kernel ("},
       {&O::trace, trace, "--trace: cannot write " + trace + " ("},
+      {&O::snapshot, file + "/end.png", "--snapshot: cannot write " + file + "/end.png ("},
+      {&O::snapshot, "/proc/end.png", "--snapshot: cannot write /proc/end.png ("},
   };
   for (const auto& c : cases) {
     platform::LaunchOptions o;
@@ -188,4 +195,45 @@ TEST(Messages, EachEndingThatSaysSomethingSaysItInOneLineAfterTheProgramsName) {
     EXPECT_EQ(e.status, c.status) << c.line;
     EXPECT_EQ(e.lines, std::vector<std::string>{"lines_moves: " + c.line});
   }
+}
+
+// Whatever refuses a run is found before the run makes or truncates a file or a folder: the
+// trace of an earlier run stays as it was, and no folder is made.
+TEST(Options, ARefusedRunChangesNothing) {
+  const std::string dir = testing::TempDir() + "refused_" + std::to_string(getpid());
+  const std::string trace = dir + "/t.jsonl", fresh = dir + "/fresh.jsonl", shots = dir + "/new";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const harness::ProgramProcess::Setup no_display = {{{"DISPLAY", std::nullopt},
+                                                      {"WAYLAND_DISPLAY", std::nullopt},
+                                                      {"SDL_VIDEODRIVER", std::nullopt}}};
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    harness::ProgramProcess::Setup setup = {};
+  } cases[] = {
+      {{"--trace", trace}, 1, no_display},
+      {{"--trace", fresh}, 1, no_display},
+      {{"--headless", "--snapshots", shots, "--trace", "/nonexistent/t"}, 2},
+      {{"--headless", "--snapshots", shots + "/a/b", "--trace", trace, "--snapshot", "/proc/x.png"},
+       2},
+      {{"--headless", "--trace", trace, "--snapshots", "/proc"}, 2},
+      {{"--headless", "--trace", trace, "--keys", "{return}"}, 2},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(trace) << "the trace of an earlier run\n";
+    harness::Exit e = harness::run_binary("lines_moves", c.args, c.setup);
+    const std::string what = testing::PrintToString(c.args);
+    EXPECT_EQ(e.status, c.status) << what;
+    EXPECT_EQ(e.lines.size(), 1u) << what;
+    std::ifstream in(trace);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) ==
+                "the trace of an earlier run\n")
+        << what << ": the trace was changed";
+    std::vector<std::string> left;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+      left.push_back(f.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"t.jsonl"}) << what;
+  }
+  std::filesystem::remove_all(dir);
 }

@@ -131,3 +131,67 @@ TEST(Outputs, AFailedWriteEndsTheRunWithStatus4AndLeavesNothingHalfWritten) {
   EXPECT_TRUE(files_in(shots).empty());
   fs::remove_all(dir);
 }
+
+// An output named by a symbolic link is written through it, as other programs write: the link
+// stays, and what is written, kept or removed is the file it leads to.
+TEST(Outputs, ASymbolicLinkIsWrittenThroughAndStays) {
+  const std::string dir = fresh_folder("outputs_links");
+  const std::string earlier = "the file of an earlier run";
+  enum After { kWritten, kEarlier, kGone };
+  const long kSmall = 16 * 1024;
+  const struct {
+    const char* name;
+    std::string link_to;  // what the link holds: a path from its folder, or an absolute one
+    bool earlier_target;  // the target is there before the run, holding `earlier`
+    std::vector<std::string> args;  // the link's path follows the last of them
+    long file_limit;
+    int status;
+    After target;
+  } cases[] = {
+      {"trace", dir + "/t1", true, {"--keys", "8{enter}", "--trace"}, 0, 0, kWritten},
+      {"trace, full", "t2", true, {"--keys", kLongWalk, "--trace"}, kSmall, 4, kGone},
+      {"snapshot", "sub/s1.png", true, {"--keys", "8{enter}", "--snapshot"}, 0, 0, kWritten},
+      {"snapshot, full",
+       dir + "/s2.png",
+       true,
+       {"--keys", "8{enter}", "--snapshot"},
+       kSmall,
+       4,
+       kEarlier},
+      {"snapshot, no target yet",
+       "s3.png",
+       false,
+       {"--keys", "8{enter}", "--snapshot"},
+       0,
+       0,
+       kWritten},
+  };
+  fs::create_directories(dir + "/sub");
+  for (const auto& c : cases) {
+    const std::string link = dir + "/link" + std::to_string(&c - cases);
+    const std::string target = c.link_to.front() == '/' ? c.link_to : dir + "/" + c.link_to;
+    if (c.earlier_target) std::ofstream(target) << earlier;
+    fs::create_symlink(c.link_to, link);
+    std::vector<std::string> args = c.args;
+    args.push_back(link);
+    Exit e = run_lines_moves(args, c.file_limit);
+    EXPECT_EQ(e.status, c.status) << c.name;
+    EXPECT_TRUE(fs::is_symlink(link)) << c.name << ": the link was replaced or removed";
+    EXPECT_EQ(fs::read_symlink(link).string(), c.link_to) << c.name;
+    std::ifstream in(target);
+    const std::string after(std::istreambuf_iterator<char>(in), {});
+    switch (c.target) {
+      case kWritten:
+        EXPECT_TRUE(after.starts_with("\x89PNG") || after.ends_with("}\n")) << c.name;
+        EXPECT_GT(after.size(), 1000u) << c.name;
+        break;
+      case kEarlier: EXPECT_EQ(after, earlier) << c.name; break;
+      case kGone: EXPECT_FALSE(fs::exists(target)) << c.name; break;
+    }
+  }
+  // No temporary file is left beside a target.
+  EXPECT_EQ(files_in(dir), (std::vector<std::string>{"link0", "link1", "link2", "link3", "link4",
+                                                     "s2.png", "s3.png", "sub", "t1"}));
+  EXPECT_EQ(files_in(dir + "/sub"), std::vector<std::string>{"s1.png"});
+  fs::remove_all(dir);
+}
