@@ -1,5 +1,7 @@
 #include "platform/launch.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -184,9 +186,16 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
     report_run_time_error(e);
     status = 3;
   }
+  close_trace();  // whole before the window goes
   rt().backend->finish();
-  close_trace();
   return rt().output_failed ? kStatusOutputFailed : status;
+}
+
+void end_at_once(const std::string& line, int status) {
+  close_trace();
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, shown(line).c_str());
+  std::fflush(nullptr);
+  _exit(rt().output_failed ? kStatusOutputFailed : status);
 }
 
 }  // namespace platform

@@ -112,11 +112,13 @@ std::string op_json(const Op& op) {
   return s;
 }
 
-// A line of the trace. A trace that cannot be written ends the run: nothing it does after
-// that would be recorded.
-void trace_line(const std::string& line) {
+// A line of the trace, written with its end in one piece: the file holds whole lines at every
+// moment. A trace that cannot be written ends the run: nothing it does after that would be
+// recorded.
+void trace_line(std::string line) {
   if (!trace_out.is_open()) return;
-  if (!trace_out.write(line) || !trace_out.write("\n")) {
+  line += '\n';
+  if (!trace_out.write(line)) {
     report_output_failure("the trace " + trace_path, trace_out.error());
     throw ProgramEnd{kStatusOutputFailed};
   }

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backends/x11_errors.h"
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
@@ -51,7 +52,8 @@ class Window : public Backend {
  public:
   Window(SDL_Window* w, std::thread fonts) : win_(w), fonts_(std::move(fonts)) {}
   // The window closes in finish(). Left open, it goes with the process: when the display
-  // itself is lost, Xlib ends the process from inside SDL, and closing it then would crash.
+  // itself is lost, the program ends from inside Xlib (handle_x_errors), and closing it then
+  // would crash.
   ~Window() override {
     if (fonts_.joinable()) fonts_.join();
   }
@@ -84,8 +86,9 @@ class Window : public Backend {
 
   [[noreturn]] void halt() override {
     // The error screen stays until the window is closed, which ends the program with the
-    // error screen's status; keys are ignored.
+    // error screen's status, as does losing the display; keys are ignored.
     close_status_ = 3;
+    set_display_lost_status(close_status_);
     for (;;) {
       keys_.clear();
       present();
@@ -273,6 +276,7 @@ std::unique_ptr<Backend> make_window_backend(std::string& error) {
                                       : has_x11              ? "x11"
                                                              : "wayland");
   }
+  handle_x_errors(x11);
   // The accelerated framebuffer costs a whole frame and much memory per present; cairo draws
   // into the plain window surface. A display that offers no plain surface gets the other.
   SDL_Window* w = open_window(false, error);

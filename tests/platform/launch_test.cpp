@@ -23,15 +23,7 @@ template <class F>
 std::vector<std::string> stderr_lines(F body) {
   testing::internal::CaptureStderr();
   body();
-  std::string all = testing::internal::GetCapturedStderr();
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < all.size();) {
-    size_t e = all.find('\n', i);
-    if (e == std::string::npos) e = all.size();
-    lines.push_back(all.substr(i, e - i));
-    i = e + 1;
-  }
-  return lines;
+  return harness::lines_of(testing::internal::GetCapturedStderr());
 }
 
 }  // namespace
