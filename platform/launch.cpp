@@ -1,5 +1,6 @@
 #include "platform/launch.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,8 +35,9 @@ void usage(const std::string& name, FILE* to) {
                "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
                "                    of the clock\n"
                "The error screen ends the program with status 3 (in a window, once it is\n"
-               "closed); refused options end it before it starts with status 2, and an\n"
-               "output that cannot be written ends it with status 4.\n",
+               "closed); refused options end it before it starts with status 2, an output\n"
+               "that cannot be written ends it with status 4, a lost display with 5, and\n"
+               "SIGTERM, SIGINT or SIGHUP with 128 + the signal's number.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
 // The folder of --snapshots, made when missing, and a snapshot written into it as a test; the
@@ -73,7 +75,46 @@ class SnapshotFolder {
   std::vector<std::filesystem::path> made_;
 };
 
+volatile sig_atomic_t stop_requested = 0;
+
+// The signals that ask the program to stop are taken for the length of a run; a file-size
+// limit (SIGXFSZ) makes a write fail as on a full disk instead of ending the process.
+class Signals {
+ public:
+  Signals() {
+    stop_requested = 0;
+    struct sigaction stop {};
+    stop.sa_handler = [](int sig) { stop_requested = sig; };
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < kStops; ++i) sigaction(kStop[i], &stop, &before_[i]);
+    before_xfsz_ = signal(SIGXFSZ, SIG_IGN);
+  }
+  ~Signals() {
+    for (size_t i = 0; i < kStops; ++i) sigaction(kStop[i], &before_[i], nullptr);
+    signal(SIGXFSZ, before_xfsz_);
+  }
+  Signals(const Signals&) = delete;
+  Signals& operator=(const Signals&) = delete;
+
+  static const char* name(int sig) {
+    return sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "SIGHUP";
+  }
+
+ private:
+  static constexpr int kStop[] = {SIGTERM, SIGINT, SIGHUP};
+  static constexpr size_t kStops = std::size(kStop);
+  struct sigaction before_[kStops];
+  sighandler_t before_xfsz_;
+};
+
 }  // namespace
+
+int stop_signal() { return stop_requested; }
+
+void end_if_stopped() {
+  if (const int sig = stop_requested) throw ProgramEnd{kStatusStopped + sig};
+}
 
 int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& o) {
   for (int i = 1; i < argc; ++i) {
@@ -162,6 +203,7 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
   }
   SnapshotFolder folder;
   if (!o.snapshots_dir.empty() && !folder.make(o.snapshots_dir)) return 2;
+  Signals signals;
   std::unique_ptr<Backend> backend;
   if (!o.headless && !(backend = make_window_backend(why))) {
     std::fprintf(stderr, "%s: %s; to run without a window use --headless (see --help)\n", name,
@@ -188,6 +230,8 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
   }
   close_trace();  // whole before the window goes
   rt().backend->finish();
+  if (const int sig = stop_signal())
+    std::fprintf(stderr, "%s: stopped by %s\n", name, Signals::name(sig));
   return rt().output_failed ? kStatusOutputFailed : status;
 }
 

@@ -367,7 +367,9 @@ std::string rt_inkey() { return rt_inkey(platform::kKeyWaitMs); }
 
 std::string rt_inkey(int wait_ms) {
   auto& r = rt();
+  platform::end_if_stopped();
   std::string k = r.backend ? platform::one_byte_form(r.backend->next_key(wait_ms)) : std::string();
+  platform::end_if_stopped();  // a key that came with the signal is not taken
   if (!k.empty()) {
     std::string line = "{\"key\":";
     platform::put_str(line, k);

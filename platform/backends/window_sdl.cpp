@@ -27,6 +27,8 @@ namespace {
 
 // How long the error screen sleeps when no event can be waited for.
 constexpr int kWaitMs = kKeyWaitMs;
+// How long the error screen waits for an event before it looks whether a signal has come.
+constexpr int kSignalCheckMs = 250;
 
 // The key of a key press that gives no text, or empty.
 std::string special_key(SDL_Keycode k) {
@@ -86,17 +88,19 @@ class Window : public Backend {
 
   [[noreturn]] void halt() override {
     // The error screen stays until the window is closed, which ends the program with the
-    // error screen's status, as does losing the display; keys are ignored.
+    // error screen's status, as do losing the display and a signal to stop; keys are ignored.
     close_status_ = 3;
     set_display_lost_status(close_status_);
     for (;;) {
+      if (stop_signal()) throw ProgramEnd{close_status_};
       keys_.clear();
       present();
       SDL_Event e;
-      if (SDL_WaitEvent(&e)) {
+      const Uint32 t0 = SDL_GetTicks();
+      if (SDL_WaitEventTimeout(&e, kSignalCheckMs)) {
         handle(e);
         pump();
-      } else {
+      } else if (SDL_GetTicks() - t0 < kWaitMs) {
         SDL_Delay(kWaitMs);
       }
     }
@@ -232,6 +236,8 @@ class Window : public Backend {
 // it cannot be opened or drawn into.
 SDL_Window* open_window(bool accelerated, std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated ? "1" : "0");
+  // The run takes the signals to stop itself (launch), in a window as headless.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;

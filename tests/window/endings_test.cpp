@@ -1,7 +1,8 @@
 // How a program in a real window ends when something outside it ends it: its window closed
-// through a window manager on a busy machine, an error of its X connection, its display lost.
-// Each ending keeps the trace whole.
+// through a window manager on a busy machine, an error of its X connection, its display lost,
+// a signal to stop. Each ending keeps the trace whole.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +38,18 @@ void expect_whole_trace(const std::string& path, const std::string& what, size_t
   EXPECT_EQ(all.back(), '\n') << what;
   for (const std::string& line : harness::lines_of(all))
     ASSERT_TRUE(line.starts_with("{\"") && line.ends_with("}")) << what << ": " << line;
+}
+
+// Until this process's window shows the error screen (its line in orange), for five seconds
+// at most.
+void wait_for_the_error_screen(Display* d) {
+  const int orange = platform::palette_value(13);
+  Window win = xsession::find_window(d, program_invocation_short_name);
+  for (int i = 0; win && i < 500; ++i) {
+    xsession::Shot s = xsession::screenshot(d, win);
+    if (std::find(s.px.begin(), s.px.end(), orange) != s.px.end()) return;
+    std::this_thread::sleep_for(10ms);
+  }
 }
 
 // Every core kept busy while it lives, as on a machine that builds beside the program.
@@ -152,13 +165,7 @@ TEST_F(RealWindow, LosingTheDisplayAtTheErrorScreenEndsWithStatus3) {
   EXPECT_EXIT(
       {
         std::thread killer([this] {
-          const int orange = platform::palette_value(13);
-          Window win = xsession::find_window(dpy_, program_invocation_short_name);
-          for (int i = 0; win && i < 500; ++i) {
-            xsession::Shot s = xsession::screenshot(dpy_, win);
-            if (std::find(s.px.begin(), s.px.end(), orange) != s.px.end()) break;
-            std::this_thread::sleep_for(10ms);
-          }
+          wait_for_the_error_screen(dpy_);
           XCloseDisplay(dpy_);
           dpy_ = nullptr;
           server_->stop();
@@ -174,6 +181,54 @@ TEST_F(RealWindow, LosingTheDisplayAtTheErrorScreenEndsWithStatus3) {
   expect_whole_trace(trace, "the display lost at the error screen", 100);
   EXPECT_NE(read_file(trace).find("エラーが発生しました"), std::string::npos) << read_file(trace);
   std::remove(trace.c_str());
+}
+
+// A signal to stop ends a program in a window as closing its window does: the trace whole,
+// one line naming the signal, and the status 128 + its number.
+TEST_F(RealWindow, ASignalToStopEndsTheProgramWithOneLineAndTheTraceWhole) {
+  const std::string trace = testing::TempDir() + "stopped_" + std::to_string(getpid()) + ".jsonl";
+  const std::string out = testing::TempDir() + "stopped_" + std::to_string(getpid()) + ".txt";
+  const struct {
+    int signal;
+    const char* name;
+  } cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& c : cases) {
+    Child program({program_path("lines_moves"), "--trace", trace},
+                  {{"DISPLAY", server_->display()}}, out);
+    ASSERT_NE(xsession::find_window(dpy_, "lines_moves"), 0u) << c.name;
+    std::this_thread::sleep_for(300ms);  // waiting for a key in the main menu
+    kill(program.pid(), c.signal);
+    std::optional<int> status = program.wait_for(5);
+    ASSERT_TRUE(status) << c.name << ": still running";
+    EXPECT_EQ(*status, 128 + c.signal) << c.name;
+    EXPECT_EQ(read_file(out), std::string("lines_moves: stopped by ") + c.name + "\n");
+    expect_whole_trace(trace, c.name);
+  }
+  std::remove(trace.c_str());
+  std::remove(out.c_str());
+}
+
+// At the error screen, the error's status stays.
+TEST_F(RealWindow, ASignalToStopAtTheErrorScreenEndsWithStatus3) {
+  std::atomic<bool> ended = false;
+  std::thread stopper([&] {
+    Display* d = XOpenDisplay(nullptr);
+    wait_for_the_error_screen(d);
+    XCloseDisplay(d);
+    kill(getpid(), SIGHUP);
+    for (int i = 0; i < 500 && !ended; ++i) std::this_thread::sleep_for(10ms);
+    if (!ended) {
+      std::fprintf(stderr, "the error screen did not end on the signal\n");
+      std::_Exit(1);
+    }
+  });
+  testing::internal::CaptureStderr();
+  const int status = cw::run_program(failing_program(), platform::LaunchOptions{});
+  const std::string err = testing::internal::GetCapturedStderr();
+  ended = true;
+  stopper.join();
+  EXPECT_EQ(status, 3);
+  EXPECT_NE(err.find(": stopped by SIGHUP\n"), std::string::npos) << err;
 }
 
 }  // namespace
