@@ -46,14 +46,15 @@ class SnapshotFolder {
  public:
   // False with one line on standard error.
   bool make(const std::string& dir) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::path missing = dir;  // the top of what is made
-    while (!missing.empty() && !std::filesystem::exists(missing, ec)) {
+    fs::path missing = dir;  // the top of what is made
+    while (!missing.empty() && fs::status(missing, ec).type() == fs::file_type::not_found) {
       made_.push_back(missing);
       missing = missing.parent_path();
     }
-    std::filesystem::create_directories(dir, ec);
-    if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
+    fs::create_directories(dir, ec);
+    if (!ec && !fs::is_directory(dir, ec) && !ec)
       ec = std::make_error_code(std::errc::not_a_directory);
     std::string why = ec.message();
     if (ec || !OutputFile::can_open(dir + "/0001.png", OutputFile::kReplace, why)) {
