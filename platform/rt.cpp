@@ -132,7 +132,7 @@ void emit(Op op) {
   compute_bounds(op);
   if (trace_out.is_open()) trace_line(op_json(op));
   if (r.keep_log) r.log.push_back({Event::Draw, op, {}});
-  if (r.list.add(std::move(op)) && r.backend) r.backend->drawn(r.list, r.list.ops().back());
+  if (r.list.add(std::move(op)) && r.backend) r.backend->drawn(r.list, r.list.last());
 }
 
 // A key as the programs take it: the full-width forms of ASCII (U+FF01 to U+FF5E) that a
