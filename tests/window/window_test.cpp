@@ -347,6 +347,15 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
     platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(dx, dy), platform::palette_value(5));
   EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present showed more than what changed";
+  // A panel over more than half of the window: still only what changed.
+  rt_line(420, 0, 1440, 900, false, 13, 2, 10);
+  const int px = static_cast<int>(v.ox + 900 * v.scale),
+            py = static_cast<int>(v.oy + 450 * v.scale);
+  t0 = std::chrono::steady_clock::now();
+  while (shown(px, py) != platform::palette_value(10) && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
+  EXPECT_EQ(shown(px, py), platform::palette_value(10));
+  EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present of most of the window showed all of it";
   // An expose shows the whole window again, the mark with it.
   XClearArea(dpy_, win_, 0, 0, 0, 0, True);
   XFlush(dpy_);
