@@ -1,9 +1,12 @@
 // The drawing of every frame of the tours, as the window draws it but offscreen: each walk of
 // each program's tour is run headless, and its ops are replayed on a Canvas of 1920 x 1080 and
-// of 3840 x 2160 (each op drawn as it comes, the list drawn again inside each erase, the
-// screen cleared), timing each frame: the drawing from one key to the next. Prints the median,
-// the 95th percentile and the maximum at each size, the five worst frames with their program,
-// walk and key, then the rows of the README's table.
+// of 3840 x 2160 (each op added to the list as it comes, the frame drawn when it is taken, as
+// the window takes it to show it; the screen cleared), timing each frame: the drawing from one
+// key to the next. Prints the median, the 95th percentile and the maximum at each size, the five
+// worst frames with their program, walk and key, then the rows of the README's table.
+//
+// The frames are not shown: what the window adds to show one (the X server copying the
+// rectangles that changed) is left out. window_steps_bench times frames in the real window.
 //
 // Each walk is replayed --runs times (3 unless told) and each frame keeps its fastest time:
 // the drawing is the same every time, and the fastest is the least disturbed by the machine.
@@ -246,7 +249,8 @@ int main(int argc, char** argv) {
   std::printf("goal |\n|---|");
   for (size_t i = 0; i < all.size(); ++i) std::printf("---|");
   std::printf(
-      "---|\n| a step's frame drawn on a canvas, every frame of the tours: median (p95) | ");
+      "---|\n| a step's frame drawn on a canvas (not shown), every frame of the tours: median "
+      "(p95) | ");
   for (const Figures& f : all)
     std::printf("%s ms (%s) | ", fixed(f.ms.median, 2).c_str(), fixed(f.ms.p95, 2).c_str());
   std::printf("p95 < 10 ms |\n| the slowest frame | ");

@@ -12,10 +12,12 @@
 // kQuietMs). Beside it: the program's CPU time for the key (its waits included), and the frames
 // that changed the whole window.
 //
-// With --tours, every walk of every program's tour is typed the same way instead, and the frames
-// of all their keys counted.
+// Each screen is typed --runs times (3 unless told), each time in a program started afresh, and
+// each key keeps its fastest frame: the frame is the same every time, and the fastest is the
+// least disturbed by the machine. With --tours, every walk of every program's tour is typed the
+// same way instead, once, and the frames of all their keys counted.
 //
-//   window_steps_bench [--sizes 1920x1080,3840x2160] [--screen TEXT] [--tours]
+//   window_steps_bench [--sizes 1920x1080,3840x2160] [--runs N] [--screen TEXT] [--tours]
 //
 // --screen takes only the screens whose label holds TEXT.
 #include <X11/extensions/Xdamage.h>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -44,8 +47,8 @@ using bench::stats;
 namespace {
 
 // A frame is over once the window has not changed for this long; a key that changes nothing
-// within kFirstMs has no frame.
-constexpr double kQuietMs = 40, kFirstMs = 300;
+// within kFirstMs has no frame (the answer field's dot blinks every 250 ms).
+constexpr double kQuietMs = 40, kFirstMs = 200;
 
 // One key's frame.
 struct Frame {
@@ -213,24 +216,39 @@ struct ScreenFigures {
   std::string failure;
 };
 
-ScreenFigures step_frames(Display* d, const std::string& display, const StepScreen& s) {
+ScreenFigures step_frames(Display* d, const std::string& display, const StepScreen& s, int runs) {
   ScreenFigures f;
-  Typist t(d, display, s.program, s.seed);
-  if (!t.ok()) {
-    f.failure = t.failure();
-    return f;
-  }
+  // The keys of a run in turn, each with the figures it goes to and what it answers.
+  struct Key {
+    std::string key;
+    Frames* into;
+    std::string where;
+  };
+  std::vector<Key> keys;
   for (int i = 0; i < kMenuKeys; ++i) {
-    f.menu.add(t.key("1"), "the main menu, a digit");
-    f.menu.add(t.key("\b"), "the main menu, {bs}");
+    keys.push_back({"1", &f.menu, "the main menu, a digit"});
+    keys.push_back({"\b", &f.menu, "the main menu, {bs}"});
   }
   int n = 0;
   for (const Part& part : s.parts)
-    for (auto [keys, into] : {std::pair{part.way, &f.way}, std::pair{part.steps, &f.steps}})
-      for (const std::string& k : platform::parse_key_script(keys)) {
+    for (auto [script, into] : {std::pair{part.way, &f.way}, std::pair{part.steps, &f.steps}})
+      for (const std::string& k : platform::parse_key_script(script)) {
         ++n;
-        into->add(t.key(k), "key " + std::to_string(n) + " (" + key_name(k) + ")");
+        keys.push_back({k, into, "key " + std::to_string(n) + " (" + key_name(k) + ")"});
       }
+  std::vector<Frame> fastest(keys.size());
+  for (int run = 0; run < runs; ++run) {
+    Typist t(d, display, s.program, s.seed);
+    if (!t.ok()) {
+      f.failure = t.failure();
+      return f;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const Frame k = t.key(keys[i].key);
+      if (k.ms >= 0 && (fastest[i].ms < 0 || k.ms < fastest[i].ms)) fastest[i] = k;
+    }
+  }
+  for (size_t i = 0; i < keys.size(); ++i) keys[i].into->add(fastest[i], keys[i].where);
   f.ok = true;
   return f;
 }
@@ -274,17 +292,21 @@ std::string cell(const Stats& s) {
 int main(int argc, char** argv) {
   std::vector<std::string> sizes{"1920x1080", "3840x2160"};
   bool all_tours = false;
+  int runs = 3;
   std::string only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--sizes" && i + 1 < argc) {
       sizes = bench::comma_list(argv[++i]);
+    } else if (a == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--screen" && i + 1 < argc) {
       only = argv[++i];
     } else if (a == "--tours") {
       all_tours = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--sizes WxH,...] [--screen TEXT] [--tours]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--sizes WxH,...] [--runs N] [--screen TEXT] [--tours]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -325,7 +347,7 @@ int main(int argc, char** argv) {
           f.screens.emplace_back();
           continue;
         }
-        ScreenFigures k = step_frames(d, server.display(), s);
+        ScreenFigures k = step_frames(d, server.display(), s, runs);
         if (!k.ok) {
           std::printf("%s: %s\n", s.label, k.failure.c_str());
           ok = false;
@@ -364,14 +386,15 @@ int main(int argc, char** argv) {
   for (const SizeFigures& f : all) std::printf("%s | ", cell(f.menu.ms()).c_str());
   std::printf(" |\n");
   for (size_t i = 0; i < std::size(kScreens); ++i) {
-    std::printf("| a step: %s: median (p95), slowest; CPU a step | ", kScreens[i].label);
+    std::printf("| a step: %s: median (p95), slowest; CPU a step; p95 to a main menu key | ",
+                kScreens[i].label);
     for (const SizeFigures& f : all) {
       const ScreenFigures& k = f.screens[i];
       if (!k.ok) {
         std::printf("failed | ");
         continue;
       }
-      std::printf("%s; %s ms, p95 %s × main menu | ", cell(k.steps.ms()).c_str(),
+      std::printf("%s; %s ms; %s × | ", cell(k.steps.ms()).c_str(),
                   fixed(k.steps.cpu().median, 2).c_str(),
                   fixed(k.steps.ms().p95 / f.menu.ms().median, 1).c_str());
     }
