@@ -163,16 +163,15 @@ class Window : public Backend {
     surface_ = nullptr;
   }
 
-  // Shows what changed since the last present: the rectangles drawn on, or the whole window.
+  // Shows what changed since the last present: the rectangles drawn on, however much of the
+  // window they take, or the whole window after a size change or an expose (an image of the
+  // whole window costs the X server milliseconds to copy at 3840 x 2160).
   void present() {
     if (!surface_ready()) return;
     std::vector<PixelRect> changes = canvas_->take_changes();
     if (!whole_ && changes.empty()) return;
-    long area = 0;
-    for (const PixelRect& r : changes) area += r.area();
-    const long all = static_cast<long>(surface_->w) * surface_->h;
     cairo_surface_flush(cairo_);
-    if (whole_ || area * 2 > all) {
+    if (whole_) {
       if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
       SDL_UpdateWindowSurface(win_);
     } else {
