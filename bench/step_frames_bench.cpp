@@ -28,6 +28,7 @@
 #include "bench/figures.h"
 #include "bench/tours.h"
 #include "core/program.h"
+#include "platform/canvas.h"
 #include "platform/launch.h"
 #include "platform/render.h"
 #include "platform/runtime.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backends/x11_errors.h"
+#include "platform/canvas.h"
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/canvas.h"
 #include "platform/palette.h"
 #include "platform/render.h"
 #include "platform/rt.h"

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/palette.h"
 #include "platform/render.h"
 #include "platform/rt.h"
