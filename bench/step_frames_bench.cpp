@@ -150,7 +150,7 @@ bool replay(const std::vector<platform::Event>& log, int w, int h, int runs, boo
           close(e.key);
         } else if (e.type == platform::Event::Clear) {
           list.clear();
-          canvas.paint_background();
+          canvas.cleared(list);
           ++f.ops;
         } else if (list.add(e.op)) {
           canvas.draw_added(list);
