@@ -23,7 +23,7 @@ extern const LessonMenu menu_master_problems;
 // Which set of problems a page belongs to: it names the title box of the page head.
 enum class PageSet { p174, p176 };
 
-// The head of a page: the title box at (XI0, YI1), 360 by 48, and, unless `number` is empty,
+// The head of a page: the title box at (XI0, YI1), 360 by 50, and, unless `number` is empty,
 // the problem-number box 30 to its right with its top level (40 by 50, or 120 wide when the
 // number carries a part in brackets, such as "5(1)"). Leaves XI2 = the last box's right edge
 // and YI1 = its top.

@@ -2,6 +2,7 @@
 // the answer place, and the way into each problem menu. It is one loop: a problem menu returns
 // here when its last item is chosen, and item 3 ends the program. Also the start and the head
 // that every page begins with, and its number boxes.
+#include "core/text_layout.h"
 #include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
@@ -12,6 +13,26 @@ namespace {
 void head_cell(float x, float y, float width, float height, float border, float fill,
                float text_colour, const std::string& text) {
   text_cell(x, y, width, height, border, fill, text_colour, text);
+  XI2 = X;
+  YI1 = Y;
+}
+
+// The title box of the head at (x, y), border 3, fill 13, the title centred across it in colour 0
+// with its top 2 below the box's (where a text cell 48 high puts it). The box is 50 high, level
+// with the number box beside it: the title's glyphs stand 43 units tall, all the room that the
+// 5-unit border leaves inside a box 48 high. Afterwards X, Y as a text cell leaves them and
+// XI2, YI1 = the box's right edge, top.
+void title_cell(float x, float y, const std::string& title) {
+  HABA = 360;
+  TATE = 50;
+  CCC2 = 3;
+  CCC3 = 13;
+  text_layout::measure_keeping_kakko(title, measure_rich_text);
+  const float inset = text_layout::centring_inset();
+  text_layout::cell_box(x, y, y + TATE);
+  text_at(0, x + inset, y + 2, title);
+  X = x + HABA;
+  Y = y;
   XI2 = X;
   YI1 = Y;
 }
@@ -36,8 +57,7 @@ void lesson_check_problems() { run_lesson_menu(menu_check_problems); }
 void lesson_master_problems() { run_lesson_menu(menu_master_problems); }
 
 void draw_page_head(PageSet set, const std::string& number) {
-  head_cell(XI0, YI1, 360, 48, 3, 13, 0,
-            set == PageSet::p174 ? "学びをたしかめよう" : "学びを身につけよう");
+  title_cell(XI0, YI1, set == PageSet::p174 ? "学びをたしかめよう" : "学びを身につけよう");
   if (number.empty()) return;
   const float width = number.find('(') != std::string::npos ? 120 : 40;
   head_cell(XI2 + 30, YI1, width, 50, 4, 3, 13, number);
