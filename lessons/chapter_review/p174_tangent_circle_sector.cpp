@@ -27,7 +27,7 @@ void show_check_q6_q7() {
   label_at(0, -30, 10, 3, "O");
   rt_circle(X_A(0), Y_A(0), R1, 0);
   dot_at(1, 0);
-  label_at(1, -10, -50, 3, "A");
+  label_at(1, -5, -55, 3, "A");  // clear of the circle and of the tangent drawn later
   wait_any_key();
 
   line_between(0, 2, 0);
