@@ -2,7 +2,6 @@
 // the answer place, and the way into each problem menu. It is one loop: a problem menu returns
 // here when its last item is chosen, and item 3 ends the program. Also the start and the head
 // that every page begins with, and its number boxes.
-#include "core/text_layout.h"
 #include "lessons/chapter_review/chapter_review.h"
 
 namespace chapter_review {
@@ -17,22 +16,12 @@ void head_cell(float x, float y, float width, float height, float border, float 
   YI1 = Y;
 }
 
-// The title box of the head at (x, y), border 3, fill 13, the title centred across it in colour 0
-// with its top 2 below the box's (where a text cell 48 high puts it). The box is 50 high, level
-// with the number box beside it: the title's glyphs stand 43 units tall, all the room that the
-// 5-unit border leaves inside a box 48 high. Afterwards X, Y as a text cell leaves them and
-// XI2, YI1 = the box's right edge, top.
+// The title box of the head at (x, y), border 3, fill 13, the title in colour 0 with its top 2
+// below the box's (where a text cell 48 high puts it). The box is 50 high, level with the number
+// box beside it: the title's glyphs stand 43 units tall, all the room that the 5-unit border
+// leaves inside a box 48 high. Afterwards XI2, YI1 = the box's right edge, top.
 void title_cell(float x, float y, const std::string& title) {
-  HABA = 360;
-  TATE = 50;
-  CCC2 = 3;
-  CCC3 = 13;
-  text_layout::measure_keeping_kakko(title, measure_rich_text);
-  const float inset = text_layout::centring_inset();
-  text_layout::cell_box(x, y, y + TATE);
-  text_at(0, x + inset, y + 2, title);
-  X = x + HABA;
-  Y = y;
+  text_cell_raised(x, y, 360, 50, 3, 13, 0, title, 1);
   XI2 = X;
   YI1 = Y;
 }
