@@ -107,8 +107,8 @@ void show_rhombus_in_angle() {
 
   for (int n : {P, Q, R}) dot_at(n, 7);
   label_at(P, -14, -50, 3, "P");
-  label_at(Q, -14, 10, 3, "Q");
-  label_at(R, 10, -25, 3, "R");
+  label_at(Q, -1, 10, 3, "Q");   // right of the circle about O below Q
+  label_at(R, 28, -21, 3, "R");  // right of the circles that cross at R and of the bisector
   wait_any_key();
 
   const float radius = 3 * SIZE;
