@@ -52,8 +52,9 @@ void show_rhombus_perpendicular_off() {
   dot_at(2, 7);
   dot_at(4, 7);
   label_at(1, -14, 8, 3, "A");
-  label_at(2, -14, 8, 3, "B");
-  label_at(4, 12, -25, 3, "Q");
+  label_at(2, -10, 8, 3, "B");  // right of the rhombus' side from B
+  label_at(4, 19, -25, 3,
+           "Q");  // right of the arcs that cross at Q  // right of the arcs that cross at Q
   wait_any_key();
 
   // A and B: a circle about P
@@ -106,7 +107,7 @@ void show_perpendicular_off_steps() {
 
   numbered_step(YI1 + 50, "④", "交点をQとして、直線PQをひく。");
   dot_at(4, 7);
-  label_at(4, 4, -50, 3, "Q");
+  label_at(4, 4, -65, 3, "Q");  // above the arcs that cross at Q
   line_between(6, 7, 5);
   wait_any_key();
 
@@ -142,7 +143,13 @@ void show_answer_q4_altitude() {
   X_A(10) = X_A(9) + 2 * SIZE;
   Y_A(10) = Y_A(2);
 
-  draw_polygon_through({1, 2, 3});
+  // C's letter below the circle about A that passes under C (A and B where the polygon puts
+  // them)
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  draw_polygon_through({1, 2, 3}, {.letters = "1"});
+  label_at(3, 1, 25, 0, "C");
   wait_any_key();
 
   // the circle about A, below it: the rays exchanged, HH1 towards point 8, HH2 towards 10

@@ -108,8 +108,9 @@ void show_rhombus_perpendicular_on() {
   dot_at(1, 7);
   dot_at(2, 7);
   dot_at(3, 7);
-  label_at(1, -14, 8, 3, "A");
-  label_at(2, -14, 8, 3, "B");
+  // A and B below XY, outside the rhombus' sides and the ends of the circle about P
+  label_at(1, -19, 8, 3, "A");
+  label_at(2, -1, 8, 3, "B");
   label_at(3, -14, -50, 3, "Q");
   wait_any_key();
 
@@ -173,7 +174,7 @@ void show_perpendicular_on_steps() {
   text_below(3, "④");
   text_after(0, "交点をQとして、直線PQをひく。");
   dot_at(3, 7);
-  label_at(3, 4, -50, 3, "Q");
+  label_at(3, 4, -60, 3, "Q");  // above the arcs that cross at Q
   line_between(6, 7, 5);
   wait_any_key();
 
