@@ -12,4 +12,9 @@ void box_between(int a, int b, float colour);
 // A polyline through the points of X_A, Y_A given (2 to 4 of them), in `colour`.
 void polyline(std::initializer_list<int> points, float colour);
 
+// A point whose letter stands on the river or a bank: its dot in `colour`, its letter at
+// (dx, dy) from it in white, which reads on the teal and the orange where the point's own
+// colour does not.
+void point_on_colour(int p, float dx, float dy, float colour, const char* letter);
+
 }  // namespace ruler_compass::uses

@@ -65,7 +65,7 @@ void show_bridge_problem() {
   text_below_margin(7, "①", 60);
   text_cursor(0, XI1, YI1, "Dから橋の長さだけ上に点Aをとる");
   line_between(2, 5, 3);
-  lettered_point(5, -14, -50, 3, "A");
+  point_on_colour(5, -14, -50, 3, "A");
   wait_any_key();
   text_below(0, "DA+AC が最短の道のりになる");
   line_between(5, 1, 3);
@@ -73,12 +73,12 @@ void show_bridge_problem() {
 
   text_below_margin(7, "②", 60);
   text_cursor(0, XI1, YI1, "川の上端とACとの交点をPとする");
-  lettered_point(7, -14, -50, 5, "P");
+  point_on_colour(7, -14, -50, 5, "P");
   wait_any_key();
 
   text_below_margin(7, "③", 60);
   text_cursor(3, XI1, YI1, "川に垂直にPQをひく");
-  lettered_point(6, -14, 10, 5, "Q");
+  point_on_colour(6, -14, 10, 5, "Q");
   line_between(7, 6, 5);
   wait_any_key();
   line_between(2, 6, 5);

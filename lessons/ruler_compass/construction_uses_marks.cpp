@@ -25,4 +25,9 @@ void polyline(std::initializer_list<int> points, float colour) {
   }
 }
 
+void point_on_colour(int p, float dx, float dy, float colour, const char* letter) {
+  dot_at(p, colour);
+  label_at(p, dx, dy, 15, letter);
+}
+
 }  // namespace ruler_compass::uses

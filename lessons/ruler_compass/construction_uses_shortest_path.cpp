@@ -110,7 +110,7 @@ void show_answer_q1_reflection() {
   arc_across(11, 5, 1);  // through A and A', round the right of point 11
   wait_any_key();
   dot_at(5, 5);
-  label_at(5, -45, -25, 3, "A'");
+  label_at(5, -52, -32, 3, "A'");  // left of the arc through A' about point 11
   wait_any_key();
 
   text_below_margin(7, "②", 60);
@@ -120,7 +120,7 @@ void show_answer_q1_reflection() {
   wait_any_key();
   line_between(5, 2, 3);
   wait_any_key();
-  lettered_point(3, -14, 10, 5, "P");
+  lettered_point(3, -14, 28, 5, "P");  // below the river, on white
 }
 
 }  // namespace ruler_compass

@@ -57,9 +57,10 @@ void line_l() {
   label_at(13, 0, -50, 0, "l");
 }
 
-// A text cell at point p, `cells` wide and one cell high, black on white.
+// A text cell at point p, `cells` wide and one cell high, black on white; its text 2 higher
+// than a cell's, clear of the border at the foot of 場.
 void place_cell(int p, const char* text, float cells) {
-  text_cell(X_A(p), Y_A(p), cells * SIZE, SIZE, 0, 15, 0, text);
+  text_cell_raised(X_A(p), Y_A(p), cells * SIZE, SIZE, 0, 15, 0, text, 2);
 }
 
 // A dotted straight segment from point a to point b, one dot every `every` degrees of the
@@ -133,7 +134,7 @@ void show_sheep_scene() {
   line_l();
   wait_any_key();
   text_after(0, "羊が水を飲む地点を点Pとする。");
-  lettered_point(3, -14, 10, 3, "P");
+  point_on_colour(3, -14, 10, 3, "P");
   wait_any_key();
 
   text_below(0, "このとき、");
@@ -166,7 +167,7 @@ void show_reflection_reasoning() {
   lettered_point(1, -14, -50, 3, "A");
   lettered_point(2, -14, -50, 3, "B");
   line_l();
-  lettered_point(3, -14, 10, 3, "P");  // a trial P
+  point_on_colour(3, -14, 10, 3, "P");  // a trial P
   polyline({1, 3, 2}, 0);
   lettered_point(4, -45, -25, 3, "A'");
   dotted_segment(1, 4, 4);
@@ -189,7 +190,7 @@ void show_reflection_reasoning() {
   // ②
   text_cursor(0, XI1, V_A(2) + 50, "直線lとA'Bとの交点をPとする。");
   line_between(4, 2, 3);
-  lettered_point(6, -14, 10, 5, "P");
+  point_on_colour(6, -14, 10, 5, "P");
   wait_any_key();
   text_below(0, "AP+PB=A'P+PB=");
   line_between(1, 6, 5);
