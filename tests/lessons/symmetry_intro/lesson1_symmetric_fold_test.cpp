@@ -7,7 +7,7 @@
 #include <string>
 
 #include "programs/programs.h"
-#include "tests/lessons/circles_sectors/label_ink.h"
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -278,9 +278,8 @@ TEST(SymmetricFold, TheLettersStandClearOfTheFigureAtAnyAngle) {
       }
       const label_ink::Ink figure_ink = label_ink::of(figure), texts_ink = label_ink::of(texts);
       for (const Op& label : labels) {
-        const label_ink::Ink ink = label_ink::of({label});
-        EXPECT_EQ(label_ink::shared(ink, figure_ink), 0) << keys << " " << label.text;
-        EXPECT_EQ(label_ink::shared(ink, texts_ink), 0) << keys << " " << label.text;
+        EXPECT_EQ(letter_ink::struck(label, figure_ink), 0) << keys << " " << label.text;
+        EXPECT_EQ(letter_ink::struck(label, texts_ink), 0) << keys << " " << label.text;
       }
     }
   }
