@@ -97,6 +97,10 @@ void draw_grid_frame();
 void draw_polygon();
 void label_polygon_letters();
 void label_polygon_texts();
+// The angle at corner II of the polygon in G() and KAKU that its label stands outside: KJ1 = II,
+// KJ2 and KJ3 the next two corners (counted round past KAKU), ZX0 .. ZY2 those three corners
+// and ITI = -1 (the rays exchanged).
+void aim_corner_label();
 
 // ---- perpendicular foot, line intersection, point on a line ---------------------------------
 void perpendicular_foot();

@@ -10,8 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/text_layout.h"
-#include "lessons/symmetry_intro/symmetry_intro.h"
+#include "lessons/symmetry_intro/corner_letters.h"
 
 namespace symmetry_intro {
 
@@ -124,31 +123,19 @@ void draw_lettered_triangle(const int (&points)[3], const int (&ways)[3], float 
   draw_polygon_as({.pen = 7, .outline = outline, .letter_colour = letter_colour, .letters = ""});
   for (int i = 0; i < 3; ++i) {
     if (texts[i].empty()) continue;
-    const int corner = points[i];
-    const auto at_corner = [&] {
-      angle_from_points(corner, points[(i + 1) % 3], points[(i + 2) % 3]);
-      ITI = -1;
-      NAGASA = 0;
-      AAA_S = texts[i];
-      AAAX = 0;
-      AAAY = 0;
-    };
-    at_corner();
-    text_layout::angle_label_box();
+    corner_letter_box(i + 1, texts[i], 0);
     const float x = X, y = Y, w = LLT, h = 2 * DY, c = std::cos(HH5), s = std::sin(HH5);
     float nearest = 1e30f;  // the box's corner nearest the figure's, along the bisector
     for (float bx : {x, x + w})
       for (float by : {y, y + h})
-        nearest = std::min(nearest, (bx - X_A(corner)) * c - (by - Y_A(corner)) * s);
+        nearest = std::min(nearest, (bx - G_A(i + 1, 1)) * c - (by - G_A(i + 1, 2)) * s);
     float out = std::max(0.0f, -nearest);
     float most = 60;
     if (c < 0) most = std::min(most, (x - kLeftTextsEnd) / -c);
     while (out < most &&
            way_near(ways[i], x + out * c, y - out * s, x + out * c + w, y - out * s + h))
       out = out + 1;
-    at_corner();
-    NAGASA = std::max(0.0f, std::min(out, most));
-    place_angle_label();
+    letter_corner(i + 1, texts[i], letter_colour, std::max(0.0f, std::min(out, most)));
   }
 }
 
