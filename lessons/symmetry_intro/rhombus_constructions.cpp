@@ -18,12 +18,13 @@ void draw_line_l() {
   label_at(kLeft, 10, -50, 3, "l");
 }
 
-// A point with its letter above it, or to its upper right.
-void point_above(int p, float colour, const char* letter) {
-  lettered_point(p, -14, -50, colour, letter);
+// A point with its letter above it, or to its upper right; moved by (dx, dy) from there where
+// a line or an arc through the point would cross it.
+void point_above(int p, float colour, const char* letter, float dx = 0) {
+  lettered_point(p, -14 + dx, -50, colour, letter);
 }
-void point_beside(int p, float colour, const char* letter) {
-  lettered_point(p, 10, -25, colour, letter);
+void point_beside(int p, float colour, const char* letter, float dx = 0, float dy = 0) {
+  lettered_point(p, 10 + dx, -25 + dy, colour, letter);
 }
 
 // A step of the rhombus construction: its number and the reason in the text, a key, what the
@@ -58,7 +59,7 @@ void show_rhombus_construction() {
   to_screen(kA, kQ);
   to_screen(kLeft, kRight);
   draw_line_l();
-  point_beside(kP, 3, "P");
+  point_beside(kP, 3, "P", 0, -12);  // above PB, which comes down from P to the right
   wait_any_key();
 
   point_above(kA, 3, "A");
@@ -82,7 +83,7 @@ void show_rhombus_construction() {
   text_below(3, "③");
   wait_any_key();
   text_after(3, "交点をQとして、ひし形AQBPをかく。");
-  point_beside(kQ, 3, "Q");
+  point_beside(kQ, 3, "Q", 11, 11);  // between QB and the arc about B that crosses at Q
   wait_any_key();
 
   draw_polygon_through(
@@ -117,7 +118,7 @@ void show_equal_distance_points_on_line() {
   compass_steps({compass_from(kP, kA, {kB, kA, -1}, 7, past_both(0.03f))});
 
   text_cursor(3, XI1, YI1 + 50, "②交点をA,Bとする。");
-  point_above(kA, 5, "A");
+  point_above(kA, 5, "A", 5);  // as far right of the arc past A as B's is left of it past B
   point_above(kB, 5, "B");
 }
 
@@ -133,8 +134,9 @@ void show_points_equal_distance_from_two() {
   to_screen(kA, kQ);
   to_screen(kLeft, kRight);
   draw_line_l();
-  point_above(kA, 3, "A");
-  point_above(kB, 3, "B");
+  // A and B a little apart: clear of AP and BP, which the rhombus at the end draws up from them
+  point_above(kA, 3, "A", -6);
+  point_above(kB, 3, "B", 11);
   wait_any_key();
 
   text_below(3, "①");
@@ -154,8 +156,9 @@ void show_points_equal_distance_from_two() {
   compass_steps({compass_from(kB, kQ, {kP, kQ, -1}, 9, {before_ray1(0.05f), past_ray2(0.05f)})});
 
   text_cursor(3, XI1, YI1 + 50, "③交点をP,Qとする。");
-  point_beside(kP, 5, "P");
-  point_beside(kQ, 5, "Q");
+  // right of the crossings, between the two arcs that cross there
+  point_beside(kP, 5, "P", 24, 2);
+  point_beside(kQ, 5, "Q", 24, 2);
   wait_any_key();
 
   rt_connect(

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/graphs.h"  // AA, BB, CC
+#include "lessons/symmetry_intro/corner_letters.h"
 #include "lessons/symmetry_intro/rhombus_figures.h"
 
 namespace symmetry_intro {
@@ -54,7 +55,7 @@ void show_rhombus_review() {
   label_at(kB, 8, -25, 3, "B");
   wait_any_key();
 
-  label_at(kP, -14, -50, 3, "P");
+  label_at(kP, -14, -53, 3, "P");  // 3 higher: clear of the two circles, which cross at P
   label_at(kQ, -14, 10, 3, "Q");
   wait_any_key();
 
@@ -132,14 +133,15 @@ void show_rhombus_properties() {
   const float grid[5][2] = {{1, 3}, {9, 3}, {5, 5}, {5, 1}, {5, 3}};  // A, B, C, D, M
   set_points(kPA, grid);
   to_screen(kPA, kPM);
-  X_SA(1) = "A";
-  X_SA(2) = "D";
-  X_SA(3) = "B";
-  X_SA(4) = "C";
-  // corners counter-clockwise on the screen: the letters stand outside
+  // corners counter-clockwise on the screen: the letters stand outside. C and D stand in the
+  // middle, above C and below D, where the arcs about A and B that cross in them leave room.
   draw_polygon_through(
       {kPA, kPD, kPB, kPC},
-      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "1"});
+      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = ""});
+  letter_corner(1, "A", 0, 10);
+  letter_corner(2, "D", 0, 10, 15, 14);
+  letter_corner(3, "B", 0, 10);
+  letter_corner(4, "C", 0, 10, -10, -15);
   wait_any_key();
 
   text_below(3, "①");
@@ -159,7 +161,7 @@ void show_rhombus_properties() {
   ticks(kPA, kPM, 2, 15, 7);
   ticks(kPM, kPB, 2, 15, 7);
   right_angle(kPM, kPC, kPB);
-  label_at(kPM, -30, -50, 3, "M");
+  label_at(kPM, -56, -50, 3, "M");  // left of the arc about B that passes beside M
   wait_any_key();
 
   text_below(3, "③");
@@ -177,10 +179,10 @@ void show_rhombus_properties() {
   equal_angle_dot(kPD, kPB, kPC, 30, 3);
   wait_any_key();
 
-  // the arc about A through C and D, on the side of B
-  compass_steps({compass_from(kPA, kPC, {kPD, kPC}, 5, {before_ray2(0.13f), past_ray1(0.09f)})});
-  // the arc about B through D and C, on the side of A
-  compass_step(compass_from(kPB, kPD, {kPC, kPD}, 9, {before_ray2(0.15f), past_ray1(0.13f)}));
+  // the arc about A through C and D, on the side of B; about B through D and C, on the side of
+  // A. Past C each runs 0.099 of a turn, as far as it stays on the screen at pen width 5.
+  compass_steps({compass_from(kPA, kPC, {kPD, kPC}, 5, {before_ray2(0.099f), past_ray1(0.09f)})});
+  compass_step(compass_from(kPB, kPD, {kPC, kPD}, 9, {before_ray2(0.15f), past_ray1(0.099f)}));
 }
 
 }  // namespace symmetry_intro
