@@ -99,14 +99,10 @@ TEST(Example3, TicksLiePastTheMidpointsTowardsTheSecondPoint) {
 // the grid or of the figure runs through them.
 TEST(Example3, TheLettersStandInTheCellsOfTheGrid) {
   run(kItem + kPauses);
-  std::vector<Op> figure;
-  for (const Op& op : harness::screen())
-    if (op.kind != OpKind::Text && op.kind != OpKind::FilledBox) figure.push_back(op);
-  const label_ink::Ink lines = label_ink::of(figure);
+  const letter_ink::Ink lines = letter_ink::figure_ink(harness::screen());
   const std::set<std::string> letters{"A", "B", "C", "P", "Q", "R", "l"};
   int seen = 0;
-  for (const Op& op : harness::screen()) {
-    if (op.kind != OpKind::Text || op.measure || op.p[1] < 150 || op.p[1] > 600) continue;
+  for (const Op& op : letter_ink::letters_in(harness::screen(), 0, 150)) {
     if (!letters.count(op.text) || op.colour == 5) continue;  // the images in m: on the lines
     ++seen;
     EXPECT_EQ(letter_ink::struck(op, lines), 0) << op.text << " " << op.p[0];

@@ -134,13 +134,10 @@ TEST(Example4, EveryLetterStandsOnceOnTheScreen) {
 TEST(Example4, TheLettersOnTheGridStandInsideTheCells) {
   for (const std::string& walk : {kItem, kItem + "x1x1xxx"}) {
     run(walk);
-    std::vector<Op> lines;
-    for (const Op& op : harness::screen())
-      if (op.kind != OpKind::Text && op.kind != OpKind::FilledBox) lines.push_back(op);
-    const letter_ink::Ink ink = label_ink::of(lines);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
     int letters = 0;
-    for (const Op& op : harness::drawn(harness::screen(), OpKind::Text)) {
-      if (op.colour != 3 || op.p[1] < 150 || (op.text != "A" && op.text != "C")) continue;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), 0, 150)) {
+      if (op.colour != 3 || (op.text != "A" && op.text != "C")) continue;
       if (op.p[0] > 600 && op.p[0] < 700) continue;  // the translated A, beside P
       ++letters;
       EXPECT_EQ(letter_ink::struck(op, ink), 0) << walk << " " << op.text << " " << op.p[0];

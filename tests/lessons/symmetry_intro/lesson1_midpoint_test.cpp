@@ -103,10 +103,7 @@ TEST(Midpoint, CStaysThroughTheFold) {
 TEST(Midpoint, TheLettersOfAAndBStandClearOfTheSegmentsFromP) {
   for (const std::string& fold : {std::string(), std::string(18, 'a')}) {
     run(kItem + kBefore + fold);
-    std::vector<Op> segments;
-    for (const Op& op : harness::screen())
-      if (op.kind == OpKind::Line) segments.push_back(op);
-    const letter_ink::Ink ink = label_ink::of(segments);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
     for (const char* letter : {"A", "B"}) {
       const float x = letter[0] == 'A' ? kAx : kBx;
       const Op* op = nullptr;

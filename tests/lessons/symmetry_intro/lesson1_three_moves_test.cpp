@@ -147,14 +147,11 @@ TEST(ThreeMoves, EveryLetterStandsOnceOnTheScreen) {
 TEST(ThreeMoves, TheLettersStandClearOfTheMovesLines) {
   for (const std::string& keys : {kItem + "1x1x1", kItem + "1x1x" + std::string(18, 'a')}) {
     run(keys);
-    std::vector<Op> lines;
-    for (const Op& op : harness::screen())
-      if (op.kind != OpKind::Text && op.kind != OpKind::FilledBox && op.colour != 7)
-        lines.push_back(op);  // not the copy, which passes over the letters as it moves
-    const letter_ink::Ink ink = label_ink::of(lines);
+    // not the copy, which passes over the letters as it moves
+    const letter_ink::Ink ink =
+        letter_ink::figure_ink(harness::screen(), [](const Op& op) { return op.colour == 7; });
     int letters = 0;
-    for (const Op& op : harness::drawn(harness::screen(), OpKind::Text)) {
-      if (op.p[1] < 250 || op.p[1] > 640) continue;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), 0, 250)) {
       if (op.text != "C" && op.text != "B" && op.text != "'" && op.text != "E" && op.text != "Q")
         continue;
       ++letters;

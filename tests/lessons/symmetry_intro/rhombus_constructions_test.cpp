@@ -189,13 +189,9 @@ TEST(RhombusConstructions, TheLettersStandClearOfTheLinesAndArcs) {
   } screens[] = {{3, 10, 400, 290, 4}, {4, 4, 760, 0, 3}, {5, 7, 700, 0, 4}};
   for (const auto& sc : screens) {
     run(item(sc.item, sc.keys));
-    std::vector<Op> figure;
-    for (const Op& op : harness::screen())
-      if (op.kind != OpKind::Text && op.kind != OpKind::FilledBox) figure.push_back(op);
-    const letter_ink::Ink ink = label_ink::of(figure);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
     int letters = 0;
-    for (const Op& op : harness::drawn(harness::screen(), OpKind::Text)) {
-      if (op.p[0] < sc.left || op.p[1] < sc.top || op.p[1] > 640 || op.text.size() != 1) continue;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), sc.left, sc.top)) {
       if (op.text == "l") continue;  // the line's own letter, over its end
       ++letters;
       EXPECT_EQ(letter_ink::struck(op, ink), 0) << "item " << sc.item << " " << op.text;

@@ -251,13 +251,9 @@ TEST(RhombusProperties, TheLettersStandClearOfTheArcs) {
                  {kLesson + "2{enter}" + keys(6), 620, 0}};
   for (const auto& sc : screens) {
     run(sc.keys);
-    std::vector<Op> figure;
-    for (const Op& op : harness::screen())
-      if (op.kind != OpKind::Text && op.kind != OpKind::FilledBox) figure.push_back(op);
-    const letter_ink::Ink ink = label_ink::of(figure);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
     int letters = 0;
-    for (const Op& op : harness::drawn(harness::screen(), OpKind::Text)) {
-      if (op.p[0] < sc.left || op.p[1] < sc.top || op.p[1] > 640 || op.text.size() != 1) continue;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), sc.left, sc.top)) {
       ++letters;
       EXPECT_EQ(letter_ink::struck(op, ink), 0) << sc.keys << " " << op.text;
     }
