@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/figures.h"
+#include "bench/stats.h"
 #include "core/program.h"
 #include "platform/launch.h"
 #include "platform/render.h"

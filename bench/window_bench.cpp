@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/figures.h"
+#include "bench/stats.h"
 #include "core/program.h"
 #include "core/vars.h"
 #include "platform/launch.h"

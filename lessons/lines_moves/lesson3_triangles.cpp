@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/graphs.h"
 #include "lessons/lines_moves/drawing_tools.h"
 

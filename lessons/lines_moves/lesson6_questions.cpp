@@ -5,7 +5,7 @@
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 
 namespace lines_moves {

@@ -4,7 +4,7 @@
 // pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the turning; question 4 follows.
 #include "lessons/lines_moves/lesson6_rotation.h"
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 
 namespace lines_moves {

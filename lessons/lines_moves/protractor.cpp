@@ -1,5 +1,5 @@
 // The half protractor laid on a figure, its larger dots and its lines in the colours of this
-// program (lessons/common/figures.h draws it).
+// program (lessons/common/figure_words.h draws it).
 #include "lessons/lines_moves/drawing_tools.h"
 
 namespace lines_moves {

@@ -1,7 +1,7 @@
 // The boxes and polylines of lesson 4's figures (construction_uses.h).
 #include <vector>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/ruler_compass/construction_uses.h"
 
 namespace ruler_compass::uses {

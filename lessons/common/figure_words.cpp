@@ -1,8 +1,8 @@
-#include "lessons/common/figures.h"
+#include "lessons/common/figure_words.h"
 
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/common/patterns.h"
 
 namespace lessons {
