@@ -68,8 +68,7 @@ void show_reflection_reasoning();  // item ②: 説明しよう
 void show_answer_q1_reflection();  // item ③: 問１
 void show_bridge_problem();        // item ④: 話しあおう
 
-// ---- lesson 5: angle constructions
-// -----------------------------------------------------------------
+// ---- lesson 5: angle constructions --------------------------------------------------------------
 void show_angles_90_45();        // item ①: 90° and 45°
 void set_points_90_45();         //   points 0-7, 11-17 (also item ③)
 void show_answer_q2_60_30_15();  // item ②: 問2
