@@ -155,7 +155,7 @@ void show_move_answers() {
       {"②", " まわしたもの", "イ,ウ,エ,オ,キ,ク"},
       {"③", " 折り返したもの", "イ,エ,カ,ク"},
   };
-  const int i = menu_item(SENTAKU) - 4;  // ④ .. ⑥
+  const int i = chosen_item() - 4;  // ④ .. ⑥
   if (i < 0 || i > 2) return;
   const float y = 200 + 100 * static_cast<float>(i);
   text_cursor(kDeepPurple, XI1, y, kAnswers[i][0]);

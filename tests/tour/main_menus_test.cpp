@@ -94,8 +94,11 @@ const std::vector<Menu>& menus() {
       {.program = &programs::lines_moves,
        .items = kLinesMovesItems,
        .exits = {"8", "16/2", "8.0", "08"},
-       // 0.5 fails the range test as typed; 7.5 and 7.99 round to 8 without being 8
+       // 0.5 fails the range test as typed, and 8.0000001 (a float of 8) too; 7.5, 7.99 and
+       // 7.9999999 round to 8 without being 8
        .redraws = {{"0", 2},
+                   {"8.0000001", 2},
+                   {"7.9999999", 3},
                    {"0.5", 2},
                    {"9", 2},
                    {"-1", 2},
@@ -116,6 +119,7 @@ const std::vector<Menu>& menus() {
                  {"3/2", 2},
                  {"11/2", 6},
                  {"6.49", 6},
+                 {"2.4999999", 2},
                  {"6", 6}},
        .rounds = {2, "2{enter}", "2{enter}7{enter}0{enter}"},
        .lessons = {{"1",

@@ -161,12 +161,13 @@ TEST(Lesson4Slide, KeyOneLeavesThePictureAndAsksTheSlideMenuAgain) {
 }
 
 // Lesson 4's menu and its sub-menus pick the item that the typed value rounds to, and the item
-// takes that same item: 7.4 passes the slide menu's range (1 to 8) and is ク, though it is above 7.
+// takes that same item: 7.4 passes the slide menu's range (1 to 8) and is ク, though it is above 7,
+// and 2.4999999 (a float of 2.5) is ウ.
 TEST(Lesson4, MenusPickTheNearestItem) {
   const struct {
     const char* entry;
     float dx, dy;
-  } slides[] = {{"1.5", -20, 30}, {"6.6", 10, 0}, {"7.4", 10, 0}};
+  } slides[] = {{"1.5", -20, 30}, {"2.4999999", -20, 30}, {"6.6", 10, 0}, {"7.4", 10, 0}};
   for (const auto& c : slides) {
     auto r = run(kSheet + "1{enter}" + c.entry + "{enter}x");
     ASSERT_EQ(copies(r).size(), 2u) << c.entry;
