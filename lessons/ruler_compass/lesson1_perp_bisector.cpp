@@ -46,11 +46,6 @@ void rhombus_picture() {
 
 }  // namespace
 
-void lesson_perpendicular_bisector() {
-  show_goal_banner({"垂直二等分線を作図しよう。"});
-  run_lesson_menu(menu_perpendicular_bisector);
-}
-
 void draw_segment_ab() {
   set_figure_frame(600, 300, 9, 5, 60);
   set_points(1, kSegmentPoints);

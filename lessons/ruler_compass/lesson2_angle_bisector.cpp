@@ -17,11 +17,6 @@ constexpr int O = 0, PX = 1, PY = 2, BISECTOR_END = 3, Q = 4, P = 5, R = 6;
 
 }  // namespace
 
-void lesson_angle_bisector() {
-  show_angle_bisector_intro();
-  run_lesson_menu(menu_angle_bisector);
-}
-
 void show_angle_bisector_intro() {
   start_screen({.xi0 = std::nullopt, .xi1 = 44, .yi1 = 240});
   const struct {
