@@ -33,11 +33,6 @@ void route_arrow(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void lesson_map_search() {
-  show_goal_banner({"地図から、なつみさんのいる場所をさがそう。"}, /*clear=*/false);
-  run_lesson_menu(menu_map_search);
-}
-
 void show_map_question() {
   clear_screen();
   draw_town_map();

@@ -94,11 +94,6 @@ void draw_q1_map() {
 
 }  // namespace
 
-void lesson_lines_angles() {
-  show_goal_banner({"直線と角を記号で表そう。"});
-  run_lesson_menu(menu_lines_angles);
-}
-
 void draw_line_segment_ray_panel() {
   ext_set_draw_width(0, 5);
   X_A(2) = XI1 + 60;      // left end of the straight line

@@ -1,6 +1,6 @@
-// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. The
-// entry shows the goal and runs the lesson menu. Item ① shows two lines at right angles, the
-// sign AB⊥CD, the perpendicular and the answer of question 3 (the diagonals of a rhombus).
+// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. Item
+// ① shows two lines at right angles, the sign AB⊥CD, the perpendicular and the answer of
+// question 3 (the diagonals of a rhombus).
 // Item ② steps a point P along a line to show that CP is shortest on the perpendicular, then
 // answers question 4: the perpendiculars from A to the lines m and l, found by sliding a
 // 45-45-90 set square along a 30-60-90 one, with their lengths.
@@ -73,11 +73,6 @@ void draw_q4_perpendicular_to_l() {
 }
 
 }  // namespace
-
-void lesson_perpendicular_parallel() {
-  show_goal_banner({"垂直と平行、三角形を記号で表そう。"});
-  run_lesson_menu(menu_perpendicular_parallel);
-}
 
 void show_perpendicular() {
   start_screen({.title = "<垂直・垂線>"});

@@ -111,11 +111,6 @@ constexpr float kExampleGrid[13][2] = {
 
 }  // namespace
 
-void lesson_translation() {
-  show_goal_banner({"平行移動について考えよう。"});
-  run_lesson_menu(menu_translation);
-}
-
 void show_translation_definition() {
   start_screen({.xi0 = std::nullopt,
                 .xi1 = 76,

@@ -1,7 +1,7 @@
-// Lesson 6 (P156): rotation about a point. The goal screen, the lesson menu, and item ①: the
-// definition, then a copy PQR of triangle ABC turned about O ten degrees per arrow key, each
-// pair of corresponding points joined to O and the angle it sweeps drawn as an arc in the
-// pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the turning; question 4 follows.
+// Lesson 6 (P156): rotation about a point. Item ①: the definition, then a copy PQR of triangle ABC
+// turned about O ten degrees per arrow key, each pair of corresponding points joined to O and the
+// angle it sweeps drawn as an arc in the pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the
+// turning; question 4 follows.
 #include "lessons/lines_moves/lesson6_rotation.h"
 
 #include "core/figure_vars.h"
@@ -70,11 +70,6 @@ void label_turned_copy() {
 }
 
 }  // namespace
-
-void lesson_rotation() {
-  show_goal_banner({"回転移動について考えよう。"});
-  run_lesson_menu(menu_rotation);
-}
 
 void show_rotation_definition() {
   start_screen(
