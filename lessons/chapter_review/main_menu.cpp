@@ -31,10 +31,6 @@ void show_main_menu() {
   run_main_menu(menu);
 }
 
-void lesson_check_problems() { run_lesson_menu(menu_check_problems); }
-
-void lesson_master_problems() { run_lesson_menu(menu_master_problems); }
-
 void draw_page_head(PageSet set, const std::string& number) {
   head_cell(XI0, YI1, 360, 48, kDeepPurple, kOrange, kBlack,
             set == PageSet::p174 ? "学びをたしかめよう" : "学びを身につけよう");
