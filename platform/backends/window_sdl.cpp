@@ -1,5 +1,5 @@
 // The window: one resizable, maximised SDL window. cairo draws straight into SDL's window
-// surface (no SDL renderer, no accelerated framebuffer) through the canvas (render.h), which
+// surface (no SDL renderer, no accelerated framebuffer) through the canvas (canvas.h), which
 // is told of each op kept and each clear and has drawn them by the time the next frame is
 // taken. A frame is taken and presented only when the program waits for a key and something
 // has changed; after a size change the new surface is drawn whole from the list, and a size
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/backends/x11_errors.h"
+#include "platform/canvas.h"
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
@@ -164,16 +165,15 @@ class Window : public Backend {
     surface_ = nullptr;
   }
 
-  // Shows what changed since the last present: the rectangles drawn on, or the whole window.
+  // Shows what changed since the last present: the rectangles drawn on, however much of the
+  // window they take, or the whole window after a size change or an expose (an image of the
+  // whole window costs the X server milliseconds to copy at 3840 x 2160).
   void present() {
     if (!surface_ready()) return;
     std::vector<PixelRect> changes = canvas_->take_changes();
     if (!whole_ && changes.empty()) return;
-    long area = 0;
-    for (const PixelRect& r : changes) area += r.area();
-    const long all = static_cast<long>(surface_->w) * surface_->h;
     cairo_surface_flush(cairo_);
-    if (whole_ || area * 2 > all) {
+    if (whole_) {
       if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
       SDL_UpdateWindowSurface(win_);
     } else {

@@ -313,6 +313,15 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
     platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(dx, dy), platform::palette_value(5));
   EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present showed more than what changed";
+  // A panel over more than half of the window: still only what changed.
+  rt_line(420, 0, 1440, 900, false, 13, 2, 10);
+  const int px = static_cast<int>(v.ox + 900 * v.scale),
+            py = static_cast<int>(v.oy + 450 * v.scale);
+  t0 = std::chrono::steady_clock::now();
+  while (shown(px, py) != platform::palette_value(10) && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
+  EXPECT_EQ(shown(px, py), platform::palette_value(10));
+  EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present of most of the window showed all of it";
   // An expose shows the whole window again, the mark with it.
   XClearArea(dpy_, win_, 0, 0, 0, 0, True);
   XFlush(dpy_);
@@ -320,6 +329,41 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
   while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5)
     platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(220, 420), 0xFF00FF) << "an expose did not show the whole window";
+}
+
+TEST_F(OwnWindow, AStepThatDrawsTheFigureAgainShowsOnlyWhatMoved) {
+  // A lesson step: the figure's half of the screen erased and drawn again, one part moved.
+  auto step = [](float moved) {
+    rt_line(640, 0, 1440, 900, false, 15, 2, 15);
+    rt_line(680, 40, 1400, 860, false, 0, 2, 11);
+    rt_symbol(700, 60, "移動", 2, 2, 0);
+    rt_connect({moved, 300, moved + 80, 300, moved + 40, 400, moved, 300}, 5, true, 13);
+  };
+  rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
+  rt_symbol(100, 80, "図形", 2, 2, 0);
+  step(800);
+  shows_the_list("the figure");
+  // A mark painted into the window's surface behind the drawing's back, on the panel far from
+  // the part that moves.
+  SDL_Window* w = own_sdl_window();
+  ASSERT_NE(w, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(w);
+  ASSERT_NE(surface, nullptr);
+  platform::View v = platform::View::fit(1280, 1024);
+  const int mx = static_cast<int>(v.ox + 1200 * v.scale),
+            my = static_cast<int>(v.oy + 700 * v.scale);
+  SDL_Rect mark{mx, my, 20, 20};
+  SDL_FillRect(surface, &mark, SDL_MapRGB(surface->format, 255, 0, 255));
+  step(900);
+  shows_the_list("the part moved");
+  // The step drew nothing again where nothing moved: an expose shows the mark.
+  auto shown = [&](int x, int y) { return xsession::screenshot(dpy_, win_, x, y, 1, 1).px.at(0); };
+  XClearArea(dpy_, win_, 0, 0, 0, 0, True);
+  XFlush(dpy_);
+  auto t0 = std::chrono::steady_clock::now();
+  while (shown(mx + 10, my + 10) != 0xFF00FF && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
+  EXPECT_EQ(shown(mx + 10, my + 10), 0xFF00FF) << "the step drew the panel again";
 }
 
 TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
