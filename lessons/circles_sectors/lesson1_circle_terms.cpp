@@ -97,15 +97,16 @@ void show_circle_terms() {
   rt_circle(ox, oy, R1, kBlack);
   lettered_point(5, -14, -50, kBlack, "Q");
   line_between(0, 5, kDeepPurple);
-  lettered_point(6, -14, -50, kBlack, "P");
+  lettered_point(6, -6, -58, kBlack, "P");  // above right of P, off circle O
   line_between(0, 6, kDeepPurple);
   lettered_point(7, -14, 6, kBlack, "R");
   line_between(0, 7, kDeepPurple);
   wait_any_key();
 
   rt_circle(ox, oy, R2, kBlack);
-  lettered_point(9, -14, -50, kDeepPurple, "Q'");
-  lettered_point(8, -14, -50, kDeepPurple, "P'");
+  // both letters right of the segment OR that the points lie on
+  lettered_point(9, -2, -56, kDeepPurple, "Q'");
+  lettered_point(8, -2, -56, kDeepPurple, "P'");
   wait_any_key();
 
   text_below(kCrimson, "OP>OQ,OP<OR");
