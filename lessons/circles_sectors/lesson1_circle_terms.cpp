@@ -150,11 +150,12 @@ void show_arc_chord_angle() {
   draw_arc_sign(XI2, YI1);
   text_after(kDeepPurple, "AB");
   text_after(kBlack, "と表す");
-  angle_label(0, 6, 5, R1, kBlack, "弧AB", -1);
+  angle_label(0, 6, 5, R1 + 18, kBlack, "弧AB", -1);  // just outside the circle
   wait_any_key();
 
   text_below_margin(kCrimson, "弦AB");
   text_after(kBlack, "…線分AB");
+  // the label below the chord, on the side of O: above it the arc leaves no room
   dotted_arc_between(5, 6,
                      {.colour = kDeepPurple,
                       .side = 1,
@@ -162,8 +163,8 @@ void show_arc_chord_angle() {
                       .height = 0,
                       .label = "弦AB",
                       .label_colour = kCrimson,
-                      .dx = -20,
-                      .dy = -30});
+                      .dx = 14,
+                      .dy = 8});
   wait_any_key();
 
   text_below(kGrey, "P167 問2をやろう。");
