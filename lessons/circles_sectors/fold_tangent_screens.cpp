@@ -101,6 +101,7 @@ void show_circle_fold() {
   U_A(1) = X_A(2);
   U_A(6) = X_A(7);
   KAKUDO = 360;
+  clear_figure_area();  // the first picture redraws the figure: not over itself
   step_loop({
       "1で次へ、他のキーで動く",
       draw_fold_picture,
@@ -156,6 +157,7 @@ void animate_tangent_line() {
 
   NO = 0;
   DX = 1;
+  clear_figure_area();  // the first picture redraws the base: not over itself
   step_loop({
       "１で次のステップ。他のキーで動かす。",
       draw_sweep_picture,
