@@ -31,9 +31,10 @@ void show_sector_terms() {
               .border = kDeepPurple,
               .fill = kGrey,
               .label = "弧",
-              .label_colour = kDeepPurple});
+              .label_colour = kDeepPurple,
+              .dy = -4});  // clear of the arc
   label_at(0, -14, 10, kBlack, "O");
-  label_at(1, -14, -50, kBlack, "A");
+  label_at(1, -22, -54, kBlack, "A");  // clear of the arc
   label_at(2, 0, -50, kBlack, "B");
   label_at(3, -60, 0, kDeepPurple, "半径");
   label_at(4, 8, 0, kDeepPurple, "半径");
@@ -48,7 +49,7 @@ void show_sector_terms() {
               .border = kOrange,
               .fill = kOrange,
               .label = "中心角",
-              .label_colour = kOrange});
+              .label_colour = kWhite});  // on the grey sector, where orange would not read
   wait_any_key();
 
   // 問6 (1), on the right of the same screen: the first radius and its length
