@@ -28,6 +28,14 @@ void step_box(int border, int fill) {
           false, border, kFilledBox, fill);
 }
 
+double exact_answer = 0;  // the value of the last answer parsed, in double precision
+
+// A typed fraction's value, or 0 when its denominator is empty or 0.
+template <class T>
+T quotient(T top, T bottom) {
+  return bottom == 0 ? 0 : top / bottom;
+}
+
 }  // namespace
 
 void ask_answer_inline() {
@@ -131,25 +139,27 @@ void read_answer_keys() {
 
 // A typed fraction counts as its quotient. A denominator that is empty or 0, and a text that
 // is no plain number ("-", "1..2", "1/2/3"), give 0: no error, and no menu item, step or drill
-// answer is 0.
+// answer is 0. AINP is worked out in single precision, as the lessons take it; the menus take
+// the same value in double precision (typed_answer).
 void parse_answer() {
   int slash = rt_kinstr(AINP_S, "/");
   if (slash == 0) {
     AINP = rt_val(AINP_S);
+    exact_answer = rt_val_exact(AINP_S);
     return;
   }
-  float top = rt_val(rt_kleft(AINP_S, static_cast<float>(slash - 1)));
-  float bottom = rt_val(rt_kmid(AINP_S, static_cast<float>(slash + 1)));
-  AINP = bottom == 0 ? 0 : top / bottom;
+  const std::string top = rt_kleft(AINP_S, static_cast<float>(slash - 1));
+  const std::string bottom = rt_kmid(AINP_S, static_cast<float>(slash + 1));
+  AINP = quotient(rt_val(top), rt_val(bottom));
+  exact_answer = quotient(rt_val_exact(top), rt_val_exact(bottom));
 }
 
-int menu_item(float value) {
-  // in double: 0.49999997f + 0.5f comes to 1 in float
-  return static_cast<int>(std::floor(static_cast<double>(value) + 0.5));
-}
+double typed_answer() { return exact_answer; }
 
-int menu_choice(float value, int lo, int hi) {
-  if (!(value >= static_cast<float>(lo) && value <= static_cast<float>(hi))) return 0;
+int menu_item(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+int menu_choice(double value, int lo, int hi) {
+  if (!(value >= lo && value <= hi)) return 0;
   return menu_item(value);
 }
 

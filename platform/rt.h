@@ -126,6 +126,9 @@ std::string rt_str2(float v, RtWhere where = RtWhere::current());
 // Value of an optional "-", digits and at most one "." (blanks around are allowed); 0 for
 // any other text. Never fails.
 float rt_val(const std::string& s);
+// rt_val's value before it is rounded to a float: for a decision that must tell apart two typed
+// numbers that one float holds (7.9999999 and 8).
+double rt_val_exact(const std::string& s);
 std::string rt_chr(float code, RtWhere where = RtWhere::current());
 int rt_asc(const std::string& s);
 
@@ -158,6 +161,7 @@ void ext_set_font_italic(int window, int on);  // -1 on, 0 off
 constexpr float kMaxPenWidth = 2000;
 void ext_set_draw_width(int window, float width, RtWhere where = RtWhere::current());
 int ext_get_draw_width(int window);
+float ext_get_font_size(int window);
 // Area filling. Colour values are 0xRRGGBB, from ext_palette_color.
 int ext_palette_color(int palette_number);
 void ext_set_fill_color(int window, int colour_value);

@@ -109,7 +109,7 @@ void show_check_q3_moves() {
   // (1) the translations: arrows along the base and along the top
   answer_line(XI1, YI1, "(1)", "ウ ,オ");
   {
-    PenWidth pen(8);
+    DrawingState pen({.pen = 8});
     for (int p : {1, 3, 5}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), kDeepPurple, 25);
     for (int p : {2, 4}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), kGrey, 25);
   }

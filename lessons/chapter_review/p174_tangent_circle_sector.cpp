@@ -25,7 +25,7 @@ void show_check_q6_q7() {
 
   dot_at(0, kBlack);
   label_at(0, -30, 10, kDeepPurple, "O");
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   dot_at(1, kBlack);
   label_at(1, -10, -50, kDeepPurple, "A");
   wait_any_key();
@@ -71,7 +71,7 @@ void show_check_q8_sector() {
   point_towards(1, 0, R1, radians(0));
   point_towards(2, 0, R1, radians(150));
 
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   // The 150° sector, filled, from the direction of [2] to that of [1].
   angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange});
   angle_label(0, 1, 2, 50, kBlack, "150%");

@@ -26,7 +26,7 @@ void show_master_q2_bisector_circle() {
 
   text_below_margin(kDeepPurple, "線分ABの垂直二等分線をひき、", 70);
   text_below_margin(kDeepPurple, "円Oとの交点をPとする。", 50);
-  rt_circle(X_A(0), Y_A(0), R, kBlack);
+  arc_about(0, R, kBlack);
   dot_at(0, kBlack);
   label_at(0, -14, -50, kBlack, "O");
   dot_at(5, kBlack);

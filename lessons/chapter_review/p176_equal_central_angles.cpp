@@ -54,7 +54,7 @@ void show_master_q7_equal_angles() {
     Y_A(11 + i) = Y_A(named[i]);
   }
 
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   label_at(0, -12, 35, kBlack, "O");  // below the arcs of the marks, between two radii
   label_at(1, 10, -25, kBlack, "A");
   label_at(2, 0, -40, kBlack, "B");

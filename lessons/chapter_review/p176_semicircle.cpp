@@ -29,7 +29,7 @@ void show_master_q6_semicircle() {
                              {kBlack, "2π*4*ﾀ1/2ﾀ="},
                              {kDeepPurple, "4π(cm)"},
                              {kBlack, " だから"}});
-  rt_circle(X_A(5), Y_A(5), R2, kCrimson, 0.75f, 0.25f);
+  arc_about(5, R2, kCrimson, 0.75f, 0.25f);
   wait_any_key();
 
   text_run_below_margin(70, {{kDeepPurple, "Pの周の長さは "}, {kCrimson, "4π+8(cm)"}});
@@ -43,7 +43,7 @@ void show_master_q6_semicircle() {
                              {kBlack, "2π*8*ﾀ1/4ﾀ="},
                              {kDeepPurple, "4π(cm)"},
                              {kBlack, " だから"}});
-  rt_circle(X_A(0), Y_A(0), R1, kGrey, 0.75f, 0);
+  arc_about(0, R1, kGrey, 0.75f, 0);
   wait_any_key();
 
   text_run_below_margin(

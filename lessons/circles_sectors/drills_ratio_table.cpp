@@ -16,7 +16,7 @@ void table_cell(float x, float y, float w, float h, float colour, const std::str
 // The circle and the filled sector from point 1 counter-clockwise to point 2, labelled on its
 // bisector `out` from O.
 void sector_figure(const char* label, float out = 50) {
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange});
   angle_label(0, 1, 2, out, kDeepPurple, label);
 }

@@ -33,7 +33,7 @@ void draw_example_sector() {
   point_towards(1, 0, R1, radians(60));
   point_towards(2, 0, R1, radians(60 + F_A(1)));
 
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   angle_mark(
       0, 1, 2,
       {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange, .label_colour = kDeepPurple});

@@ -72,7 +72,7 @@ void sweep_advance() {
 }  // namespace
 
 void draw_chord_figure() {
-  rt_circle(X_A(3), Y_A(3), R1, kBlack);
+  arc_about(3, R1, kBlack);
   lettered_point(3, 8, -25, kBlack, "O");
   line_between(4, 5, kBlack);
   label_at(4, -14, -50, kBlack, "m");
@@ -128,7 +128,7 @@ void show_circle_fold() {
 
 void draw_tangent_base() {
   lettered_point(0, -30, 10, kDeepPurple, "O");
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   line_between(3, 4, kBlack);
 }
 
@@ -217,7 +217,7 @@ void show_tangent_construction() {
 
   dot_at(0, kBlack);
   label_at(0, -30, 10, kDeepPurple, "O");
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   text_cursor(kGrey, 40, 30, "教科書P168 問5 解答");
   wait_any_key();
 

@@ -28,13 +28,18 @@ constexpr ProtractorLook kProtractor = {.marks = kCrimson, .lines = kCrimson, .l
 void draw_numeral_tag() {
   const float x1 = X - 20, y1 = Y - 23;
   text_cell(x1, y1, 40, 46, CCC2, CCC3, CCC1, "");  // in the colours the caller set
-  ext_set_draw_width(0, 4);
-  rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, rt_palette_number(CCC1));
+  const int ink = rt_palette_number(CCC1);
+  {
+    DrawingState stroke({.pen = 4});
+    rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, ink);
+  }
+  {
+    DrawingState numeral({.pen = 3, .font_size = 48});
+    rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, ink);
+    rt_symbol(x1 + 16, y1, AAA_S, 1, 1, ink);
+  }
+  // The tag leaves the pen at 3: the cell of each tag after the first is drawn at that width.
   ext_set_draw_width(0, 3);
-  rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, rt_palette_number(CCC1));
-  ext_set_font_size(0, 48);
-  rt_symbol(x1 + 16, y1, AAA_S, 1, 1, rt_palette_number(CCC1));
-  ext_set_font_size(0, 16);
   X = x1;
   Y = y1;
 }
@@ -87,10 +92,10 @@ void show_cake_cutting_tool() {
       point_towards(10 * (j - 1) + i, 0, (2 + static_cast<float>(j)) * SIZE, radians(a));
     }
   }
-  rt_circle(X_A(0), Y_A(0), R1, kDeepPurple);
-  rt_circle(X_A(0), Y_A(0), R2, kBlack);
-  rt_circle(X_A(0), Y_A(0), R3, kGrey);
-  rt_circle(X_A(0), Y_A(0), R4, kLightAmber);
+  arc_about(0, R1, kDeepPurple);
+  arc_about(0, R2, kBlack);
+  arc_about(0, R3, kGrey);
+  arc_about(0, R4, kLightAmber);
 
   // the tags; from here T() holds the number of parts and T$() its numeral
   for (int j = 1; j <= 4; ++j) {

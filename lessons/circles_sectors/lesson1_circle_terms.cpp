@@ -137,7 +137,7 @@ void show_arc_chord_angle() {
 
   // the minor arc AB, thick: from A clockwise over the top to B
   {
-    PenWidth thick(10);
+    DrawingState thick({.pen = 10});
     rt_circle(ox, oy, R1, kCrimson, 0.5f, turn_fraction(280));
   }
   wait_any_key();

@@ -47,7 +47,7 @@ struct PairLook {
 };
 void picture(int count, const PairLook (&pairs)[3]) {
   clear_figure_area();
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   for (int i = 1; i <= count; ++i) part_sector(i, pairs[(i - 1) / 2].fill, pairs[(i - 1) / 2].dot);
 }
 

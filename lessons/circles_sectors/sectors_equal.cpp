@@ -6,7 +6,7 @@
 namespace circles_sectors {
 
 void draw_two_sectors() {
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   angle_mark(0, 1, 2,
              {.arcs = 0, .size = R1, .border = kDeepPurple, .fill = kGrey});  // the start sector
   angle_mark(

@@ -24,7 +24,7 @@ void show_sector_terms() {
   point_towards(2, 0, R1, radians(30));   // B
   point_towards(3, 0, R2, radians(150));  // the middle of OA
   point_towards(4, 0, R2, radians(30));   // the middle of OB
-  rt_circle(X_A(0), Y_A(0), R1, kBlack);
+  arc_about(0, R1, kBlack);
   angle_mark(0, 2, 1,
              {.arcs = 0,
               .size = R1,
@@ -74,7 +74,7 @@ void show_sector_terms() {
   wait_any_key();
 
   // the quarter circle over it, from straight above O down to the radius
-  rt_circle(X_A(0), Y_A(0), 3 * SIZE, kBlack, 0.75f, 0);
+  arc_about(0, 3 * SIZE, kBlack, 0.75f, 0);
   wait_any_key();
 
   // the protractor on the radius: its base point far to the left at O's height
@@ -93,7 +93,7 @@ void show_sector_terms() {
   wait_any_key();
 
   // the finished 45° sector
-  rt_circle(X_A(0), Y_A(0), 3 * SIZE, kCrimson, 0.875f, 0);
+  arc_about(0, 3 * SIZE, kCrimson, 0.875f, 0);
   line_between(0, 1, kCrimson);
   line_between(0, 2, kCrimson);
   angle_mark(0, 1, 2,

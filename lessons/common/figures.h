@@ -1,7 +1,7 @@
 // The lessons' words for a figure over the point table: how far and in which direction one
 // point lies from another, a point placed towards a direction, a point's dot and label, the
 // rays at a vertex, arcs and compass steps, angle marks, right angles, text cells, the half
-// protractor and the pen width of a helper. They sit over the core's routines (core/core.h):
+// protractor and the pen and font of a helper. They sit over the core's routines (core/core.h):
 // each sets the shared variables that its routine reads and calls it, and says what it leaves.
 //
 // Directions are in radians, counter-clockwise on the screen from +x, as the core's are; an
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/core.h"
@@ -25,12 +26,21 @@ constexpr float kUnchanged = -1;
 // The table a point lives in: the figure's points X_A, Y_A or the work points U_A, V_A.
 enum class Table { figure, work };
 
-// The distance between points a and b.
+// A place on the screen.
+struct Place {
+  float x, y;
+};
+// Where point p stands.
+Place place_of(int p, Table table = Table::figure);
+
+// The distance between points a and b; between two places.
 float distance(int a, int b, Table table = Table::figure);
+float distance(Place a, Place b);
 
 // The direction from point `from` towards point `to` by segment_direction, in radians. Leaves
-// PI = 3.14159, HHP = the direction and HH = it in degrees.
+// PI = 3.14159, HHP = the direction and HH = it in degrees. The same between two places.
 float direction(int from, int to, Table table = Table::figure);
+float direction(Place from, Place to);
 
 // An angle of `degrees` in radians: degrees * PI / 180, with the PI that the core's direction
 // routines set.
@@ -39,12 +49,10 @@ float radians(float degrees);
 // The turn fraction of an angle of `degrees`, as the ends of arcs take it: 300 gives 5/6.
 constexpr float turn_fraction(float degrees) { return degrees / 360; }
 
-// A place on the screen.
-struct Place {
-  float x, y;
-};
-// The place r from point `from` towards the direction `radians`: (x + r cos, y - r sin).
+// The place r from point `from` towards the direction `radians`: (x + r cos, y - r sin); the
+// same from a place.
 Place towards(int from, float r, float radians, Table table = Table::figure);
+Place towards(Place from, float r, float radians);
 // Point n = that place.
 void point_towards(int n, int from, float r, float radians, Table table = Table::figure);
 
@@ -59,6 +67,16 @@ void angle_from_points(int vertex, int ray1, int ray2);
 // Point n = the foot of the perpendicular from point p to line a-b: AX, AY, BX, BY = a and b,
 // CX, CY = p, perpendicular_foot, then point n = EX, EY.
 void foot_point(int n, int a, int b, int p);
+
+// A triangle given by its three sides, standing on its base from the base's first end: the
+// angle at that end by the law of cosines, (base² + adjacent² - opposite²) / (2 base adjacent)
+// its cosine, and the apex `adjacent` away from that end, dx along the base and dy across it.
+struct Apex {
+  float cos, sin;
+  float dx, dy;
+};
+// `adjacent` runs from the base's first end to the apex, `opposite` from its other end.
+Apex apex_from_sides(float base, float adjacent, float opposite);
 
 // ---- points and their letters ----------------------------------------------------------------
 
@@ -89,8 +107,10 @@ void arrow_between(float x0, float y0, float x1, float y1, float colour, float h
 // Y(p) for the i-th point p given, and KAKU = their number.
 void polygon_corners(std::initializer_list<int> points);
 // The corners from a run of the point table: G(i, 1), G(i, 2) = X(first + i - 1),
-// Y(first + i - 1) for i = 1 .. count, and KAKU = count.
+// Y(first + i - 1) for i = 1 .. count, and KAKU = count. The same from any two arrays that
+// hold a run of points, such as U_A, V_A or T_A, F_A.
 void polygon_corners_from(int first, int count);
+void polygon_corners_from(Arr<float>& xs, Arr<float>& ys, int first, int count);
 
 // How draw_polygon draws the corners set in G and KAKU: SIZE1 = pen, CCC2 = outline,
 // CCC1 = letter_colour, NAGASA = letter_distance, AAA_S = letters (a letter: the corners
@@ -115,8 +135,8 @@ void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& 
 void rays(int vertex, int ray1, int ray2, float side = 1);
 
 // An arc of `radius` about point `centre` in `colour`, from turn fraction `start` clockwise on
-// the screen to `end`.
-void arc_about(int centre, float radius, float colour, float start, float end);
+// the screen to `end`; equal ends (by default) draw the whole circle.
+void arc_about(int centre, float radius, float colour, float start = 0, float end = 0);
 
 // One end of a compass arc, a turn fraction: the direction of the first or the second ray
 // that rays() measured (HH1, HH2) moved by `by`, then by `turn` whole turns (an end carried
@@ -267,18 +287,26 @@ struct ProtractorLook {
 // label's colour.
 void draw_protractor_as(const ProtractorLook& look);
 
-// ---- the pen width ---------------------------------------------------------------------------
+// ---- the drawing state -----------------------------------------------------------------------
 
-// The pen width `width` for the life of the object; the width before it comes back at its end.
-class PenWidth {
+// What a DrawingState sets: the pen width and the font size; either left as it is when not
+// given.
+struct Drawing {
+  std::optional<float> pen = std::nullopt;
+  std::optional<float> font_size = std::nullopt;
+};
+// The pen width and the font size given, for the life of the object; at its end each of them
+// comes back to what it was before.
+class DrawingState {
  public:
-  explicit PenWidth(float width);
-  ~PenWidth();
-  PenWidth(const PenWidth&) = delete;
-  PenWidth& operator=(const PenWidth&) = delete;
+  explicit DrawingState(const Drawing& set);
+  ~DrawingState();
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
 
  private:
-  int before_;
+  std::optional<int> pen_before_;
+  std::optional<float> font_size_before_;
 };
 
 }  // namespace lessons

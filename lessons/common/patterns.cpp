@@ -4,6 +4,12 @@
 
 namespace lessons {
 
+namespace {
+int chosen = 0;  // the item that the lesson menu running last picked
+}  // namespace
+
+int chosen_item() { return chosen; }
+
 void run_lesson_menu(const LessonMenu& menu) {
   const int n = menu.count();
   for (;;) {
@@ -12,9 +18,10 @@ void run_lesson_menu(const LessonMenu& menu) {
     SENTAKU = AINP;
     if (menu.ainp_after >= 0) AINP = menu.ainp_after;
     clear_prompt_strip();
-    int item = menu_choice(SENTAKU, 1, n);
+    int item = menu_choice(typed_answer(), 1, n);
     if (item == 0) continue;  // out of range: ask again, the picture stays
     if (item == n) return;
+    chosen = item;
     if (Routine run = menu.items[item - 1]) run();
   }
 }
@@ -57,8 +64,8 @@ void run_main_menu(const MainMenu& menu) {
     if (menu.clear_question) AA_S = "";
     ask_answer_inline();
     clear_answer_line();
-    if (AINP == n) rt_end();  // n itself, with the menu still on screen
-    const int item = menu_choice(AINP, 1, n);
+    if (typed_answer() == n) rt_end();  // n itself, with the menu still on screen
+    const int item = menu_choice(typed_answer(), 1, n);
     if (item == 0) continue;  // out of range: the menu again
     clear_screen();
     // a value that only rounds to n, like an item with no lesson, brings the menu again

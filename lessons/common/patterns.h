@@ -38,11 +38,14 @@ struct LessonMenu {
 
 // Asks for an item with the item line at (16, 666) (ask_on_prompt_line) and runs it, over and
 // over, until the last item is chosen; then returns. A value in the range 1 .. n picks the item
-// it rounds to (menu_choice: 2.6 runs item 3, and a value that rounds to n leaves the menu); a
-// number out of range asks again and leaves the picture as it is. Leaves SENTAKU = the value
-// typed (an item routine may tell its items apart by menu_item(SENTAKU)), AINP = that value or
-// the menu's ainp_after, and the prompt strip erased.
+// it rounds to (menu_choice on the value typed, typed_answer: 2.6 runs item 3, 2.4999999 item 2,
+// and a value that rounds to n leaves the menu); a number out of range asks again and leaves
+// the picture as it is. Leaves SENTAKU = the value typed as a float, AINP = that value or the
+// menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
+// The item that the lesson menu running last picked: an item routine that serves several items
+// tells them apart by it.
+int chosen_item();
 
 // A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" (the name drawn as typed)
 // and its items, the number asked at the answer place, and the way into each lesson. Item n,
@@ -56,7 +59,8 @@ struct MainMenu {
 };
 
 // Draws the main menu, asks for an item and runs its lesson, over and over. The program ends
-// (rt_end) only when the value typed is n itself, with the menu still on screen. A value that
+// (rt_end) only when the value typed is n itself (typed_answer: not 7.9999999 or 8.0000001 for
+// 8), with the menu still on screen. A value that
 // passes the range test 1 .. n picks the item it rounds to (menu_choice) after clear_screen;
 // a number out of range redraws the menu at once, and a value that only rounds to n, an item
 // past the entries and a lesson not built yet redraw it after that clear. Returns never.

@@ -22,7 +22,7 @@ void mark(float x, float y) { dot(x, y, 6, kBlack); }
 
 // A road or the river: a vertical line at pen width `pen`.
 void vertical(float x, float y1, float y2, float pen, int colour) {
-  PenWidth width(pen);
+  DrawingState width({.pen = pen});
   rt_line(x, y1, x, y2, false, colour);
 }
 
@@ -66,13 +66,13 @@ void draw_town_map() {
   vertical(X_A(5) - 30, Y_A(1), Y_A(8), 10, kOrange);
   vertical(X_A(5) + 30, Y_A(1), Y_A(8), 10, kOrange);
   {
-    PenWidth width(10);
+    DrawingState width({.pen = 10});
     for (int i = 2; i <= 7; ++i) rt_line(X_A(1), Y_A(i), X_A(6), Y_A(i), false, kOrange);
   }
 
   // the railway: a white band with sixteen black blocks
   {
-    PenWidth width(3);
+    DrawingState width({.pen = 3});
     rt_line(X_A(1), Y_A(7) + 10, X_A(6), Y_A(7) + 25, false, kBlack, kFilledBox, kWhite);
     for (int k = 1; k <= 16; ++k)
       rt_line(X_A(1) + 36 * static_cast<float>(k - 1), Y_A(7) + 10, 18, 15, true, kBlack,

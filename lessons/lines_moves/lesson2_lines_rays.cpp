@@ -50,7 +50,7 @@ constexpr const char* kHouseNames[] = {"ア", "イ", "ウ", "エ", "オ"};  // p
 
 // A road of the map: colour 13 at pen width 20.
 void road(float x1, float y1, float x2, float y2) {
-  PenWidth pen(20);
+  DrawingState pen({.pen = 20});
   rt_line(x1, y1, x2, y2, false, kOrange);
 }
 
@@ -81,7 +81,7 @@ void draw_q1_map() {
   // the railway, two cells below the top edge: a white band with eighteen black blocks
   const float rail = GY1 + 2 * SIZE;
   {
-    PenWidth pen(3);
+    DrawingState pen({.pen = 3});
     rt_line(GX1, rail, GX2, rail + 15, false, kBlack, kFilledBox, kWhite);
     for (int i = 1; i <= 18; ++i)
       rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, kBlack, kFilledBox,

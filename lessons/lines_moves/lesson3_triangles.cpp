@@ -185,13 +185,14 @@ void three_sides_steps(const char* bc, const char* ab, const char* ca) {
 
 void construct_triangle_sss() {
   set_base(1, 7);
-  AA = 6;                                                // BC
-  BB = 4;                                                // CA
-  CC = 5;                                                // AB
-  BCOS = (AA * AA + CC * CC - BB * BB) / (2 * AA * CC);  // the cosine of the angle B
-  BSIN = std::sqrt(1 - BCOS * BCOS);
-  X_A(1) = X_A(2) + CC * BCOS;
-  Y_A(1) = Y_A(2) + CC * BSIN;
+  AA = 6;                                         // BC
+  BB = 4;                                         // CA
+  CC = 5;                                         // AB
+  const Apex apex = apex_from_sides(AA, CC, BB);  // A over BC, AB from B
+  BCOS = apex.cos;
+  BSIN = apex.sin;
+  X_A(1) = X_A(2) + apex.dx;
+  Y_A(1) = Y_A(2) + apex.dy;  // in grid units, up the screen
   to_screen(1, 3);
 
   ext_set_draw_width(0, 5);

@@ -124,7 +124,7 @@ void draw_figure_sheet() {
   // the square at the pen width in force, its diagonals and midlines thinner
   rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, kBlack, kFilledBox, kTeal);
   {
-    PenWidth thinner(3);
+    DrawingState thinner({.pen = 3});
     line_between(1, 5);
     line_between(3, 7);
     line_between(2, 6);
@@ -155,7 +155,7 @@ void show_move_answers() {
       {"②", " まわしたもの", "イ,ウ,エ,オ,キ,ク"},
       {"③", " 折り返したもの", "イ,エ,カ,ク"},
   };
-  const int i = menu_item(SENTAKU) - 4;  // ④ .. ⑥
+  const int i = chosen_item() - 4;  // ④ .. ⑥
   if (i < 0 || i > 2) return;
   const float y = 200 + 100 * static_cast<float>(i);
   text_cursor(kDeepPurple, XI1, y, kAnswers[i][0]);

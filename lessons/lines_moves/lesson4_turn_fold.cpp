@@ -72,7 +72,7 @@ void fold_copy() {
 void animate_turn_to_figure() { run_lesson_menu(menu_figure_moves_turn); }
 
 void turn_about_centre() {
-  const int item = menu_item(SENTAKU);
+  const int item = chosen_item();
   if (item < 1 || item > 4) return;
   const Turn& turn = kTurns[item - 1];
   const float cx = X_A(turn.centre), cy = Y_A(turn.centre);
@@ -131,7 +131,7 @@ void turn_about_centre() {
 void animate_fold_to_figure() { run_lesson_menu(menu_figure_moves_fold); }
 
 void fold_onto_figure() {
-  const int item = menu_item(SENTAKU);
+  const int item = chosen_item();
   if (item < 1 || item > 4) return;
   const Fold& fold = kFolds[item - 1];
   for (int k = 1; k <= 7; ++k) {

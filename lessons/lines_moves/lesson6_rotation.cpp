@@ -24,7 +24,7 @@ bool copy_on_original() { return turn_steps == 0; }
 void swept_arc(int i) {
   const float c = pair_colour(i);
   if (copy_on_original()) {
-    rt_circle(X_A(kCentre), Y_A(kCentre), R_A(i) - 8, palette(c), 0, 0, kOutlineOnly);
+    arc_about(kCentre, R_A(i) - 8, c);
     return;
   }
   const float side = turn_steps > 0 ? 1 : -1;
@@ -116,7 +116,7 @@ void draw_rotation_state() {
   clear_figure_area(FigureArea::right_of_frame);
   for (int i = 1; i <= 3; ++i) point_towards(i + 3, kCentre, R_A(i), H_A(i + 3));
 
-  PenWidth pen(4);
+  DrawingState pen({.pen = 4});
   for (int i = 1; i <= 3; ++i) {
     swept_arc(i);
     line_between(i, kCentre, pair_colour(i));

@@ -35,17 +35,7 @@ void show_bridge_problem() {
   to_screen(1, 5);
   to_screen(21, 28);
   // P: the river's upper edge meets AC; Q straight below it on the lower edge
-  AX = X_A(25);
-  AY = Y_A(25);
-  BX = X_A(26);
-  BY = Y_A(25);
-  CX = X_A(5);
-  CY = Y_A(5);
-  DX = X_A(1);
-  DY = Y_A(1);
-  line_intersection();
-  X_A(7) = AX2;
-  Y_A(7) = AY2;
+  crossing_point(7, 25, 26, 5, 1);
   X_A(6) = X_A(7);
   Y_A(6) = Y_A(7) + 4 * SIZE;
 

@@ -68,18 +68,8 @@ void show_answer_q1_reflection() {
   to_screen(4, 5);
   to_screen(11, 14);
   to_screen(21, 22);
-  // P: l (from point 0 to the frame's right) meets A'B
-  AX = X_A(0);
-  AY = Y_A(0);
-  BX = X_A(22);
-  BY = Y_A(0);
-  CX = X_A(5);
-  CY = Y_A(5);
-  DX = X_A(2);
-  DY = Y_A(2);
-  line_intersection();
-  X_A(3) = AX2;
-  Y_A(3) = AY2;
+  // P: l (from point 0 to the grass's lower right corner, point 22, which lies on it) meets A'B
+  crossing_point(3, 0, 22, 5, 2);
 
   box_between(21, 22, kOrange);  // the grass
   rt_line(X_A(21), Y_A(22), X_A(22), Y_A(22) + SIZE, false, kTeal, kFilledBox,

@@ -123,16 +123,7 @@ void show_answer_q4_altitude() {
   to_screen(1, 3);
   to_screen(11, 11);
 
-  // H (point 9), the foot of the perpendicular from A to the line BC
-  AX = X_A(2);
-  AY = Y_A(2);
-  BX = X_A(3);
-  BY = Y_A(3);
-  CX = X_A(1);
-  CY = Y_A(1);
-  perpendicular_foot();
-  X_A(9) = EX;
-  Y_A(9) = EY;
+  foot_point(9, 2, 3, 1);  // H, the foot of the perpendicular from A to the line BC
   // where the equal arcs cross, two thirds of AH below H
   X_A(5) = (5 * X_A(9) - 2 * X_A(1)) / 3;
   Y_A(5) = (5 * Y_A(9) - 2 * Y_A(1)) / 3;

@@ -12,11 +12,7 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 
 // △PQR from T() and F(), in `outline`, lettered P, Q, R in colour 5 when `letters`.
 void draw_pqr(float outline, bool letters) {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = T_A(i);
-    G_A(i, 2) = F_A(i);
-  }
-  KAKU = 3;
+  polygon_corners_from(T_A, F_A, 1, 3);
   draw_polygon_as({.pen = 5,
                    .outline = outline,
                    .letter_colour = kCrimson,
@@ -32,17 +28,6 @@ void draw_translated(bool letters) {
                                       .letter_colour = kDeepPurple,
                                       .letter_distance = 10,
                                       .letters = letters ? "A" : ""});
-}
-
-// The moving copy of the translation: a polygon through U(), V() at width 7 in colour 7.
-void draw_sliding_copy() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  draw_polygon_as(
-      {.pen = 7, .outline = kGrey, .letter_colour = kBlack, .letter_distance = 0, .letters = ""});
 }
 
 // The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
@@ -84,7 +69,7 @@ void animate_translation_example4() {
       .draw =
           [] {
             draw_example4_figure();
-            draw_sliding_copy();
+            draw_moving_copy();
           },
       .erase = [] { clear_example4_figure(); },
       .advance =

@@ -34,25 +34,17 @@ constexpr float kModel[12][2] = {
 int fold_presses = 0;
 constexpr int kFoldEnd = 9;
 
-// (x, y) turned about the centre by NANAME, clockwise on the screen.
-void turn(float x, float y, float& tx, float& ty) {
-  ZX0 = X_A(10);
-  ZY0 = Y_A(10);
-  ZX1 = x;
-  ZY1 = y;
-  segment_direction();
-  const float dx = x - X_A(10), dy = y - Y_A(10);
-  const float d = std::sqrt(dx * dx + dy * dy);
-  tx = X_A(10) + d * std::cos(HHP - NANAME);
-  ty = Y_A(10) - d * std::sin(HHP - NANAME);
+// A place turned about the centre by NANAME, clockwise on the screen.
+Place turn(Place p) {
+  const Place centre = place_of(10);
+  return towards(centre, distance(p, centre), direction(centre, p) - NANAME);
 }
 
 // Point `from` turned into point `to`.
 void turn_point(int from, int to) {
-  float tx, ty;
-  turn(X_A(from), Y_A(from), tx, ty);
-  X_A(to) = tx;
-  Y_A(to) = ty;
+  const Place p = turn(place_of(from));
+  X_A(to) = p.x;
+  Y_A(to) = p.y;
 }
 
 // The copies of A, B, C at their fold angles H(4..6), in the model (points 4-6) and turned
@@ -100,9 +92,9 @@ void draw_trails() {
     float j = 0;
     do {
       const float a = PI + j * DH1;
-      float tx, ty;
-      turn(X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a), tx, ty);
-      dot(tx, ty, 1, kGrey);
+      const Place p =
+          turn({X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a)});
+      dot(p.x, p.y, 1, kGrey);
       j += DH3;
     } while (j <= DH2);
   }
@@ -200,7 +192,7 @@ void draw_fold_frame() {
   draw_polygon_through({24, 26, 25}, {7, outline, kCrimson, 0, "1"});
 
   {
-    PenWidth thin(3);
+    DrawingState thin({.pen = 3});
     line_between(26, 29, kBlack);  // the copy of C to its foot
     line_between(24, 27, kBlack);  // the copy of A to its foot
   }

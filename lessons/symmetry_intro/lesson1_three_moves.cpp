@@ -34,19 +34,8 @@ void swept_fractions(float b_from, float b_to, float c_from, float c_to) {
 // The arcs centred on D through B' and C' from HH2 to HH1 and from HH4 to HH3, each only when
 // it spans something.
 void swept_arcs() {
-  if (HH1 != HH2) rt_circle(X_A(4), Y_A(4), U_A(12), kDeepPurple, HH2, HH1);
-  if (HH3 != HH4) rt_circle(X_A(4), Y_A(4), U_A(13), kDeepPurple, HH4, HH3);
-}
-
-// The moving copy as a polygon through U(), V() at width 7 in colour 7.
-void draw_copy_polygon() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  draw_polygon_as(
-      {.pen = 7, .outline = kGrey, .letter_colour = kBlack, .letter_distance = 0, .letters = ""});
+  if (HH1 != HH2) arc_about(4, U_A(12), kDeepPurple, HH2, HH1);
+  if (HH3 != HH4) arc_about(4, U_A(13), kDeepPurple, HH4, HH3);
 }
 
 // The copy's corners 2 and 3 at their distances U(12), U(13) from D along H(2), H(3).
@@ -112,7 +101,7 @@ void animate_translation_ad() {
       .draw =
           [] {
             draw_three_moves_figure();
-            draw_copy_polygon();
+            draw_moving_copy();
             for (int i = 1; i <= 3; ++i)
               rt_line(X_A(i), Y_A(i), U_A(i), V_A(i), false, kDeepPurple);
           },
@@ -161,7 +150,7 @@ void animate_rotation_about_d() {
           [] {
             draw_three_moves_figure();
             draw_translation_vectors();
-            draw_copy_polygon();
+            draw_moving_copy();
             swept_fractions(R_A(2), H_A(2), R_A(3), H_A(3));
             swept_arcs();
           },

@@ -30,24 +30,9 @@ void filled_triangle(int a, int b, int c, int fill) {
              fill);
 }
 
-// A triangle through three points of the table, drawn as the moved copy is: width 7, colour 7,
-// no letters.
+// A triangle through three points of the table, drawn as the moving copy is.
 void copy_outline(std::initializer_list<int> points) {
-  draw_polygon_through(points,
-                       {.pen = 7, .outline = kGrey, .letter_colour = kBlack, .letters = ""});
-}
-
-// The moving copy, corners U(1..3), V(1..3).
-void draw_moving_copy() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  SIZE1 = 7;
-  CCC2 = kGrey;
-  AAA_S = "";
-  draw_polygon();
+  draw_polygon_through(points, kMovingCopyLook);
 }
 
 // The copy back on △APO.
@@ -223,10 +208,10 @@ void show_p159_turn_then_reflect() {
   R1 = 6 * SIZE;
   HHP2 = 0.5f;
   HHP1 = 0.75f;
-  rt_circle(X_A(kO), Y_A(kO), R1, kGrey, HHP2, HHP1);
+  arc_about(kO, R1, kGrey, HHP2, HHP1);
   wait_any_key();
   R1 = 6 * SIZE * std::sqrt(2.0f);
-  rt_circle(X_A(kO), Y_A(kO), R1, kGrey, 0.625f, 0.875f);
+  arc_about(kO, R1, kGrey, 0.625f, 0.875f);
   wait_any_key();
   filled_triangle(kS, kO, kD, kTeal);
   wait_any_key();

@@ -3,8 +3,6 @@
 // answered one key at a time. ② shows the properties of a rhombus ACBD: four equal sides,
 // diagonals that cut each other at right angles and in halves, equal angles at each corner,
 // and the two compass arcs about A and B through C and D.
-#include <cmath>
-
 #include "core/graphs.h"  // AA, BB, CC
 #include "lessons/symmetry_intro/rhombus_figures.h"
 
@@ -35,20 +33,21 @@ void show_rhombus_review() {
   AA = 4 * SIZE;
   BB = 3 * SIZE;
   CC = 3 * SIZE;
-  BCOS = (rt_pow(AA, 2) + rt_pow(CC, 2) - rt_pow(BB, 2)) / (2 * AA * CC);
-  BSIN = std::sqrt(1 - rt_pow(BCOS, 2));
-  X_A(kP) = X_A(kA) + CC * BCOS;
-  Y_A(kP) = Y_A(kA) - CC * BSIN;
+  const Apex apex = apex_from_sides(AA, CC, BB);
+  BCOS = apex.cos;
+  BSIN = apex.sin;
+  X_A(kP) = X_A(kA) + apex.dx;
+  Y_A(kP) = Y_A(kA) - apex.dy;  // P above AB, Q below it
   X_A(kQ) = X_A(kP);
-  Y_A(kQ) = Y_A(kA) + CC * BSIN;
+  Y_A(kQ) = Y_A(kA) + apex.dy;
   X_A(kM) = X_A(kP);
   Y_A(kM) = Y_A(kA);
   R1 = 3 * SIZE;
   R2 = 3 * SIZE;
 
-  rt_circle(X_A(kA), Y_A(kA), R1, kBlack);
+  arc_about(kA, R1, kBlack);
   dot_at(kA, kBlack);
-  rt_circle(X_A(kB), Y_A(kB), R2, kBlack);
+  arc_about(kB, R2, kBlack);
   dot_at(kB, kBlack);
   label_at(kA, -35, -25, kDeepPurple, "A");
   label_at(kB, 8, -25, kDeepPurple, "B");
