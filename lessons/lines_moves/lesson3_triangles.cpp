@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/graphs.h"
 #include "lessons/lines_moves/drawing_tools.h"
 
@@ -31,11 +31,11 @@ void set_base(float b, float c) {
 // The base BC with its letters.
 void draw_base() {
   line_between(2, 3);
-  label_at(2, -30, -24, 3, "B");
-  label_at(3, 8, -24, 3, "C");
+  label_at(2, -30, -24, kDeepPurple, "B");
+  label_at(3, 8, -24, kDeepPurple, "C");
 }
 
-void label_a() { label_at(1, -14, -50, 3, "A"); }
+void label_a() { label_at(1, -14, -50, kDeepPurple, "A"); }
 
 // The length of a side: a dotted arch over it from point p to point q on the side `houkou`
 // (1 the right of the way from p to q, -1 the left), one dot every `haba` degrees, with its
@@ -63,7 +63,7 @@ CompassStep arc_through(int q, int through, int other, float r, float spread, fl
 // The compass step of the constructions from three sides: about point q through A, its
 // radius QA.
 void three_sides_arc(int q, int other) {
-  compass_step(arc_through(q, 1, other, distance(1, q), 0.04f, 7, 7, 3));
+  compass_step(arc_through(q, 1, other, distance(1, q), 0.04f, 7, kGrey, kDeepPurple));
 }
 
 // A where the ray from B through point 4 meets the ray from C through point 5.
@@ -76,7 +76,12 @@ void protractor_at(int c, float bx, float by) { lay_protractor(X_A(c), Y_A(c), b
 // in colour 7 with its size beside it.
 void angle_arc(int v, int from, int to, const char* size) {
   angle_mark(v, from, to,
-             {.arcs = 1, .size = 50, .border = 0, .fill = 7, .label = size, .label_colour = 7});
+             {.arcs = 1,
+              .size = 50,
+              .border = kBlack,
+              .fill = kGrey,
+              .label = size,
+              .label_colour = kGrey});
 }
 
 // The frame of (2) or (3), 11 by 5 cells of 60, its left edge at x: its label at (x, y)
@@ -85,7 +90,7 @@ void construction_frame(float x, float y, float frame_y, const char* label) {
   XI1 = x;
   YI1 = y;
   set_figure_frame(XI1, frame_y, 11, 5, 60);
-  text_cursor(0, XI1, YI1, label);
+  text_cursor(kBlack, XI1, YI1, label);
   ext_set_draw_width(0, 5);
   set_base(4, 10);
   to_screen(2, 3);
@@ -95,7 +100,7 @@ void construction_frame(float x, float y, float frame_y, const char* label) {
 // protractor at B, the ray from B through point 4 with the angle B.
 void base_and_angle_at_b(const char* angle) {
   draw_base();
-  length_arc(2, 3, 1, 8, 7, "6cm");
+  length_arc(2, 3, 1, 8, kGrey, "6cm");
   wait_any_key();
 
   protractor_at(2, X_A(2) - 2 * SIZE, Y_A(3));
@@ -116,8 +121,8 @@ void construct_two_sides_angle() {
 
   // BA = 6 taken on the ray with the compass
   R1 = distance(2, 5);
-  compass_step(arc_through(2, 5, 3, R1, 0.02f, 9, 9, 9));
-  length_arc(1, 2, 1, 5, 7, "6cm");
+  compass_step(arc_through(2, 5, 3, R1, 0.02f, 9, kLightAmber, kLightAmber));
+  length_arc(1, 2, 1, 5, kGrey, "6cm");
   wait_any_key();
 
   label_a();
@@ -150,7 +155,7 @@ void start_answer(const char* title) {
   clear_screen();
   XI1 = 38;
   YI1 = 30;
-  text_cursor(7, XI1, YI1, title);
+  text_cursor(kGrey, XI1, YI1, title);
   set_figure_frame(60, 100, 8, 6, 60);
 }
 
@@ -158,15 +163,15 @@ void start_answer(const char* title) {
 // length, the compass arcs from B and from C with AB and CA, AB with the letter A, then CA.
 void three_sides_steps(const char* bc, const char* ab, const char* ca) {
   draw_base();
-  length_arc(2, 3, 1, 8, 3, bc);
+  length_arc(2, 3, 1, 8, kDeepPurple, bc);
   wait_any_key();
 
   three_sides_arc(2, 3);
-  length_arc(1, 2, 1, 8, 3, ab);
+  length_arc(1, 2, 1, 8, kDeepPurple, ab);
   wait_any_key();
 
   three_sides_arc(3, 2);
-  length_arc(1, 3, -1, 8, 3, ca);
+  length_arc(1, 3, -1, 8, kDeepPurple, ca);
   wait_any_key();
 
   line_between(1, 2);
@@ -180,13 +185,14 @@ void three_sides_steps(const char* bc, const char* ab, const char* ca) {
 
 void construct_triangle_sss() {
   set_base(1, 7);
-  AA = 6;                                                // BC
-  BB = 4;                                                // CA
-  CC = 5;                                                // AB
-  BCOS = (AA * AA + CC * CC - BB * BB) / (2 * AA * CC);  // the cosine of the angle B
-  BSIN = std::sqrt(1 - BCOS * BCOS);
-  X_A(1) = X_A(2) + CC * BCOS;
-  Y_A(1) = Y_A(2) + CC * BSIN;
+  AA = 6;                                         // BC
+  BB = 4;                                         // CA
+  CC = 5;                                         // AB
+  const Apex apex = apex_from_sides(AA, CC, BB);  // A over BC, AB from B
+  BCOS = apex.cos;
+  BSIN = apex.sin;
+  X_A(1) = X_A(2) + apex.dx;
+  Y_A(1) = Y_A(2) + apex.dy;  // in grid units, up the screen
   to_screen(1, 3);
 
   ext_set_draw_width(0, 5);
@@ -195,7 +201,7 @@ void construct_triangle_sss() {
 
 void show_answer_q9_triangles() {
   start_answer("教科書P152 問9解答");
-  text_cursor(0, XI1, YI1 + 60, "(1)");
+  text_cursor(kBlack, XI1, YI1 + 60, "(1)");
   wait_any_key();
 
   construct_triangle_sss();
@@ -204,7 +210,7 @@ void show_answer_q9_triangles() {
   construct_two_sides_angle();
   construct_side_two_angles();
 
-  text_cursor(7, 30, YI1 + 240, "教科書P152 問10をやろう。");
+  text_cursor(kGrey, 30, YI1 + 240, "教科書P152 問10をやろう。");
 }
 
 void show_answer_q10_equilateral() {

@@ -11,11 +11,11 @@ void fill_corners(int n, int colour) {
   U_A(n + 1) = U_A(1);
   V_A(n + 1) = V_A(1);
   if (n == 3) {
-    rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(4), V_A(4)}, colour, true,
+    rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(4), V_A(4)}, colour, kFilled,
                colour);
   } else {
     rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(4), V_A(4), U_A(5), V_A(5)},
-               colour, true, colour);
+               colour, kFilled, colour);
   }
 }
 
@@ -33,12 +33,12 @@ void draw_tree_icon() {
   corner(2, t - 4, f + 30);
   corner(3, t + 4, f + 30);
   corner(4, t + 4, f + 10);
-  fill_corners(4, 12);
+  fill_corners(4, kGreen);
   // the crown
   corner(1, t, f - 30);
   corner(2, t - 20, f + 10);
   corner(3, t + 20, f + 10);
-  fill_corners(3, 8);
+  fill_corners(3, kDarkGrey);
 }
 
 void draw_house_icon() {
@@ -48,16 +48,16 @@ void draw_house_icon() {
   corner(2, t - 25, f + 25);
   corner(3, t + 25, f + 25);
   corner(4, t + 25, f - 25);
-  fill_corners(4, 3);
+  fill_corners(4, kDeepPurple);
   // the roof, a band over the top edge of the walls
   corner(1, t - 25, f - 35);
   corner(2, t - 35, f - 25);
   corner(3, t + 35, f - 25);
   corner(4, t + 25, f - 35);
-  fill_corners(4, 4);
+  fill_corners(4, kBlue);
   // the window and the door
-  rt_line(t - 15, f - 15, 10, 10, true, 15, 2, 15);
-  rt_line(t + 5, f - 5, 10, 20, true, 15, 2, 15);
+  rt_line(t - 15, f - 15, 10, 10, true, kWhite, kFilledBox, kWhite);
+  rt_line(t + 5, f - 5, 10, 20, true, kWhite, kFilledBox, kWhite);
 }
 
 }  // namespace lines_moves

@@ -1,6 +1,6 @@
 #include "lessons/symmetry_intro/corner_letters.h"
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 
 namespace symmetry_intro {
