@@ -88,7 +88,7 @@ void draw_q1_map() {
   }
 
   // the station, a cell on the railway left of the road through B
-  text_cell(X_A(34) - 1.5f * SIZE, rail, 105, 48, 3, 15, 0, "駅");
+  draw_station(X_A(34) - 1.5f * SIZE, rail, 105);
 }
 
 }  // namespace

@@ -42,5 +42,9 @@ void animate_map_route();  // item ②: the route revealed one key at a time, se
 // draw at the current pen width.
 void draw_house_icon();  // anchor: the middle of the walls; 70 wide, 60 high
 void draw_tree_icon();   // anchor: on the axis, 30 below the top; 40 wide, 60 high
+// The station: a white cell `width` wide and 48 high with its top left at (x, y), bordered in
+// colour 3 at the current pen width, "駅" in colour 0 centred in it: its ink as far from the
+// top border as from the bottom one.
+void draw_station(float x, float y, float width);
 
 }  // namespace lines_moves
