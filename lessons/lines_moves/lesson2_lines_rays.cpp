@@ -151,7 +151,8 @@ void show_line_segment_ray() {
             oy - 160 * std::sin(a + PI), false, 0);
   }
   dot(ox, oy, 8, 3);
-  text_cursor(0, 720, 330, "１点を通る直線は何本もある。");
+  // 5 lower than the lines' own line would put it: the vertical line ends on its top
+  text_cursor(0, 720, 335, "１点を通る直線は何本もある。");
   wait_any_key();
 
   // only one through O and a second point Q

@@ -143,7 +143,7 @@ TEST(Lesson2Lines, OneLineThroughOPerKeyThirtyDegreesFirst) {
       EXPECT_EQ(lines(ops, 0, ends[j][0], ends[j][1], ends[j][2], ends[j][3]) > 0 ? 1 : 0,
                 j < k ? 1 : 0)
           << k << " keys, line " << j + 1;
-    EXPECT_EQ(line_text(ops, 330, 700, 1440, 0), k == 6 ? "１点を通る直線は何本もある。" : "") << k;
+    EXPECT_EQ(line_text(ops, 335, 700, 1440, 0), k == 6 ? "１点を通る直線は何本もある。" : "") << k;
   }
   // after the sixth line the dot again, over the lines
   auto r = run(kEnter + "1{enter}" + std::string(10, 'k'));
@@ -154,7 +154,7 @@ TEST(Lesson2Lines, OneLineThroughOPerKeyThirtyDegreesFirst) {
     if (is_dot(ops[i], 1000, 175, 8, 3)) last_dot = i;
   }
   EXPECT_GT(last_dot, last_line);
-  EXPECT_NE(char_at(ops, "１", 720, 330), nullptr);
+  EXPECT_NE(char_at(ops, "１", 720, 335), nullptr);
 }
 
 TEST(Lesson2Lines, OnlyOneLineThroughTwoPoints) {
