@@ -76,7 +76,8 @@ void draw_q1_map() {
     dot_at(n, 7, 8);
     text_cursor(0, X_A(n) - 14, Y_A(n) - 50, kPointNames[n - 1]);
   }
-  for (int n = 4; n <= 8; ++n) text_cursor(7, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
+  // the houses' names in white: grey would not show on the ground, the roofs and the roads
+  for (int n = 4; n <= 8; ++n) text_cursor(15, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
 
   // the railway, two cells below the top edge: a white band with eighteen black blocks
   const float rail = GY1 + 2 * SIZE;

@@ -179,6 +179,7 @@ TEST(Lesson2Lines, AgainFromAClearedScreen) {
 }
 
 TEST(Lesson2Map, TheMapAndItsPoints) {
+  using platform::palette_value;
   run(kEnter + "2{enter}");
   const auto& s = harness::screen();
   EXPECT_EQ(line_text(s, 30, 0, 520, 3), "問1解答");
@@ -208,10 +209,13 @@ TEST(Lesson2Map, TheMapAndItsPoints) {
     EXPECT_TRUE(walls) << h.name;
     bool name = false;
     for (const Op& op : s)
-      name |= op.kind == OpKind::Text && op.text == h.name && op.colour == 7 &&
+      name |= op.kind == OpKind::Text && op.text == h.name && op.colour == 15 &&
               near(op.p[0], h.x - 17) && near(op.p[1], h.y - 80);
     EXPECT_TRUE(name) << h.name;
   }
+  // the names show on what they stand on: the ground, a roof (イ), a road (オ)
+  for (int under : {11, 4, 13})
+    EXPECT_GE(platform::contrast_ratio(palette_value(15), palette_value(under)), 3) << under;
   int crowns = 0;
   for (const Op& op : s) crowns += op.kind == OpKind::Polygon && op.colour == 8;
   EXPECT_EQ(crowns, 4);
@@ -232,7 +236,6 @@ TEST(Lesson2Map, TheMapAndItsPoints) {
   EXPECT_LE(blocks, 18);
   EXPECT_EQ(boxes(s, 887.5f, 100, 992.5f, 148), 1);
   EXPECT_NE(text_op(s, "駅"), nullptr);
-  using platform::palette_value;
   // the grid is never seen: the ground covers it before the first wait
   EXPECT_EQ(harness::pixel_at(625, 300), palette_value(11));
   EXPECT_EQ(harness::pixel_at(695, 250), palette_value(11));
