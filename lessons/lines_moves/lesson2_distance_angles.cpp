@@ -18,26 +18,32 @@ void dotted_arc_under(float x0, float y0, float x1, float y1, float colour, cons
 }
 
 // A filled angle mark (angle_mark): border colour 0, fill `fill`, label in colour 3 moved by
-// `dx`.
-AngleMark filled(float radius, float fill, const char* label, float dx = 0) {
+// (dx, dy).
+AngleMark filled(float radius, float fill, const char* label, float dx = 0, float dy = 0) {
   return {.arcs = 0,
           .size = radius,
           .border = 0,
           .fill = fill,
           .label = label,
           .label_colour = 3,
-          .dx = dx};
+          .dx = dx,
+          .dy = dy};
 }
 
+// The name b of ∠ABC beside its mark of radius 30 at B: 10 to the right and a unit up, where
+// its bowl stands clear of BC.
+constexpr float kNameDx = 10, kNameDy = -1;
+
 // The larger mark of ∠ABC covers the whole of its name, which lies within its radius: the name
-// again at its place (that of filled(30, 3, name, 10) at B), in white on the sector.
+// again at its place (that of filled(30, 3, name, kNameDx, kNameDy) at B), in white on the
+// sector.
 void angle_name_on_sector(const std::string& name) {
   angle_from_points(2, 3, 1);
   ITI = 1;
   NAGASA = 30;
   AAA_S = name;
-  AAAX = 10;
-  AAAY = 0;
+  AAAX = kNameDx;
+  AAAY = kNameDy;
   CCC1 = 15;
   place_angle_label();
   CCC1 = 3;
@@ -118,7 +124,7 @@ void show_angle_notation() {
   text_after(0, "と表す。");
   wait_any_key();
 
-  angle_mark(2, 3, 1, filled(30, 3, "b", 10));
+  angle_mark(2, 3, 1, filled(30, 3, "b", kNameDx, kNameDy));
   text_run(XI0, YI1 + 50,
            {{0, "②∠ABCを"}, {3, "∠B"}, {0, "や"}, {3, "∠b"}, {0, "と表すこともある。"}});
   wait_any_key();
