@@ -49,17 +49,24 @@ void angle_name_on_sector(const std::string& name) {
   CCC1 = 3;
 }
 
-// The protractor about point c with its base ray towards point base, radius 3 cells.
-void protractor_at(int c, int base) { lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base)); }
+// Where the texts and the "90" of one reading stand, moved from their places: the name from
+// point `at`, the size from 50 below it, the "90" from just inside the scale.
+struct Reading {
+  float name_dy = 0;
+  float size_dx = 0;
+  float ninety_dx = 0;
+};
 
 // An angle read with the protractor, a key after each step: its name at point `at`, the
-// protractor about point c on the ray to point `base`, then the size under the name.
-void read_angle(int at, const char* name, int c, int base, const char* size) {
-  text_cursor(5, X_A(at), Y_A(at), name);
+// protractor about point c on the ray to point `base` (radius 3 cells), then the size under
+// the name.
+void read_angle(int at, const char* name, int c, int base, const char* size,
+                const Reading& moved = {}) {
+  text_cursor(5, X_A(at), Y_A(at) + moved.name_dy, name);
   wait_any_key();
-  protractor_at(c, base);
+  lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base), moved.ninety_dx);
   wait_any_key();
-  text_cursor(5, X_A(at), Y_A(at) + 50, size);
+  text_cursor(5, X_A(at) + moved.size_dx, Y_A(at) + 50, size);
 }
 
 }  // namespace
@@ -207,7 +214,9 @@ void show_answer_q2_angles() {
 
   read_angle(5, "∠DCA (∠ACD)", 0, 1, "65%");  // the ray CD meets the scale at 65
   wait_any_key();
-  read_angle(15, "∠POS (∠SOP)", 10, 11, "130%");  // the ray OS meets the scale at 130
+  // the ray OS meets the scale at 130; the scale runs up to the name's line there, so the
+  // name stands 2 higher, the size 30 to the left and the "90" 35 left of its radius
+  read_angle(15, "∠POS (∠SOP)", 10, 11, "130%", {.name_dy = -2, .size_dx = -30, .ninety_dx = -35});
 }
 
 }  // namespace lines_moves
