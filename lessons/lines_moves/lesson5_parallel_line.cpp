@@ -22,8 +22,16 @@ void set_square_on(Routine draw, int corner, int towards) {
   lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), -1);
 }
 
-// A point's letter in colour 3 above and right of it.
-void letter(int p, const char* text) { label_at(p, 4, -50, 3, text); }
+// A point's letter in colour 3 above and right of it, `lift` higher.
+void letter(int p, const char* text, float lift = 0) { label_at(p, 4, -50 - lift, 3, text); }
+
+// The segment AB, raised by `raise`, with its letters; A's 4 higher, clear of AB, which rises
+// to the right of A under it.
+void segment_ab(float raise = 0) {
+  line_between(kA, kB, 3, raise);
+  letter(kA, "A", 4);
+  letter(kB, "B");
+}
 
 // A short arc of radius R1 about point `centre` through the ray towards `through` (the compass
 // point's dot is a step of its own).
@@ -68,9 +76,7 @@ void construct_parallel_segment() {
 
   text_cursor(3, XI1, YI1, "線分ABに平行で");
   text_below(3, "長さが等しい線分CDをかこう！");
-  line_between(kA, kB, 3, 5);  // beside the set square's edge that will lie below it
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab(5);  // beside the set square's edge that will lie below it
 
   step("①", "線分ABに三角定規をあてる。");
   set_square_on(draw_set_square_30_long, kA, kB);
@@ -80,9 +86,7 @@ void construct_parallel_segment() {
 
   step("③", "最初の定規をずらす。");
   clear_figure_area(FigureArea::frame);
-  line_between(kA, kB, 3);
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab();
   square_across_ab();
   set_square_on(draw_set_square_30_long, kC, kEnd);
 
@@ -91,9 +95,7 @@ void construct_parallel_segment() {
 
   step("⑤", "コンパスの針を点Aにおく。");
   clear_figure_area(FigureArea::frame);
-  line_between(kA, kB, 3);
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab();
   line_between(kC, kEnd, 7);
   dot_at(kA, 5);
   letter(kC, "C");
@@ -128,7 +130,20 @@ void show_answer_q3_translation() {
   set_points(1, grid);
   to_screen(1, 6);
 
-  draw_polygon_through({1, 2, 3});
+  // △ABC with its letters beside its corners as the polygon places them, C's 16 higher: CR
+  // runs on from C through where it would stand
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  draw_polygon_through({1, 2, 3}, {.letters = "1"});
+  angle_from_points(3, 1, 2);
+  ITI = -1;
+  NAGASA = 10;
+  AAA_S = "C";
+  AAAX = 0;
+  AAAY = -16;
+  CCC1 = 0;
+  place_angle_label();
   lettered_point(4, -14, -50, 3, "P");
 
   wait_any_key();  // the arrow from A to P
