@@ -136,14 +136,7 @@ void show_answer_q3_translation() {
   X_SA(2) = "B";
   X_SA(3) = "";
   draw_polygon_through({1, 2, 3}, {.letters = "1"});
-  angle_from_points(3, 1, 2);
-  ITI = -1;
-  NAGASA = 10;
-  AAA_S = "C";
-  AAAX = 0;
-  AAAY = -16;
-  CCC1 = 0;
-  place_angle_label();
+  corner_letter(3, 1, 2, 10, 0, "C", -16);
   lettered_point(4, -14, -50, 3, "P");
 
   wait_any_key();  // the arrow from A to P
