@@ -2,6 +2,7 @@
 // inputs from the shared variables (core/vars.h) and leaves its results there.
 #pragma once
 
+#include "core/colours.h"
 #include "core/vars.h"
 
 namespace cw {
@@ -27,12 +28,15 @@ void clear_answer_line();
 void clear_prompt_strip();
 void clear_work_area();
 void clear_beside_answer();
+// The value of the answer that parse_answer read last, in double precision: AINP holds it as
+// a float, in which 7.9999999 and 8.0000001 are both 8. The menus decide on this one.
+double typed_answer();
 // The item that a typed menu value picks: the value passes the menu's range test
-// (lo <= AINP <= hi) as typed, then the nearest whole number picks the item (halves up: 1.5
+// (lo <= value <= hi) as typed, then the nearest whole number picks the item (halves up: 1.5
 // picks 2); 0 when out of range.
-int menu_choice(float value, int lo, int hi);
+int menu_choice(double value, int lo, int hi);
 // The nearest whole number to a value that has passed its menu's range test (halves up).
-int menu_item(float value);
+int menu_item(double value);
 
 // ---- rich text renderer --------------------------------------------------------------------
 void draw_rich_chars();

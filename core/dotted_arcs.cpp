@@ -70,7 +70,7 @@ void draw_dotted_arc() {
   if (chord) {
     do {
       turned_point(phi);
-      rt_circle(CX, CY, 0.5f, palette(CCC2), 0, 0, true);
+      rt_circle(CX, CY, 0.5f, palette(CCC2), 0, 0, kFilled);
       if (!(HABA > 0)) break;
       phi = phi + HABA;
       II = phi;

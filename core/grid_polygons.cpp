@@ -60,8 +60,8 @@ void draw_grid_frame() {
   GY2 = GY1 + SIZE * TATE;
   GX0 = GX1;
   GY0 = GY2;
-  if (CCC2 != 15) {  // colour 15 asks for no grid
-    CCC3 = 14;
+  if (CCC2 != kWhite) {  // colour 15 asks for no grid
+    CCC3 = kBlueGrey;
     // every fifth line, counted from the left and from the bottom edge, is thick
     II = 0;
     do {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/op_match.h"
 #include "platform/output.h"
 #include "platform/palette.h"
 #include "platform/utf8.h"
@@ -540,7 +541,7 @@ void Canvas::fill_background() {
 void Canvas::paint_background() {
   fill_background();
   floods_.clear();
-  waiting_.clear();
+  shown_.clear();
 }
 
 void Canvas::draw_op(const Op& op) {
@@ -551,8 +552,8 @@ void Canvas::draw_op(const Op& op) {
 
 void Canvas::draw_list(const DisplayList& list) {
   list_ = &list;
-  waiting_.clear();
-  if (!list.ops().empty()) shown_serial_ = list.ops().back().serial;
+  shown_ = list.ops();
+  if (!shown_.empty()) shown_serial_ = shown_.back().serial;
   forget_floods_not_in(list);
   work_out_floods(list);
   const auto& ops = list.ops();
@@ -638,42 +639,27 @@ void Canvas::paint_inside(const std::vector<PixelRect>& rects, int colour, const
 }
 
 void Canvas::draw_added(const DisplayList& list) {
-  const auto& ops = list.ops();
-  if (ops.empty()) return;
   if (list_ && list_ != &list) update(*list_);
   list_ = &list;
-  const Op& op = ops.back();
-  if (clears_the_screen(op) || op.kind == OpKind::Flood) {
-    wait_to_redraw({0, 0, w_, h_});
-  } else if (list.last_dropped()) {
-    wait_to_redraw(device_rect(op.bx0, op.by0, op.bx1, op.by1, 2));
-  }
 }
 
-void Canvas::draw_region(const DisplayList& list, float x0, float y0, float x1, float y1) {
-  if (list_ && list_ != &list) update(*list_);
-  list_ = &list;
-  wait_to_redraw(device_rect(x0, y0, x1, y1, 2));
-  update(list);
-}
-
-// Whole device pixels around the box and its soft edge (no pixel is left half painted), kept
-// with the regions waiting: one region with those near it (a little more area costs almost
-// nothing), the rest apart from them, so that no pixel waits twice.
-void Canvas::wait_to_redraw(PixelRect r) {
+// `r` kept with the regions to draw again: united with those near it (a little more area costs
+// almost nothing), the rest apart from them, so that no pixel is drawn twice.
+void Canvas::add_region(std::vector<PixelRect>& regions, PixelRect r) {
   if (r.empty()) return;
-  changed(r);
-  const std::vector<PixelRect> parts = minus(merge_near(r, waiting_), waiting_);
-  waiting_.insert(waiting_.end(), parts.begin(), parts.end());
+  const std::vector<PixelRect> parts = minus(merge_near(r, regions), regions);
+  regions.insert(regions.end(), parts.begin(), parts.end());
 }
 
-// Brings the surface up to the list: the ops added since it last showed the list, and the list
-// again inside the regions waiting, in one pass in the list's order, so that each op is drawn
-// at most once, whatever the number of erases in the frame. What the surface showed stays
-// right outside the regions: an op is dropped only where a later one covers it, inside the
-// region that that one waits to redraw.
+// Brings the surface up to the list. The ops added since it last showed the list are set beside
+// those that the list has dropped since: an op added that draws what a dropped one drew, in the
+// same order among the ops it meets, changes no pixel (a lesson step erases the figure's half of
+// the screen and draws it again, almost all of it where it stood). The other ops added are drawn
+// whole, in their turn; the list is drawn again only where the surface cannot stay as it is
+// (under an op dropped with no match; where two ops that meet now come in the other order), in
+// one pass in the list's order, so that each op is drawn at most once, whatever the number of
+// erases in the frame.
 void Canvas::update(const DisplayList& list) {
-  std::vector<PixelRect> rects = std::exchange(waiting_, {});
   forget_floods_not_in(list);
   if (work_out_floods(list)) return draw_list(list);
   const auto& ops = list.ops();
@@ -682,13 +668,85 @@ void Canvas::update(const DisplayList& list) {
       std::partition_point(ops.begin(), ops.end(),
                            [&](const Op& op) { return op.serial <= shown_serial_; }) -
       ops.begin());
+  if (added == ops.size() && shown_.size() == ops.size()) return;  // nothing new
   if (!ops.empty()) shown_serial_ = ops.back().serial;
+  // The ops shown that the list has dropped since; both lists are in the order of the serials.
+  std::vector<bool> gone(shown_.size());
+  std::vector<const Op*> dropped;
+  for (size_t i = 0, j = 0; i < shown_.size(); ++i) {
+    if (j < added && ops[j].serial == shown_[i].serial) {
+      ++j;
+    } else {
+      gone[i] = true;
+      dropped.push_back(&shown_[i]);
+    }
+  }
+  std::vector<const Op*> fresh;
+  for (size_t i = added; i < ops.size(); ++i) fresh.push_back(&ops[i]);
+  constexpr size_t kMaxLeftOver = 256;
+  const std::vector<std::pair<size_t, size_t>> pairs =
+      dropped.empty() ? std::vector<std::pair<size_t, size_t>>{}
+                      : match_ops(dropped, fresh, kMaxLeftOver);
+
+  // The ops to draw whole: those added with no match.
+  std::vector<bool> whole(ops.size());
+  std::fill(whole.begin() + static_cast<long>(added), whole.end(), true);
+  std::vector<bool> matched(dropped.size());
+  for (auto [i, j] : pairs) matched[i] = true, whole[added + j] = false;
+  std::vector<PixelRect> rects;
+  for (size_t i = 0; i < dropped.size(); ++i)
+    if (!matched[i])
+      for (const PixelRect& r : cover(*dropped[i], ink_rect(*dropped[i]))) add_region(rects, r);
+  // Where two ops meet whose order has changed: op `i` and the ops from `from` to `to` that
+  // may come after it now (with `after`, around their inks from each on).
+  std::vector<PixelRect> inks(ops.size()), after(ops.size() + 1);
+  for (size_t k = ops.size(); k-- > 0;) {
+    inks[k] = ink_rect(ops[k]);
+    after[k] = after[k + 1].empty() ? inks[k] : unite(after[k + 1], inks[k]);
+  }
+  auto meet = [&](size_t i, size_t from, size_t to, auto counts) {
+    if (intersect(inks[i], after[from]).empty()) return;
+    std::vector<PixelRect> near;  // cover(op i), once needed
+    for (size_t k = from; k < to; ++k) {
+      if (!counts(k) || intersect(inks[i], inks[k]).empty()) continue;
+      if (near.empty()) near = cover(ops[i], inks[i]);
+      for (const PixelRect& r : near) add_region(rects, intersect(r, inks[k]));
+    }
+  };
+  for (auto [i, j] : pairs) {
+    // The ops kept that the surface shows over the dropped op come under its match now.
+    const uint64_t serial = dropped[i]->serial;
+    const size_t k = static_cast<size_t>(
+        std::partition_point(ops.begin(), ops.begin() + static_cast<long>(added),
+                             [&](const Op& op) { return op.serial < serial; }) -
+        ops.begin());
+    meet(added + j, k, added, [](size_t) { return true; });
+  }
+  for (size_t i = added; i < ops.size(); ++i) {
+    // An op drawn whole goes over the ops with a match after it, which are drawn in the
+    // regions only.
+    if (whole[i]) meet(i, i + 1, ops.size(), [&](size_t k) { return !whole[k]; });
+  }
+  // The surface is to show the list: the ops dropped go, the ops added come.
+  take_out(shown_, gone);
+  shown_.insert(shown_.end(), ops.begin() + static_cast<long>(added), ops.end());
+  redraw(list, std::move(rects), whole);
+}
+
+// Draws the ops marked `whole` whole, in their turn, and the list again inside the regions
+// (apart from each other): outside them and those ops, the surface shows the list already.
+void Canvas::redraw(const DisplayList& list, std::vector<PixelRect> rects,
+                    const std::vector<bool>& whole) {
+  const auto& ops = list.ops();
+  const size_t first_whole =
+      static_cast<size_t>(std::find(whole.begin(), whole.end(), true) - whole.begin());
   if (rects.empty()) {
-    const std::vector<Cover> covers = large_covers(ops, added);
-    for (size_t i = added; i < ops.size(); ++i) {
+    const std::vector<Cover> covers = large_covers(ops, first_whole);
+    for (size_t i = first_whole; i < ops.size(); ++i) {
+      if (!whole[i]) continue;
       const PixelRect ink = ink_rect(ops[i]);
       draw_over_covers(ops[i], i, ink, covers);
-      changed(ink);
+      for (const PixelRect& r : cover(ops[i], ink)) changed(r);
     }
     cairo_surface_flush(target_);
     return;
@@ -697,13 +755,13 @@ void Canvas::update(const DisplayList& list) {
   for (size_t i = 0; i < ops.size(); ++i)
     if (ops[i].kind != OpKind::Flood) ink[i] = ink_rect(ops[i]);
   const std::vector<Cover> covers = large_covers(ops, 0);
-  // Old ops are drawn inside the regions only. They are drawn whole, never clipped: cairo lays
-  // a shape out differently where a clip cuts it (all but the fill of a box), and a redraw must
-  // match the full drawing pixel for pixel. An old op that reaches out of the regions is drawn
+  // The other ops are drawn inside the regions only. They are drawn whole, never clipped: cairo
+  // lays a shape out differently where a clip cuts it (all but the fill of a box), and a redraw
+  // must match the full drawing pixel for pixel. An op that reaches out of the regions is drawn
   // whole, and what it drew outside put back; only a large filled shape (too many pixels to
   // keep aside) draws the regions out to hold it. In each region, drawing starts from the last
-  // filled box or disc that covers it whole: inside that is its fill colour alone, whatever
-  // came before it.
+  // filled box or disc that covers it whole before any op drawn whole there: inside that is
+  // its fill colour alone, whatever came before it.
   const long kept_aside = static_cast<long>(w_) * h_ / 32;  // pixels: a little memory
   std::vector<size_t> covering;                             // the ops that can cover a region whole
   for (size_t i = 0; i < ops.size(); ++i)
@@ -737,15 +795,19 @@ void Canvas::update(const DisplayList& list) {
     }
     if (area * 2 > area_.area()) return draw_list(list);
     first.assign(rects.size(), 0);
-    for (size_t k = 0; k < rects.size(); ++k)
+    for (size_t k = 0; k < rects.size(); ++k) {
+      size_t limit = first_whole;  // the first op drawn whole that reaches in
+      while (limit < ops.size() && !(whole[limit] && touches(ops[limit], ink[limit], rects[k])))
+        ++limit;
       for (size_t c = covering.size(); c-- > 0;)
-        if (fills_whole(ops[covering[c]], rects[k])) {
+        if (covering[c] < limit && fills_whole(ops[covering[c]], rects[k])) {
           first[k] = covering[c] + 1;
           break;
         }
+    }
     bool grown = false;
-    for (size_t i = 0; i < added && !grown; ++i) {
-      if (ops[i].kind == OpKind::Flood) continue;
+    for (size_t i = 0; i < ops.size() && !grown; ++i) {
+      if (whole[i] || ops[i].kind == OpKind::Flood) continue;
       regions_of(i);
       if (in.empty() || area_in(ink[i], rects) == ink[i].area() || pixels(i) <= kept_aside)
         continue;
@@ -759,18 +821,18 @@ void Canvas::update(const DisplayList& list) {
   for (size_t k = 0; k < rects.size(); ++k)
     paint_inside(uncovered(rects[k], covers, first[k]), first[k] ? ops[first[k] - 1].fill : 15,
                  nullptr);
-  const size_t start = std::min(added, *std::min_element(first.begin(), first.end()));
+  const size_t start = std::min(first_whole, *std::min_element(first.begin(), first.end()));
   for (size_t i = start; i < ops.size(); ++i) {
-    if (i < added || ops[i].kind == OpKind::Flood) regions_of(i);
-    if (ops[i].kind == OpKind::Flood) {
-      for (const PixelRect& r : in) paint_flood(list, i, r);
+    if (whole[i]) {
+      // Where an op drawn whole reaches into a region that a later cover paints whole, that
+      // cover is drawn over it in its turn.
+      draw_over_covers(ops[i], i, ink[i], covers);
+      for (const PixelRect& r : cover(ops[i], ink[i])) changed(r);
       continue;
     }
-    if (i >= added) {
-      // An op added since is drawn whole. Where it reaches into a region that a later cover
-      // paints whole, that cover, added since too, is drawn over it in its turn.
-      draw_over_covers(ops[i], i, ink[i], covers);
-      changed(ink[i]);
+    regions_of(i);
+    if (ops[i].kind == OpKind::Flood) {
+      for (const PixelRect& r : in) paint_flood(list, i, r);
       continue;
     }
     if (in.empty()) continue;
@@ -841,13 +903,21 @@ void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
   auto row = [&](int y) {
     return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
   };
-  // The parts of the runs outside `inside`.
+  // The parts of the runs outside `inside`. The runs come row by row: the rectangles are taken
+  // from the top down, those that the rows have passed left behind.
+  std::vector<PixelRect> from_top = inside, on_row;
+  std::sort(from_top.begin(), from_top.end(),
+            [](const PixelRect& a, const PixelRect& b) { return a.y0 < b.y0; });
+  size_t next = 0;
   std::vector<RowRun> back;
   std::vector<std::pair<int, int>> cut;  // the spans of `inside` on a run's row
   for (const RowRun& r : runs) {
+    for (; next < from_top.size() && from_top[next].y0 <= r.y; ++next)
+      on_row.push_back(from_top[next]);
+    std::erase_if(on_row, [&](const PixelRect& c) { return c.y1 <= r.y; });
     cut.clear();
-    for (const PixelRect& c : inside)
-      if (r.y >= c.y0 && r.y < c.y1 && r.x1 > c.x0 && r.x0 < c.x1) cut.push_back({c.x0, c.x1});
+    for (const PixelRect& c : on_row)
+      if (r.x1 > c.x0 && r.x0 < c.x1) cut.push_back({c.x0, c.x1});
     std::sort(cut.begin(), cut.end());
     int x = r.x0;
     for (auto [a, b] : cut) {
@@ -870,7 +940,8 @@ void Canvas::draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
 
 // The pixels that an op can touch, row by row, inside `ink`: near the stroke of a line, of a
 // circle's outline or of a box's, within the disc of a sector; all of `ink` for anything else.
-std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink) const {
+// With `rows` above 1, each run stands for a band of that many rows from its own.
+std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink, int rows) const {
   std::vector<RowRun> runs;
   auto add = [&](int y, double x0, double x1) {
     const int a = std::max(ink.x0, static_cast<int>(std::floor(x0))),
@@ -884,7 +955,8 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
   };
   const double s = view_.scale, w = op.pen / 2 * s + 2;  // half the pen, and the antialiasing
   const auto& p = op.p;
-  for (int y = ink.y0; y < ink.y1; ++y) {
+  for (int y = ink.y0; y < ink.y1; y += rows) {
+    const int end = y + rows;  // just past the band of rows from y
     switch (op.kind) {
       case OpKind::Line: {
         // The part of the line within w of the row, widened by w.
@@ -893,11 +965,11 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
         double t0 = 0, t1 = 1;
         if (dy != 0) {
           t0 = (y - w - ay) / dy;
-          t1 = (y + 1 + w - ay) / dy;
+          t1 = (end + w - ay) / dy;
           if (t0 > t1) std::swap(t0, t1);
           t0 = std::max(t0, 0.0);
           t1 = std::min(t1, 1.0);
-        } else if (ay < y - w || ay > y + 1 + w) {
+        } else if (ay < y - w || ay > end + w) {
           t0 = 1, t1 = 0;
         }
         if (t0 <= t1)
@@ -909,8 +981,8 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
         // The disc within w of the circle, or for an arc the ring, whatever part of it the op
         // takes.
         const double cx = view_.ox + p[0] * s, cy = view_.oy + p[1] * s, radius = p[2] * s;
-        const double near = cy < y ? y - cy : cy > y + 1 ? cy - (y + 1) : 0;
-        const double far = std::max(std::fabs(y - cy), std::fabs(y + 1 - cy));
+        const double near = cy < y ? y - cy : cy > end ? cy - end : 0;
+        const double far = std::max(std::fabs(y - cy), std::fabs(end - cy));
         const double out = radius + w, in = op.kind == OpKind::Arc ? radius - w : 0;
         if (near > out) break;
         const double xo = std::sqrt(out * out - near * near) + 1;
@@ -924,9 +996,9 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
                      x1 = view_.ox + std::max(p[0], p[2]) * s;
         const double y0 = view_.oy + std::min(p[1], p[3]) * s,
                      y1 = view_.oy + std::max(p[1], p[3]) * s;
-        if (y + 1 + w >= y0 && y - w <= y0) {
+        if (end + w >= y0 && y - w <= y0) {
           add(y, x0 - w, x1 + w);
-        } else if (y + 1 + w >= y1 && y - w <= y1) {
+        } else if (end + w >= y1 && y - w <= y1) {
           add(y, x0 - w, x1 + w);
         } else {
           add(y, x0 - w, x0 + w);
@@ -938,6 +1010,18 @@ std::vector<Canvas::RowRun> Canvas::footprint(const Op& op, const PixelRect& ink
     }
   }
   return runs;
+}
+
+// Rectangles around the pixels that an op can touch: its ink, or for a long stroke (a line, an
+// arc, a box's outline) bands of rows along it, far fewer pixels than the box around it.
+std::vector<PixelRect> Canvas::cover(const Op& op, const PixelRect& ink) const {
+  constexpr int kBand = 32;  // rows
+  const bool stroke = op.kind == OpKind::Line || op.kind == OpKind::Arc || op.kind == OpKind::Box;
+  if (!stroke || ink.area() <= 4 * kBand * kBand) return {ink};
+  std::vector<PixelRect> rects;
+  for (const RowRun& r : footprint(op, ink, kBand))
+    rects.push_back({r.x0, r.y, r.x1, std::min(r.y + kBand, ink.y1)});
+  return rects;
 }
 
 // The device pixels where a filled box paints its fill colour alone, clear of its outline and
@@ -1072,11 +1156,19 @@ void Canvas::changed(PixelRect r) {
   if (r.empty()) return;
   r = merge_near(r, changes_);
   changes_.push_back(r);
-  constexpr size_t kMaxRects = 16;
-  if (changes_.size() > kMaxRects) {
-    PixelRect all = changes_[0];
-    for (const PixelRect& c : changes_) all = unite(all, c);
-    changes_ = {all};
+  // Past a few dozen, the two whose union adds the fewest pixels become one.
+  constexpr size_t kMaxRects = 32;
+  while (changes_.size() > kMaxRects) {
+    size_t a = 0, b = 1;
+    long least = -1;
+    for (size_t i = 0; i < changes_.size(); ++i)
+      for (size_t j = i + 1; j < changes_.size(); ++j) {
+        const long more =
+            unite(changes_[i], changes_[j]).area() - changes_[i].area() - changes_[j].area();
+        if (least < 0 || more < least) least = more, a = i, b = j;
+      }
+    changes_[a] = unite(changes_[a], changes_[b]);
+    changes_.erase(changes_.begin() + static_cast<long>(b));
   }
 }
 

@@ -60,9 +60,11 @@ struct FloodPaint {
 // buffer of the screen's size is ever needed.
 //
 // The ops added to the list are drawn when the changes are next taken, that is when a window
-// is about to show them: a frame's many erases (each op that covers others, whose box the list
-// is then drawn again in) are then drawn again together, each op reaching into them once, and
-// an op that a later one of the frame covers is not drawn at all.
+// is about to show them. The ops added are then set beside those that the list has dropped
+// since: where an op added draws what a dropped one drew (a lesson step erases a large box and
+// draws the figure again, most of it where it stood), the pixels stay as they are. Only where
+// the two differ is the list drawn again, each op that reaches in once, and only that is taken
+// as changed.
 class Canvas {
  public:
   // `target` is an RGB24 image surface; the canvas draws on it (at `view`, or at the scale
@@ -78,15 +80,9 @@ class Canvas {
 
   // The background, then every op of the list.
   void draw_list(const DisplayList& list);
-  // The last op of `list`, just appended, to go on top of what the surface shows when the
-  // changes are next taken (`list` must still stand then). When the list has dropped what the
-  // op covers, the list is drawn again inside the op's box instead, so that no soft edge of
-  // what was dropped stays on the surface.
+  // An op has been appended to `list` (and others perhaps dropped): the surface is to show the
+  // list when the changes are next taken (`list` must still stand then).
   void draw_added(const DisplayList& list);
-  // The ops added, and the list again inside the logical box (x0, y0)-(x1, y1) (and around it
-  // as far as a large filled shape drawn there reaches), now: what the surface shows is then
-  // exactly what a full redraw shows.
-  void draw_region(const DisplayList& list, float x0, float y0, float x1, float y1);
   // The whole surface in the background colour (the list has been cleared).
   void paint_background();
 
@@ -107,11 +103,14 @@ class Canvas {
   struct RowRun {
     int y, x0, x1;
   };
-  std::vector<RowRun> footprint(const Op& op, const PixelRect& ink) const;
+  std::vector<RowRun> footprint(const Op& op, const PixelRect& ink, int rows = 1) const;
+  std::vector<PixelRect> cover(const Op& op, const PixelRect& ink) const;
   void draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
                             const std::vector<PixelRect>& inside);
-  void wait_to_redraw(PixelRect r);
+  static void add_region(std::vector<PixelRect>& regions, PixelRect r);
   void update(const DisplayList& list);
+  void redraw(const DisplayList& list, std::vector<PixelRect> rects,
+              const std::vector<bool>& whole);
   // A large filled box, and the pixels where it paints its fill alone.
   struct Cover {
     size_t index;
@@ -141,11 +140,11 @@ class Canvas {
   std::map<uint64_t, FloodPaint> floods_;  // by the fill's serial
   int floods_worked_out_ = 0;
   std::vector<PixelRect> changes_;
-  // The list last given, the serial of its last op that the surface shows, and the regions
-  // (apart from each other) where the surface is to show the list drawn again.
+  // The list last given, the serial of its last op that the surface shows, and the ops that
+  // the surface shows (copies, in the list's order).
   const DisplayList* list_ = nullptr;
   uint64_t shown_serial_ = 0;
-  std::vector<PixelRect> waiting_;
+  std::vector<Op> shown_;
 };
 
 // Paints the background and every op of the list onto `target` (an image surface).

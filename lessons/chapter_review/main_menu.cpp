@@ -36,11 +36,11 @@ void lesson_check_problems() { run_lesson_menu(menu_check_problems); }
 void lesson_master_problems() { run_lesson_menu(menu_master_problems); }
 
 void draw_page_head(PageSet set, const std::string& number) {
-  head_cell(XI0, YI1, 360, 48, 3, 13, 0,
+  head_cell(XI0, YI1, 360, 48, kDeepPurple, kOrange, kBlack,
             set == PageSet::p174 ? "学びをたしかめよう" : "学びを身につけよう");
   if (number.empty()) return;
   const float width = number.find('(') != std::string::npos ? 120 : 40;
-  head_cell(XI2 + 30, YI1, width, 50, 4, 3, 13, number);
+  head_cell(XI2 + 30, YI1, width, 50, kBlue, kDeepPurple, kOrange, number);
 }
 
 void start_page(PageSet set, const std::string& number, float margin, float indent) {
@@ -53,7 +53,7 @@ void start_page(PageSet set, const std::string& number, float margin, float inde
 }
 
 void number_box(float x, float y, const std::string& number) {
-  head_cell(x, y, 40, 50, 4, 3, 13, number);
+  head_cell(x, y, 40, 50, kBlue, kDeepPurple, kOrange, number);
 }
 
 }  // namespace chapter_review

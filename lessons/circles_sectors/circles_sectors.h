@@ -34,7 +34,8 @@ extern const LessonMenu menu_arcs_chords, menu_circle_line, menu_sectors, menu_c
 void show_cake_cutting_tool();  // ① P166
 void show_circle_terms();       // ② 円
 void show_arc_chord_angle();    // ③ 弧、弦、中心角
-// A numeral tag (the cake-cutting screen's numbered marks).
+// A numeral tag (the cake-cutting screen's numbered marks): about (X, Y), a cell in CCC2 and
+// CCC3 and the numeral AAA_S in CCC1. Leaves X, Y at the cell's top left and the pen at 3.
 void draw_numeral_tag();
 // The protractor (draw_protractor_as) in colour 5: centre U(0), V(0), a point of its base
 // direction U(31), V(31), radius R(1).

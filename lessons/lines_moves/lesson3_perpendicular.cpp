@@ -28,9 +28,14 @@ void set_square(Routine draw, int corner, int towards, float muki) {
 
 // A dotted arc from point `from` to point `to` with its length label, moved by (dx, dy).
 void length_arc(int from, int to, const char* text, float dx = 0, float dy = 0) {
-  dotted_arc_between(
-      from, to,
-      {.colour = 3, .side = 1, .every = 10, .height = 20, .label = text, .dx = dx, .dy = dy});
+  dotted_arc_between(from, to,
+                     {.colour = kDeepPurple,
+                      .side = 1,
+                      .every = 10,
+                      .height = 20,
+                      .label = text,
+                      .dx = dx,
+                      .dy = dy});
 }
 
 // ---- item ② -----------------------------------------------------------------------------------
@@ -43,18 +48,18 @@ void length_arc(int from, int to, const char* text, float dx = 0, float dy = 0) 
 void erase_moving_point() { erase_box(770, 40, 1200, 300); }
 
 void draw_moving_point() {
-  line_between(1, 2, 0);
-  label_at(1, -40, -20, 0, "A");
-  label_at(2, 10, -20, 0, "B");
-  dot_at(3, 0);
-  label_at(3, -14, -50, 3, "C");
-  line_between(3, 5, 3);
-  lettered_point(5, -14, 4, 3, "P");
+  line_between(1, 2, kBlack);
+  label_at(1, -40, -20, kBlack, "A");
+  label_at(2, 10, -20, kBlack, "B");
+  dot_at(3, kBlack);
+  label_at(3, -14, -50, kDeepPurple, "C");
+  line_between(3, 5, kDeepPurple);
+  lettered_point(5, -14, 4, kDeepPurple, "P");
   // CP in cells, to a tenth
   R_A(1) = std::sqrt((PP - 4) * (PP - 4) + 3 * 3);
   A_S = rt_str(std::round(R_A(1) * 10) / 10);
   strip_blanks();
-  text_at(7, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
+  text_at(kGrey, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
   if (PP == 4) right_angle(5, 3, 2, 30);
 }
 
@@ -70,12 +75,12 @@ void erase_figure_4(float bottom) { erase_box(GX1 - 6, GY1, GX2, bottom); }
 
 // Question 4's answer, figure 4: the perpendiculars from A to m and to l.
 void draw_q4_perpendicular_to_m() {
-  line_between(1, 2, 3);
+  line_between(1, 2, kDeepPurple);
   right_angle(2, 1, 3, 30);
 }
 
 void draw_q4_perpendicular_to_l() {
-  line_between(1, 5, 3);
+  line_between(1, 5, kDeepPurple);
   right_angle(5, 1, 7, 30);
 }
 
@@ -97,33 +102,33 @@ void show_perpendicular() {
   grid_point(4, 4, 0);
   to_screen(1, 4);
   crossing_point(0, 3, 4, 1, 2);
-  text_at(7, GX0 + 80, GY1 + 10, "図1");
-  line_between(1, 2, 0);
-  line_between(3, 4, 0);
-  label_at(1, 8, 0, 3, "A");
-  label_at(2, -30, 0, 3, "B");
-  label_at(3, 8, 0, 3, "C");
-  label_at(4, 8, -40, 3, "D");
+  text_at(kGrey, GX0 + 80, GY1 + 10, "図1");
+  line_between(1, 2, kBlack);
+  line_between(3, 4, kBlack);
+  label_at(1, 8, 0, kDeepPurple, "A");
+  label_at(2, -30, 0, kDeepPurple, "B");
+  label_at(3, 8, 0, kDeepPurple, "C");
+  label_at(4, 8, -40, kDeepPurple, "D");
   right_angle(0, 2, 3, 30);
 
-  text_below_margin(0, "①2直線AB,CDが交わってできる角が");
-  text_below(0, "直角であるとき、ABとCDは");
+  text_below_margin(kBlack, "①2直線AB,CDが交わってできる角が");
+  text_below(kBlack, "直角であるとき、ABとCDは");
   wait_any_key();
-  text_after(3, "垂直");
-  text_after(0, "で");
-  text_below(0, "あるといい、");
+  text_after(kDeepPurple, "垂直");
+  text_after(kBlack, "で");
+  text_below(kBlack, "あるといい、");
   wait_any_key();
-  text_after(5, "AB⊥CD");
-  text_after(0, "と表す。");
+  text_after(kCrimson, "AB⊥CD");
+  text_after(kBlack, "と表す。");
   wait_any_key();
-  text_below_margin(0, "②CDをABの");
+  text_below_margin(kBlack, "②CDをABの");
   wait_any_key();
-  text_after(3, "垂線");
-  text_after(0, "という。（ABはCDの垂線）");
+  text_after(kDeepPurple, "垂線");
+  text_after(kBlack, "という。（ABはCDの垂線）");
   wait_any_key();
 
   // question 3: the quadrilateral ABCD whose diagonals cross at right angles in point 0
-  text_below_margin(3, "教科書P150 問3をやろう。", 80);
+  text_below_margin(kDeepPurple, "教科書P150 問3をやろう。", 80);
   set_figure_frame(600, 280, 8, 6, 60);
   grid_point(0, 4, 3);
   grid_point(1, 4, 5);
@@ -132,11 +137,11 @@ void show_perpendicular() {
   grid_point(4, 7, 3);
   to_screen(0, 4);
   draw_polygon_through({1, 2, 3, 4});
-  line_between(1, 3, 0);
-  line_between(2, 4, 0);
+  line_between(1, 3, kBlack);
+  line_between(2, 4, kBlack);
   right_angle(0, 4, 1, 30);
   wait_any_key();
-  text_below(5, "AC⊥BD (BD⊥AC)");
+  text_below(kCrimson, "AC⊥BD (BD⊥AC)");
 }
 
 void show_point_line_distance() {
@@ -149,15 +154,15 @@ void show_point_line_distance() {
   erase_moving_point();
   draw_moving_point();
   wait_any_key();
-  text_below_margin(0, "CPが直線ABの垂線のとき、線分CPの長さ");
-  text_below_margin(0, "を、");
-  text_after(3, "点Cと直線ABとの距離");
-  text_after(0, "という。");
+  text_below_margin(kBlack, "CPが直線ABの垂線のとき、線分CPの長さ");
+  text_below_margin(kBlack, "を、");
+  text_after(kDeepPurple, "点Cと直線ABとの距離");
+  text_after(kBlack, "という。");
   wait_any_key();
 
   // question 4: the distances from A to the lines m and l, on a visible grid
-  text_below_margin(7, "教科書P151 問4をやろう。", 80);
-  set_figure_frame(120, YI1 + 60, 14, 9, 40, 3);
+  text_below_margin(kGrey, "教科書P151 問4をやろう。", 80);
+  set_figure_frame(120, YI1 + 60, 14, 9, 40, kDeepPurple);
   grid_point(1, 3, 6);
   grid_point(3, 11, 2);
   grid_point(4, 6, 9);
@@ -221,11 +226,12 @@ void step_point_on_line() {
 }
 
 void draw_q4_lines() {
-  line_between(4, 3, 0);
-  label_at(4, -40, 0, 0, "m");
-  lettered_point(1, -50, -20, 0, "A");  // 10 left of its place: the tip of a set square reaches it
-  line_between(6, 7, 0);
-  label_at(6, -30, -20, 0, "l");
+  line_between(4, 3, kBlack);
+  label_at(4, -40, 0, kBlack, "m");
+  lettered_point(1, -50, -20, kBlack,
+                 "A");  // 10 left of its place: the tip of a set square reaches it
+  line_between(6, 7, kBlack);
+  label_at(6, -30, -20, kBlack, "l");
 }
 
 }  // namespace lines_moves

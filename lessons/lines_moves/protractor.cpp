@@ -6,7 +6,7 @@ namespace lines_moves {
 
 namespace {
 
-constexpr ProtractorLook kLook = {.marks = 3, .lines = 7, .label = 3};
+constexpr ProtractorLook kLook = {.marks = kDeepPurple, .lines = kGrey, .label = kDeepPurple};
 
 }  // namespace
 

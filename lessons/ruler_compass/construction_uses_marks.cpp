@@ -7,7 +7,7 @@
 namespace ruler_compass::uses {
 
 void box_between(int a, int b, float colour) {
-  rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, palette(colour), 2, palette(colour));
+  rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, palette(colour), kFilledBox, palette(colour));
 }
 
 void polyline(std::initializer_list<int> points, float colour) {

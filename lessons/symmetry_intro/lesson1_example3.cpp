@@ -35,8 +35,8 @@ constexpr Block kInM[3] = {
 void reflect_vertex(const Block& b, int axis_top, float line_colour, float image_colour) {
   line_between(b.vertex, b.image, line_colour);
   right_angle(b.foot, axis_top, b.image);
-  equal_ticks(b.tick1a, b.tick1b, 5, b.ticks, 16, 0);
-  equal_ticks(b.tick2a, b.tick2b, 5, b.ticks, 16, 0);
+  equal_ticks(b.tick1a, b.tick1b, kCrimson, b.ticks, 16, 0);
+  equal_ticks(b.tick2a, b.tick2b, kCrimson, b.ticks, 16, 0);
   dot(X_A(b.image), Y_A(b.image), 6, image_colour);
   text_at(image_colour, X_A(b.image) + b.dx, Y_A(b.image) + b.dy, b.letter);
   wait_any_key();
@@ -51,11 +51,12 @@ void triangle_outline(int a, int b, int c, float colour) {
 }  // namespace
 
 void show_example3_reflection() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例3 ", .title_colour = 3});
-  text_after(0, "△ABCを、直線lを対称の軸として対称移動した△PQRをかくと");
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例3 ", .title_colour = kDeepPurple});
+  text_after(kBlack, "△ABCを、直線lを対称の軸として対称移動した△PQRをかくと");
 
   // the grid: 26 x 10 cells of 40 at (120, 200)
-  set_figure_frame(120, 200, 26, 10, 40, 0);
+  set_figure_frame(120, 200, 26, 10, 40, kBlack);
   X_A(1) = 16;
   Y_A(1) = 8;
   X_A(2) = X_A(1) - 3;  // B
@@ -84,25 +85,25 @@ void show_example3_reflection() {
   }
   to_screen(1, 19);
 
-  line_between(10, 11, 7);
-  label_at(10, 4, 0, 0, "l");
+  line_between(10, 11, kGrey);
+  label_at(10, 4, 0, kBlack, "l");
   draw_polygon_through(
       {1, 2, 3},
-      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = "A"});
+      {.pen = 5, .outline = kBlack, .letter_colour = kBlack, .letter_distance = 0, .letters = "A"});
   wait_any_key();
 
-  for (const Block& b : kInL) reflect_vertex(b, 10, 9, 3);
-  triangle_outline(4, 5, 6, 0);
+  for (const Block& b : kInL) reflect_vertex(b, 10, kLightAmber, kDeepPurple);
+  triangle_outline(4, 5, 6, kBlack);
   wait_any_key();
 
   // 問7: the same with the line m
-  text_below(7, "教科書P157 問7をやろう。");
-  line_between(12, 13, 7);
-  label_at(12, 4, 0, 0, "m");
+  text_below(kGrey, "教科書P157 問7をやろう。");
+  line_between(12, 13, kGrey);
+  label_at(12, 4, 0, kBlack, "m");
   wait_any_key();
 
-  for (const Block& b : kInM) reflect_vertex(b, 12, 3, 5);
-  triangle_outline(7, 8, 9, 0);
+  for (const Block& b : kInM) reflect_vertex(b, 12, kDeepPurple, kCrimson);
+  triangle_outline(7, 8, 9, kBlack);
 }
 
 }  // namespace symmetry_intro

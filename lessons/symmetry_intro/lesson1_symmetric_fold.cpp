@@ -34,25 +34,17 @@ constexpr float kModel[12][2] = {
 int fold_presses = 0;
 constexpr int kFoldEnd = 9;
 
-// (x, y) turned about the centre by NANAME, clockwise on the screen.
-void turn(float x, float y, float& tx, float& ty) {
-  ZX0 = X_A(10);
-  ZY0 = Y_A(10);
-  ZX1 = x;
-  ZY1 = y;
-  segment_direction();
-  const float dx = x - X_A(10), dy = y - Y_A(10);
-  const float d = std::sqrt(dx * dx + dy * dy);
-  tx = X_A(10) + d * std::cos(HHP - NANAME);
-  ty = Y_A(10) - d * std::sin(HHP - NANAME);
+// A place turned about the centre by NANAME, clockwise on the screen.
+Place turn(Place p) {
+  const Place centre = place_of(10);
+  return towards(centre, distance(p, centre), direction(centre, p) - NANAME);
 }
 
 // Point `from` turned into point `to`.
 void turn_point(int from, int to) {
-  float tx, ty;
-  turn(X_A(from), Y_A(from), tx, ty);
-  X_A(to) = tx;
-  Y_A(to) = ty;
+  const Place p = turn(place_of(from));
+  X_A(to) = p.x;
+  Y_A(to) = p.y;
 }
 
 // The copies of A, B, C at their fold angles H(4..6), in the model (points 4-6) and turned
@@ -73,7 +65,9 @@ void copy_at_end() {
   for (int k = 4; k <= 6; ++k) H_A(k) = H_A(k - 3) + PI;
 }
 
-void draw_triangle_abc() { draw_polygon_through({21, 22, 23}, {7, 3, 3, 0, "A"}); }
+void draw_triangle_abc() {
+  draw_polygon_through({21, 22, 23}, {7, kDeepPurple, kDeepPurple, 0, "A"});
+}
 
 void label_image_pqr() {
   X_SA(1) = "P";
@@ -84,8 +78,8 @@ void label_image_pqr() {
 // The axis l from point 11 to point 12, at pen width 5, and its letter.
 void draw_axis() {
   ext_set_draw_width(0, 5);
-  line_between(11, 12, 0);
-  label_at(11, -14, -48, 0, "l");
+  line_between(11, 12, kBlack);
+  label_at(11, -14, -48, kBlack, "l");
 }
 
 // The trail of each corner: a dot every DH1 of its fold (every second one for A), from the start
@@ -98,9 +92,9 @@ void draw_trails() {
     float j = 0;
     do {
       const float a = PI + j * DH1;
-      float tx, ty;
-      turn(X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a), tx, ty);
-      dot(tx, ty, 1, 7);
+      const Place p =
+          turn({X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a)});
+      dot(p.x, p.y, 1, kGrey);
       j += DH3;
     } while (j <= DH2);
   }
@@ -119,10 +113,14 @@ void fold(int presses) {
 
 void show_symmetric_fold() {
   // the angle of the axis
-  start_screen(
-      {.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3, .width = 1600});
+  start_screen({.xi0 = 38,
+                .xi1 = 76,
+                .yi1 = 30,
+                .title = " <対称移動>",
+                .title_colour = kDeepPurple,
+                .width = 1600});
   PI = 3.14159f;
-  text_cursor(5, 76, 180, "対称の軸の角度を入力してください。");
+  text_cursor(kCrimson, 76, 180, "対称の軸の角度を入力してください。");
   read_answer();
   parse_answer();
   NANAME1 = AINP;
@@ -131,13 +129,13 @@ void show_symmetric_fold() {
 
   // the definition and the figure
   clear_screen(1600, 1800);
-  text_cursor(3, 76, 30, " <対称移動>");
-  text_cursor(3, 38, 80, "①");
-  text_cursor(0, 76, 80, "図形を、直線lを折り目として");
-  text_cursor(0, 76, 130, "折り返して移すこと");
-  text_cursor(3, 38, 180, "②");
-  text_cursor(0, 76, 180, "折り目の直線l…");
-  text_after(3, "対称の軸");
+  text_cursor(kDeepPurple, 76, 30, " <対称移動>");
+  text_cursor(kDeepPurple, 38, 80, "①");
+  text_cursor(kBlack, 76, 80, "図形を、直線lを折り目として");
+  text_cursor(kBlack, 76, 130, "折り返して移すこと");
+  text_cursor(kDeepPurple, 38, 180, "②");
+  text_cursor(kBlack, 76, 180, "折り目の直線l…");
+  text_after(kDeepPurple, "対称の軸");
 
   set_figure_frame(608, 60, 18, 17, 30);
   set_points(1, kModel);
@@ -154,8 +152,8 @@ void show_symmetric_fold() {
     Y_A(i + 10) = Y_A(i);
   }
   label_image_pqr();
-  draw_polygon_through({34, 36, 35}, {7, 3, 3, 0, "1"});
-  CCC1 = 0;
+  draw_polygon_through({34, 36, 35}, {7, kDeepPurple, kDeepPurple, 0, "1"});
+  CCC1 = kBlack;
   AA_S = kFoldPrompt;
   wait_key_message();  // this key only starts the task
 
@@ -179,7 +177,7 @@ void draw_fold_frame() {
   if (H_A(4) > H_A(1) + PI || fold_presses == kFoldEnd) copy_at_end();
   if (H_A(4) < H_A(1) || fold_presses == 0) copy_at_start();
 
-  draw_polygon_through({34, 35, 36}, {7, 3, 0, 0, ""});  // the target PQR
+  draw_polygon_through({34, 35, 36}, {7, kDeepPurple, kBlack, 0, ""});  // the target PQR
   place_copy();
   draw_triangle_abc();
 
@@ -190,12 +188,13 @@ void draw_fold_frame() {
   } else {
     for (int i = 1; i <= 3; ++i) X_SA(i) = "";
   }
-  draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
+  const float outline = at_start ? kDeepPurple : kCrimson;
+  draw_polygon_through({24, 26, 25}, {7, outline, kCrimson, 0, "1"});
 
   {
-    PenWidth thin(3);
-    line_between(26, 29, 0);  // the copy of C to its foot
-    line_between(24, 27, 0);  // the copy of A to its foot
+    DrawingState thin({.pen = 3});
+    line_between(26, 29, kBlack);  // the copy of C to its foot
+    line_between(24, 27, kBlack);  // the copy of A to its foot
   }
   draw_axis();
   draw_trails();
@@ -213,15 +212,15 @@ void read_fold_key() {
 void show_fold_answer_q6() {
   while (ask_move_again()) read_fold_key();
 
-  text_below_margin(3, "問6 ", 70);
-  text_after(0, "AP,BQ,CRとlの関係は？");
+  text_below_margin(kDeepPurple, "問6 ", 70);
+  text_after(kBlack, "AP,BQ,CRとlの関係は？");
   wait_any_key();
   draw_completed_fold();
   wait_any_key();
 
   // the right angles at the feet
   for (int k = 0; k < 3; ++k) {
-    right_angle(27 + k, 24 + k, 12, 20, 5, 1);
+    right_angle(27 + k, 24 + k, 12, 20, kCrimson, 1);
   }
   wait_any_key();
 
@@ -231,15 +230,15 @@ void show_fold_answer_q6() {
     float strokes, place;
   };
   for (const Pair& p : {Pair{21, 24, 27, 1, 0}, Pair{22, 25, 28, 2, 20}, Pair{23, 26, 29, 3, 0}}) {
-    equal_ticks(p.point, p.foot, 3, p.strokes, 15, p.place);
-    equal_ticks(p.image, p.foot, 3, p.strokes, 15, p.place);
+    equal_ticks(p.point, p.foot, kDeepPurple, p.strokes, 15, p.place);
+    equal_ticks(p.image, p.foot, kDeepPurple, p.strokes, 15, p.place);
   }
   wait_any_key();
-  text_cursor(5, 38, 300, "垂直に交わり、直線lで2等分される");
+  text_cursor(kCrimson, 38, 300, "垂直に交わり、直線lで2等分される");
   wait_any_key();
-  text_cursor(3, 38, 350, "③");
-  text_cursor(0, 76, 350, "対応する点を結ぶ線分は、対称の軸");
-  text_cursor(0, 76, 400, "によって垂直に2等分される。");
+  text_cursor(kDeepPurple, 38, 350, "③");
+  text_cursor(kBlack, 76, 350, "対応する点を結ぶ線分は、対称の軸");
+  text_cursor(kBlack, 76, 400, "によって垂直に2等分される。");
 }
 
 void draw_completed_fold() {
@@ -249,11 +248,11 @@ void draw_completed_fold() {
   place_copy();
   draw_triangle_abc();
   label_image_pqr();
-  draw_polygon_through({24, 26, 25}, {7, 5, 5, 0, "1"});
+  draw_polygon_through({24, 26, 25}, {7, kCrimson, kCrimson, 0, "1"});
   ext_set_draw_width(0, 5);
-  line_between(24, 21, 0);
-  line_between(25, 22, 0);
-  line_between(26, 23, 0);
+  line_between(24, 21, kBlack);
+  line_between(25, 22, kBlack);
+  line_between(26, 23, kBlack);
   draw_axis();
 }
 

@@ -26,6 +26,13 @@ extern Routine lesson_entries[3];
 // picture left on the screen; the last leaves the menu.
 extern const LessonMenu menu_line_symmetry, menu_practice_p159, menu_rhombus;
 
+// ---- shared by the lessons ------------------------------------------------------------------
+// How the moving copy of a figure is drawn: width 7 in grey, no letters.
+constexpr PolygonLook kMovingCopyLook{
+    .pen = 7, .outline = kGrey, .letter_colour = kBlack, .letter_distance = 0, .letters = ""};
+// The moving copy: the triangle through U(1..3), V(1..3), drawn so (moving_copy.cpp).
+void draw_moving_copy();
+
 // ---- lesson 1: the line-symmetric move -------------------------------------------------------
 // item ①: the fold of triangle ABC over an axis at a typed angle
 void show_symmetric_fold();  // the angle, the definition, the start picture; then the fold

@@ -19,15 +19,6 @@ harness::Run run(const std::string& keys) {
   return harness::run_program(programs::lines_moves, keys);
 }
 
-// A character near (x, y): the map places some labels at fractions of a cell.
-bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y) {
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Text && op.text == ch && std::fabs(op.p[0] - x) < 0.01f &&
-        std::fabs(op.p[1] - y) < 0.01f)
-      return true;
-  return false;
-}
-
 // The ops of the screen as plain values, to compare two pictures; the first, the clear of the
 // whole screen, is left out (its border's pen width is whatever the last screen left).
 std::vector<std::string> picture() {
@@ -113,12 +104,8 @@ TEST(Lesson1, MapLayers) {
 TEST(Lesson1, DialogueAndQuestion) {
   run(kEnter + "1{enter}");
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines[] = {
-      {20, 3, "  なつみさんのいる場所はどこ?"},
+  const TextLine lines[] = {
+      {20, 3, "なつみさんのいる場所はどこ?"},  // after two blanks, which draw nothing
       {70, 7, "なつみ"},
       {70, 0, "観光案内所と博物館の間にある"},
       {120, 0, "川と平行な道路を,駅の方向に進んでね。"},
@@ -133,12 +120,7 @@ TEST(Lesson1, DialogueAndQuestion) {
       {420, 0, "なるほど。"},
       {470, 3, "なつみさんのいる場所は?"},
   };
-  for (const auto& l : lines) {
-    std::string text = l.text;
-    // the blanks draw nothing
-    if (text.rfind("  ", 0) == 0) text = text.substr(2);
-    EXPECT_EQ(line_text(s, l.y, 0, 640, l.colour), text) << l.y;
-  }
+  expect_lines(s, 0, 640, lines);
   EXPECT_TRUE(char_near(s, "な", 30, 70));
   EXPECT_TRUE(char_near(s, "観", 30 + 3 * 34, 70)) << "the words follow the speaker";
 }

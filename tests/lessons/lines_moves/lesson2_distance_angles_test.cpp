@@ -31,15 +31,6 @@ const Op* line_op(const std::vector<Op>& ops, int colour, float x1, float y1, fl
   return nullptr;
 }
 
-bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int colour,
-               float tol = 0.01f) {
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
-        near(op.p[0], x, tol) && near(op.p[1], y, tol))
-      return true;
-  return false;
-}
-
 // The filled angle marks (sectors that are not whole discs) about (x, y).
 std::vector<const Op*> sectors_at(const std::vector<Op>& ops, float x, float y) {
   std::vector<const Op*> out;

@@ -15,8 +15,6 @@ constexpr Pt kO{960, 330}, kA{720, 90}, kP{720, 330}, kB{720, 570}, kQ{960, 570}
 
 const std::string kPage = "2{enter}";
 
-std::string presses(int n) { return std::string(static_cast<size_t>(n), 'x'); }
-
 // The moving copy, a triangle at pen width 7 in colour 7, lies on a, b, c, and nothing else of
 // its kind stands on the figure since the area was last erased: from (600, 0), or the frame's
 // box from (680, 50) between the translation's steps.
@@ -154,7 +152,8 @@ TEST(PracticeP159, TurnThenReflectRevealsOneStepAKey) {
     EXPECT_TRUE(r.keys_ran_out);
     const auto& s = harness::screen();
     const std::string what = std::to_string(st.keys) + " keys";
-    EXPECT_EQ(static_cast<int>(arcs(s, 7).size()), st.arcs) << what;
+    EXPECT_EQ(static_cast<int>(arcs(s, {.colour = 7, .whole_circles = false}).size()), st.arcs)
+        << what;
     bool sod = false;
     for (const Op& op : s)
       sod |= op.kind == OpKind::Polygon && op.fill == 11 &&
@@ -165,7 +164,7 @@ TEST(PracticeP159, TurnThenReflectRevealsOneStepAKey) {
     EXPECT_EQ(line_text(s, 270, 0, 600, 5), st.keys == 7 ? "△OCQ" : "") << what;
   }
   auto r = run(kPage + "4{enter}" + presses(7));
-  const auto a = arcs(harness::screen(), 7);
+  const auto a = arcs(harness::screen(), {.colour = 7, .whole_circles = false});
   ASSERT_EQ(a.size(), 2u);
   // P's way to S, then A's way to D: quarter turns clockwise about O
   EXPECT_EQ(a[0].p, (std::vector<float>{960, 330, 240, 0.5f, 0.75f}));

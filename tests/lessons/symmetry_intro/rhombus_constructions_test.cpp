@@ -31,7 +31,7 @@ struct ArcWant {
 };
 
 void expect_arc(const std::vector<Op>& ops, const ArcWant& w) {
-  const auto a = arcs(ops, w.colour);
+  const auto a = arcs(ops, {.colour = w.colour, .whole_circles = false});
   ASSERT_EQ(a.size(), 1u) << "colour " << w.colour;
   EXPECT_NEAR(a[0].p[0], w.centre.x, 0.01f);
   EXPECT_NEAR(a[0].p[1], w.centre.y, 0.01f);
@@ -85,11 +85,7 @@ TEST(RhombusConstructions, Q2ShortArcsAboutAAndBCrossAtQ) {
   // both around Q, their longer side (0.05) towards l
   EXPECT_NEAR(fraction(a, q), 0.0826f, 0.0005f);
   EXPECT_NEAR(fraction(b, q), 0.4174f, 0.0005f);
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines[] = {
+  const TextLine lines[] = {
       {30, 3, "Q2"},
       {80, 0, "ひし形AQBPをかきなさい。"},
       {130, 3, "①Aを中心として、半径APの円をかく。"},
@@ -98,7 +94,7 @@ TEST(RhombusConstructions, Q2ShortArcsAboutAAndBCrossAtQ) {
       {180, 0, "BP=BQだから"},
       {230, 3, "③交点をQとして、ひし形AQBPをかく。"},
   };
-  for (const auto& l : lines) EXPECT_EQ(line_text(s, l.y, 0, 1e9f, l.colour), l.text) << l.y;
+  expect_lines(s, 0, 1e9f, lines);
   EXPECT_NE(char_at(s, "ひ", 121, 80), nullptr);
   EXPECT_TRUE(has_dot(s, 670, 350, 6, 3));
   EXPECT_TRUE(has_dot(s, 670, 590, 6, 3));
@@ -139,17 +135,13 @@ TEST(RhombusConstructions, Q4ArcsOfOneRadiusAboutAAndBMeetInPAndQ) {
   EXPECT_TRUE(on_arc(0, about_a.start, about_a.end));
   EXPECT_TRUE(on_arc(0.5f, about_b.start, about_b.end));
   // the words about the centres in colour 7, the rest of the steps in colour 3
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines[] = {
+  const TextLine lines[] = {
       {80, 7, "Aを中心として、"},         {80, 3, "①"},
       {130, 3, "適当な半径の円をかく。"}, {180, 0, "長さが等しいから"},
       {180, 7, "Bを中心として、"},        {230, 3, "①と等しい半径の円をかく。"},
       {280, 3, "③交点をP,Qとする。"},
   };
-  for (const auto& l : lines) EXPECT_EQ(line_text(s, l.y, 0, 1e9f, l.colour), l.text) << l.y;
+  expect_lines(s, 0, 1e9f, lines);
   EXPECT_TRUE(has_dot(s, p.x, p.y, 6, 5));
   EXPECT_TRUE(has_dot(s, q.x, q.y, 6, 5));
   EXPECT_NE(char_at(s, "P", 910, 135), nullptr);

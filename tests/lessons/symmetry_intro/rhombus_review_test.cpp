@@ -54,11 +54,7 @@ TEST(RhombusReview, QuestionsAndAnswersInterleave) {
   EXPECT_EQ(line_text(s, 30, 0, 1e9f, 0), "半径の長さが等しい円A,Bの交点をP,Q、");
   EXPECT_EQ(line_text(s, 80, 0, 1e9f, 0), "線分PQとABの交点をMとするとき、四角形AQBPについて");
   EXPECT_NE(char_at(s, "線", 74, 80), nullptr);
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines[] = {
+  const TextLine lines[] = {
       {160, 0, "等しい線分をすべていいなさい。"},
       {210, 5, "AP=AQ=BP=BQ,PM=QM,AM=BM"},
       {260, 0, "∠PABと等しい角は？"},
@@ -68,7 +64,7 @@ TEST(RhombusReview, QuestionsAndAnswersInterleave) {
       {410, 0, "だから"},
       {460, 0, "四角形AQBPは？"},
   };
-  for (const auto& l : lines) EXPECT_EQ(line_text(s, l.y, 0, 700, l.colour), l.text) << l.y;
+  expect_lines(s, 0, 700, lines);
   const char* numbers[] = {"①", "②", "③", "④"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(line_text(s, 160 + 100 * i, 0, 74, 3), numbers[i]);
   EXPECT_NE(char_at(s, "①", 40, 160), nullptr);
@@ -148,14 +144,15 @@ TEST(RhombusReview, TheQuestionsDotComesWithTheQuestionsAndEachAnswerDotWithItsK
 
 TEST(RhombusProperties, SixPausesAndTheArcAboutBAfterTheLast) {
   auto r = run(kLesson + "2{enter}" + keys(5));
-  EXPECT_EQ(arcs(harness::screen(), 5).size(), 1u);
-  EXPECT_EQ(arcs(harness::screen(), 9).size(), 0u);
+  EXPECT_EQ(arcs(harness::screen(), {.colour = 5, .whole_circles = false}).size(), 1u);
+  EXPECT_EQ(arcs(harness::screen(), {.colour = 9, .whole_circles = false}).size(), 0u);
   r = run(kLesson + "2{enter}" + keys(6));
   EXPECT_TRUE(r.keys_ran_out);
   EXPECT_EQ(pauses(r), 6);
   EXPECT_EQ(menu_asks(r), 2);
   const auto& s = harness::screen();
-  const auto a = arcs(s, 5), b = arcs(s, 9);
+  const auto a = arcs(s, {.colour = 5, .whole_circles = false}),
+             b = arcs(s, {.colour = 9, .whole_circles = false});
   ASSERT_EQ(a.size(), 1u);
   ASSERT_EQ(b.size(), 1u);
   // about A through C and D on the side of B: its start is past its end (it crosses +x)
