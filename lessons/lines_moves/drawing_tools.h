@@ -29,7 +29,9 @@ void draw_protractor();
 // V(1), U(31), V(31) as given, R1 = 4 * SIZE, MUKI = muki.
 void lay_set_square(Routine draw, float x, float y, float toward_x, float toward_y, float muki);
 // The protractor (protractor.cpp) about (x, y), its scale starting on the ray towards (toward_x,
-// toward_y): U(0), V(0), U(31), V(31) as given, R(1) = 3 * SIZE.
-void lay_protractor(float x, float y, float toward_x, float toward_y);
+// toward_y): U(0), V(0), U(31), V(31) as given, R(1) = 3 * SIZE; its "90" moved by (label_dx,
+// label_dy) from its place just inside the scale.
+void lay_protractor(float x, float y, float toward_x, float toward_y, float label_dx = 0,
+                    float label_dy = 0);
 
 }  // namespace lines_moves

@@ -75,7 +75,7 @@ void draw_town_map() {
   }
 
   // the station, a cell over the road x = 7.5 that covers the railway there
-  text_cell(X_A(4) - 54, Y_A(7), 108, 48, kDeepPurple, kWhite, kBlack, "駅");
+  draw_station(X_A(4) - 54, Y_A(7), 108);
 
   // the places
   X_A(11) = X_A(2) + 82;  // the castle's mark

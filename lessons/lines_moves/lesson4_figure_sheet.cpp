@@ -130,7 +130,7 @@ void draw_figure_sheet() {
   draw_sheet_figure(kFigO, kWhite);
   label(T_A(kFigO + 3) - 30, F_A(kFigO + 3) - 30, "オ");
   draw_sheet_figure(kFigU, kWhite);
-  label(T_A(kFigU + 3) - 10, F_A(kFigU + 3) - 40, "ウ");
+  label(T_A(kFigU + 3) - 10, F_A(kFigU + 3) - 48, "ウ");  // 8 up, off the arrow's notch
   draw_sheet_figure(kFigKu, kWhite);
   label(T_A(kFigKu + 3) - 35, F_A(kFigKu + 3) - 20, "ク");
   draw_sheet_figure(kFigI, kWhite);

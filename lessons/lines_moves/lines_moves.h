@@ -44,5 +44,17 @@ void animate_map_route();  // item ②: the route revealed one key at a time, se
 // draw at the current pen width.
 void draw_house_icon();  // anchor: the middle of the walls; 70 wide, 60 high
 void draw_tree_icon();   // anchor: on the axis, 30 below the top; 40 wide, 60 high
+// The station: a white cell `width` wide and 48 high with its top left at (x, y), bordered in
+// colour 3 at the current pen width, "駅" in colour 0 centred in it: its ink as far from the
+// top border as from the bottom one.
+void draw_station(float x, float y, float width);
+
+// ---- corner letters (lessons 5 and 6) -----------------------------------------------------
+// The letter `text` of the polygon corner at point `vertex` of X_A and Y_A, whose next two
+// corners are the points `next` and `after`, where draw_polygon would put it (outside the
+// corner, `distance` along its bisector: place_angle_label with ITI = -1), moved by (0, dy), in
+// `colour`. For a corner where a line drawn later runs on through that place.
+void corner_letter(int vertex, int next, int after, float distance, float colour,
+                   const std::string& text, float dy);
 
 }  // namespace lines_moves

@@ -114,8 +114,9 @@ struct Checker::State {
   const Bits& flood_paint_of(const std::vector<Op>& ops, size_t index);
   const Parts& parts_of(const std::vector<Op>& ops, uint64_t text, size_t j, const Region& r);
   const Glyph& glyph_of(const Op& text);
-  // Whether the fills drawn between the passes a and b of one text hide all of a's ink: the
-  // later pass then stands on them, not on a, and nothing darkens.
+  // Whether the filled shapes drawn between the passes a and b of one text (their fills and
+  // outlines) hide all of a's ink: the later pass then stands on them, not on a, and nothing
+  // darkens.
   bool hidden_between(const std::vector<Op>& ops, size_t a, size_t b);
   TextResult look(const std::vector<Op>& ops, size_t t, const std::vector<size_t>& around);
 };
@@ -185,6 +186,7 @@ bool Checker::State::hidden_between(const std::vector<Op>& ops, size_t a, size_t
     if (op.kind != OpKind::Flood && (!has_fill(op) || !overlaps(op, text))) continue;
     const Parts& p = parts_of(ops, text.serial, j, g.region);
     if (!p.fill.v.empty()) cover.merge(p.fill);
+    if (!p.stroke.v.empty()) cover.merge(p.stroke);  // a filled shape's outline paints too
   }
   for (size_t i = 0; i < g.ink.size(); ++i)
     if (g.ink[i] && !cover[i]) return false;
