@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "platform/runtime.h"
 
 namespace {

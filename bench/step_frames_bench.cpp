@@ -1,9 +1,12 @@
 // The drawing of every frame of the tours, as the window draws it but offscreen: each walk of
 // each program's tour is run headless, and its ops are replayed on a Canvas of 1920 x 1080 and
-// of 3840 x 2160 (each op drawn as it comes, the list drawn again inside each erase, the
-// screen cleared), timing each frame: the drawing from one key to the next. Prints the median,
-// the 95th percentile and the maximum at each size, the five worst frames with their program,
-// walk and key, then the rows of the README's table.
+// of 3840 x 2160 (each op added to the list as it comes, the frame drawn when it is taken, as
+// the window takes it to show it; the screen cleared), timing each frame: the drawing from one
+// key to the next. Prints the median, the 95th percentile and the maximum at each size, the five
+// worst frames with their program, walk and key, then the rows of the README's table.
+//
+// The frames are not shown: what the window adds to show one (the X server copying the
+// rectangles that changed) is left out. window_steps_bench times frames in the real window.
 //
 // Each walk is replayed --runs times (3 unless told) and each frame keeps its fastest time:
 // the drawing is the same every time, and the fastest is the least disturbed by the machine.
@@ -19,49 +22,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "bench/figures.h"
+#include "bench/stats.h"
+#include "bench/tours.h"
 #include "core/program.h"
+#include "platform/canvas.h"
 #include "platform/launch.h"
 #include "platform/render.h"
 #include "platform/runtime.h"
-#include "programs/programs.h"
-#include "tests/lessons/chapter_review/tour_walks.h"
-#include "tests/lessons/circles_sectors/tour_walks.h"
-#include "tests/lessons/ruler_compass/tour_walks.h"
-#include "tests/lessons/symmetry_intro/tour_walks.h"
-#include "tests/support/tour.h"
-#include "tests/tour/walks.h"
 
 using Clock = std::chrono::steady_clock;
 using bench::fixed;
+using bench::key_name;
+using bench::Tour;
+using bench::tours;
 
 namespace {
-
-struct Tour {
-  const cw::Program* program;
-  std::span<const tour::Walk> walks;
-  const char* end;
-  int seed;
-};
-
-std::vector<Tour> tours() {
-  std::vector<Tour> all;
-  for (const cw::Program* p : tour::lines_moves_walks::kPrograms)
-    all.push_back({p, tour::lines_moves_walks::kWalks, tour::lines_moves_walks::kEnd, 1});
-  all.push_back({&programs::symmetry_intro, tour::symmetry_intro_walks::kWalks,
-                 tour::symmetry_intro_walks::kEnd, 1});
-  all.push_back({&programs::ruler_compass, tour::ruler_compass_walks::kWalks,
-                 tour::ruler_compass_walks::kEnd, 1});
-  all.push_back({&programs::circles_sectors, tour::circles_sectors_walks::kWalks,
-                 tour::circles_sectors_walks::kEnd, tour::circles_sectors_walks::kSeed});
-  all.push_back({&programs::chapter_review, tour::chapter_review_walks::kWalks,
-                 tour::chapter_review_walks::kEnd, 1});
-  return all;
-}
 
 // A walk's events, recorded by running the program headless.
 std::vector<platform::Event> events_of(const cw::Program& p, const std::string& keys, int seed) {
@@ -72,16 +50,6 @@ std::vector<platform::Event> events_of(const cw::Program& p, const std::string& 
   o.keep_log = true;
   cw::run_program(p, o);
   return platform::rt().log;
-}
-
-std::string key_name(const std::string& k) {
-  if (k == "\r") return "{enter}";
-  if (k == "\b") return "{bs}";
-  if (k == "\x1c") return "{right}";
-  if (k == "\x1d") return "{left}";
-  if (k == "\x1e") return "{up}";
-  if (k == "\x1f") return "{down}";
-  return k;
 }
 
 struct Frame {
@@ -282,7 +250,8 @@ int main(int argc, char** argv) {
   std::printf("goal |\n|---|");
   for (size_t i = 0; i < all.size(); ++i) std::printf("---|");
   std::printf(
-      "---|\n| a step's frame drawn on a canvas, every frame of the tours: median (p95) | ");
+      "---|\n| a step's frame drawn on a canvas (not shown), every frame of the tours: median "
+      "(p95) | ");
   for (const Figures& f : all)
     std::printf("%s ms (%s) | ", fixed(f.ms.median, 2).c_str(), fixed(f.ms.p95, 2).c_str());
   std::printf("p95 < 10 ms |\n| the slowest frame | ");

@@ -2,7 +2,7 @@
 // or y. Lines are given by two points in screen units (y down) and written y = m x + b;
 // vertical and level lines are told apart before any slope is formed.
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/program.h"
 
 namespace cw {
@@ -64,7 +64,7 @@ void perpendicular_foot() {
     EY = (AA1 * BB2 - AA2 * BB1) / (AA1 - AA2);
   }
   const Program& p = program();
-  rt_circle(EX, EY, p.foot_dot_radius, p.foot_dot_colour, 0, 0, true);
+  rt_circle(EX, EY, p.foot_dot_radius, p.foot_dot_colour, 0, 0, kFilled);
 }
 
 void line_intersection() {

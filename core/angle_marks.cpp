@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 
 namespace cw {
@@ -74,11 +74,11 @@ void draw_angle_mark() {
     II = 1;
     do {
       NAGASA1 = NAGASA - 8 * II;
-      rt_circle(ZX0, ZY0, NAGASA1, palette(CCC3), HH2, HH1, false);
+      rt_circle(ZX0, ZY0, NAGASA1, palette(CCC3), HH2, HH1, kOutlineOnly);
       II = II + 1;
     } while (II <= HONSU);
   } else {
-    rt_circle(ZX0, ZY0, NAGASA, palette(CCC2), HH2, HH1, true, palette(CCC3));
+    rt_circle(ZX0, ZY0, NAGASA, palette(CCC2), HH2, HH1, kFilled, palette(CCC3));
   }
   place_angle_label();
   ITI = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/graphs.h"
 #include "platform/rt.h"
 
@@ -93,21 +93,21 @@ void draw_coordinate_plane() {
   GY2 = GY0 + SIZE * std::fabs(BB1);
   SIZE1 = SIZE < 40 ? 26 : 30;
   ext_set_font_size(0, SIZE1);
-  CCC1 = 0;
+  CCC1 = kBlack;
 
   if (CCC2 != 0) {
     // thin grid, half a unit left of and above the exact grid positions
     ext_set_draw_width(0, 1);
     for (float i = AA1; i <= AA2; i += 1)
-      rt_line(GX0 + SIZE * i - 0.5f, GY1, GX0 + SIZE * i - 0.5f, GY2, false, 0);
+      rt_line(GX0 + SIZE * i - 0.5f, GY1, GX0 + SIZE * i - 0.5f, GY2, false, kBlack);
     for (float j = BB1; j <= BB2; j += 1)
-      rt_line(GX1, GY0 - SIZE * j - 0.5f, GX2, GY0 - SIZE * j - 0.5f, false, 0);
+      rt_line(GX1, GY0 - SIZE * j - 0.5f, GX2, GY0 - SIZE * j - 0.5f, false, kBlack);
 
     // every fifth line, with its number
     ext_set_draw_width(0, 3);
     for (float i = AA1; i <= AA2; i += 1) {
       if (!multiple_of_5(i)) continue;
-      rt_line(GX0 + SIZE * i, GY1, GX0 + SIZE * i, GY2, false, 1);
+      rt_line(GX0 + SIZE * i, GY1, GX0 + SIZE * i, GY2, false, kDeepBlue);
       if (i == 0 || NASI == -1) continue;
       AA_S = number_text(i);
       X = GX0 + SIZE * i - SIZE1 * rt_len(AA_S) / 2;
@@ -116,7 +116,7 @@ void draw_coordinate_plane() {
     }
     for (float j = BB1; j <= BB2; j += 1) {
       if (!multiple_of_5(j)) continue;
-      rt_line(GX1, GY0 - SIZE * j, GX2, GY0 - SIZE * j, false, 1);
+      rt_line(GX1, GY0 - SIZE * j, GX2, GY0 - SIZE * j, false, kDeepBlue);
       if (j == 0 || NASI == -1) continue;
       AA_S = number_text(j);
       X = GX0 - SIZE1 * rt_len(AA_S);
@@ -126,8 +126,8 @@ void draw_coordinate_plane() {
   }
 
   ext_set_draw_width(0, 4);
-  rt_line(GX0, GY1, GX0, GY2, false, 0);
-  rt_line(GX1, GY0, GX2, GY0, false, 0);
+  rt_line(GX0, GY1, GX0, GY2, false, kBlack);
+  rt_line(GX1, GY0, GX2, GY0, false, kBlack);
 
   ext_set_font_bold(0, -1);
   ext_set_font_name(0, "Times New Roman");
@@ -159,7 +159,7 @@ void draw_coordinate_plane() {
 
 void label_axis_decimals() {
   ext_set_font_size(0, SIZE1);
-  CCC1 = 0;
+  CCC1 = kBlack;
   for (float i = AA1; i <= AA2; i += 1) {
     if (i == 0 || !multiple_of_5(i)) continue;
     split_scaled_value(i * BAIX);
@@ -182,7 +182,7 @@ void plot_point() {
   if (BAIY == 0) BAIY = 1;
   GX = GX0 + SIZE * XG / BAIX;
   GY = GY0 - SIZE * YG / BAIY;
-  rt_circle(GX, GY, R, palette(CCC3), 0, 0, true, palette(CCC3));
+  rt_circle(GX, GY, R, palette(CCC3), 0, 0, kFilled, palette(CCC3));
   CCC1 = CCC3;
   AA_S = AAA_S;
   X = GX - 20 + KASANARIX;
@@ -246,7 +246,7 @@ void plot_curve_dots() {
     GX = GX0 + SIZE * x / scale_x;
     GY = GY0 - SIZE * Y1 / scale_y;
     if (GY >= GY1 && GY <= GY2) {
-      rt_circle(GX, GY, 1, palette(CCC3), 0, 0, true, palette(CCC3));
+      rt_circle(GX, GY, 1, palette(CCC3), 0, 0, kFilled, palette(CCC3));
       X = GX;
       Y = GY;
       ++dots_drawn;

@@ -1,7 +1,9 @@
 // The courseware core's routines. They take no arguments and return nothing: each reads its
-// inputs from the shared variables (core/vars.h) and leaves its results there.
+// inputs from the shared variables (core/vars.h) and leaves its results there. Only the menus'
+// number helpers (typed_answer, menu_choice, menu_item) and real_mod are functions.
 #pragma once
 
+#include "core/colours.h"
 #include "core/vars.h"
 
 namespace cw {
@@ -27,12 +29,15 @@ void clear_answer_line();
 void clear_prompt_strip();
 void clear_work_area();
 void clear_beside_answer();
+// The value of the answer that parse_answer read last, in double precision: AINP holds it as
+// a float, in which 7.9999999 and 8.0000001 are both 8. The menus decide on this one.
+double typed_answer();
 // The item that a typed menu value picks: the value passes the menu's range test
-// (lo <= AINP <= hi) as typed, then the nearest whole number picks the item (halves up: 1.5
+// (lo <= value <= hi) as typed, then the nearest whole number picks the item (halves up: 1.5
 // picks 2); 0 when out of range.
-int menu_choice(float value, int lo, int hi);
+int menu_choice(double value, int lo, int hi);
 // The nearest whole number to a value that has passed its menu's range test (halves up).
-int menu_item(float value);
+int menu_item(double value);
 
 // ---- rich text renderer --------------------------------------------------------------------
 void draw_rich_chars();
@@ -50,7 +55,7 @@ void measure_rich_text();
 // ---- fractions and number texts ------------------------------------------------------------
 void reduce_fraction();
 void gcd_lcm();
-float real_mod(float a, float b);  // a - b * INT(a / b): the one routine with arguments
+float real_mod(float a, float b);  // a - b * INT(a / b)
 void format_tables_map_key();
 void strip_markup();
 void add_fractions();
@@ -97,6 +102,10 @@ void draw_grid_frame();
 void draw_polygon();
 void label_polygon_letters();
 void label_polygon_texts();
+// The angle at corner II of the polygon in G() and KAKU that its label stands outside: KJ1 = II,
+// KJ2 and KJ3 the next two corners (counted round past KAKU), ZX0 .. ZY2 those three corners
+// and ITI = -1 (the rays exchanged).
+void aim_corner_label();
 
 // ---- perpendicular foot, line intersection, point on a line ---------------------------------
 void perpendicular_foot();

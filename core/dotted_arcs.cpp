@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 
 namespace cw {
 
@@ -70,7 +70,7 @@ void draw_dotted_arc() {
   if (chord) {
     do {
       turned_point(phi);
-      rt_circle(CX, CY, 0.5f, palette(CCC2), 0, 0, true);
+      rt_circle(CX, CY, 0.5f, palette(CCC2), 0, 0, kFilled);
       if (!(HABA > 0)) break;
       phi = phi + HABA;
       II = phi;

@@ -3,20 +3,38 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "core/screen_places.h"
 
 namespace cw {
 
 namespace {
 
-constexpr int kEntryColour = 5;      // question, echoed characters and the dot
-constexpr float kMaxChars = 9;       // one more key after this many clears the field
-constexpr long long kBlinkMs = 250;  // the dot is on, then off, this long: twice a second
+constexpr int kEntryColour = kCrimson;  // question, echoed characters and the dot
+constexpr float kMaxChars = 9;          // one more key after this many clears the field
+constexpr long long kBlinkMs = 250;     // the dot is on, then off, this long: twice a second
 
 // The cursor: a disc of radius 4 just right of and below the next character's place.
-void draw_dot(int colour) { rt_circle(XX + 8, YY + 8, 4, colour, 0, 0, true, colour); }
+void draw_dot(int colour) { rt_circle(XX + 8, YY + 8, 4, colour, 0, 0, kFilled, colour); }
 
 // The answer field, (KAIX, KAIY - 8) over 192 by 30.
-void erase_answer_field() { rt_line(KAIX, KAIY - 8, 192, 30, true, 15, 2, 15); }
+void erase_answer_field() {
+  rt_line(KAIX, KAIY - kAnswerFieldRaise, 192, kAnswerFieldHeight, true, kWhite, kFilledBox,
+          kWhite);
+}
+
+// ask_next_step's box: the key box of wait_any_key, kStepBoxRaise higher.
+void step_box(int border, int fill) {
+  rt_line(kKeyBoxLeft, kPromptTop - kStepBoxRaise, kKeyBoxRight, kKeyBoxBottom - kStepBoxRaise,
+          false, border, kFilledBox, fill);
+}
+
+double exact_answer = 0;  // the value of the last answer parsed, in double precision
+
+// A typed fraction's value, or 0 when its denominator is empty or 0.
+template <class T>
+T quotient(T top, T bottom) {
+  return bottom == 0 ? 0 : top / bottom;
+}
 
 }  // namespace
 
@@ -30,9 +48,9 @@ void ask_answer_inline() {
 }
 
 void ask_on_prompt_line() {
-  X = 16;
-  Y = 666;
-  CCC1 = 0;
+  X = kPromptLineX;
+  Y = kPromptLineY;
+  CCC1 = kBlack;
   draw_plain_text();
   read_answer();
   parse_answer();
@@ -41,16 +59,16 @@ void ask_on_prompt_line() {
 void ask_next_step() {
   DR = static_cast<float>(ext_get_draw_width(0));
   ext_set_draw_width(0, 2);
-  rt_line(96, 639, 400, 675, false, 13, 2, 12);
+  step_box(kOrange, kGreen);
   AA_S = "次のステップは１を入力。";
-  X = 128;
-  Y = 648;
-  CCC1 = 9;
+  X = kKeyBoxTextX;
+  Y = kPromptLineY - kStepBoxRaise;
+  CCC1 = kLightAmber;
   draw_plain_text();
   read_answer();
   parse_answer();
-  rt_line(KAIX - 48, KAIY - 9, 160, 27, true, 15, 2, 15);
-  rt_line(96, 639, 400, 675, false, 15, 2, 15);
+  rt_line(KAIX - kAnswerLabelLeft, KAIY - 9, 160, 27, true, kWhite, kFilledBox, kWhite);
+  step_box(kWhite, kWhite);
   ext_set_draw_width(0, DR);
 }
 
@@ -59,12 +77,13 @@ void read_answer() {
   YY = KAIY;
   AINP_S.clear();
   AA_S = "入力";
-  X = KAIX - 48;
+  X = KAIX - kAnswerLabelLeft;
   Y = KAIY;
-  CCC1 = 0;
+  CCC1 = kBlack;
   draw_plain_text();
   read_answer_keys();
-  rt_line(KAIX - 48, KAIY - 8, 240, 30, true, 15, 2, 15);
+  rt_line(KAIX - kAnswerLabelLeft, KAIY - kAnswerFieldRaise, 240, kAnswerFieldHeight, true, kWhite,
+          kFilledBox, kWhite);
 }
 
 // Polls the keyboard. The dot is on whenever a key has just come and, while no key comes,
@@ -80,7 +99,7 @@ void read_answer_keys() {
     if (!idle) idle_since = now;
     bool on = ((now - idle_since) / kBlinkMs) % 2 == 0;
     if (on != shown) {
-      draw_dot(on ? kEntryColour : 15);
+      draw_dot(on ? kEntryColour : kWhite);
       shown = on;
     }
     I_S = rt_inkey(static_cast<int>(kBlinkMs - (now - idle_since) % kBlinkMs));
@@ -100,11 +119,11 @@ void read_answer_keys() {
       continue;
     }
     if (I_S == "\r") {
-      if (shown) draw_dot(15);
+      if (shown) draw_dot(kWhite);
       return;
     }
     if (I_S.size() == 1 && I_S[0] >= '-' && I_S[0] <= '9') {
-      if (shown) draw_dot(15);
+      if (shown) draw_dot(kWhite);
       shown = false;
       X = XX;
       Y = YY;
@@ -120,25 +139,27 @@ void read_answer_keys() {
 
 // A typed fraction counts as its quotient. A denominator that is empty or 0, and a text that
 // is no plain number ("-", "1..2", "1/2/3"), give 0: no error, and no menu item, step or drill
-// answer is 0.
+// answer is 0. AINP is worked out in single precision, as the lessons take it; the menus take
+// the same value in double precision (typed_answer).
 void parse_answer() {
   int slash = rt_kinstr(AINP_S, "/");
   if (slash == 0) {
     AINP = rt_val(AINP_S);
+    exact_answer = rt_val_exact(AINP_S);
     return;
   }
-  float top = rt_val(rt_kleft(AINP_S, static_cast<float>(slash - 1)));
-  float bottom = rt_val(rt_kmid(AINP_S, static_cast<float>(slash + 1)));
-  AINP = bottom == 0 ? 0 : top / bottom;
+  const std::string top = rt_kleft(AINP_S, static_cast<float>(slash - 1));
+  const std::string bottom = rt_kmid(AINP_S, static_cast<float>(slash + 1));
+  AINP = quotient(rt_val(top), rt_val(bottom));
+  exact_answer = quotient(rt_val_exact(top), rt_val_exact(bottom));
 }
 
-int menu_item(float value) {
-  // in double: 0.49999997f + 0.5f comes to 1 in float
-  return static_cast<int>(std::floor(static_cast<double>(value) + 0.5));
-}
+double typed_answer() { return exact_answer; }
 
-int menu_choice(float value, int lo, int hi) {
-  if (!(value >= static_cast<float>(lo) && value <= static_cast<float>(hi))) return 0;
+int menu_item(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+int menu_choice(double value, int lo, int hi) {
+  if (!(value >= lo && value <= hi)) return 0;
   return menu_item(value);
 }
 

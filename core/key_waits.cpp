@@ -1,6 +1,7 @@
 // Key waits in their boxes at the bottom left, and the erasers of the fixed screen areas that
 // the prompts and the lessons reuse. Every erase is a filled box in the background colour 15.
 #include "core/core.h"
+#include "core/screen_places.h"
 
 namespace cw {
 
@@ -22,31 +23,32 @@ void save_colour_and_pen() {
 }
 
 void erase(float x1, float y1, float x2, float y2, bool step = false) {
-  rt_line(x1, y1, x2, y2, step, 15, 2, 15);
+  rt_line(x1, y1, x2, y2, step, kWhite, kFilledBox, kWhite);
 }
 
 }  // namespace
 
 void wait_any_key() {
   save_colour_and_pen();
-  rt_line(96, 657, 400, 693, false, 13, 2, 4);
+  rt_line(kKeyBoxLeft, kPromptTop, kKeyBoxRight, kKeyBoxBottom, false, kOrange, kFilledBox, kBlue);
   AA_S = "何かキーを押して下さい。";
-  X = 128;
-  Y = 666;
-  CCC1 = 9;
+  X = kKeyBoxTextX;
+  Y = kPromptLineY;
+  CCC1 = kLightAmber;
   draw_plain_text();
   poll_key();
-  erase(0, 657, 400, 693);
+  erase(0, kPromptTop, kKeyBoxRight, kKeyBoxBottom);
   CCC1 = CCC0;
   ext_set_draw_width(0, DR);
 }
 
 void wait_key_message() {
   save_colour_and_pen();
-  rt_line(16, 657, 480, 36, true, 13, 2, 4);
-  X = 48;
-  Y = 666;
-  CCC1 = 9;
+  rt_line(kPromptLineX, kPromptTop, kMessageBoxWidth, kMessageBoxHeight, true, kOrange, kFilledBox,
+          kBlue);
+  X = kMessageTextX;
+  Y = kPromptLineY;
+  CCC1 = kLightAmber;
   draw_plain_text();
   poll_key();
   close_prompt_strip();
@@ -66,11 +68,11 @@ void flush_keys() {
   } while (!I_S.empty());
 }
 
-void clear_answer_line() { erase(KAIX - 640, KAIY - 8, 1056, 50, true); }
+void clear_answer_line() { erase(KAIX - 640, KAIY - kAnswerFieldRaise, 1056, 50, true); }
 
-void clear_prompt_strip() { erase(0, 657, 992, 720); }
+void clear_prompt_strip() { erase(0, kPromptTop, kPromptStripRight, kPromptStripBottom); }
 
-void clear_work_area() { erase(0, 54, 1440, 900); }
+void clear_work_area() { erase(0, kWorkAreaTop, kScreenWidth, kScreenHeight); }
 
 void clear_beside_answer() {
   X = KAIX + 80;

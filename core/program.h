@@ -3,7 +3,11 @@
 
 #include <string>
 
-#include "platform/launch.h"
+#include "core/colours.h"
+
+namespace platform {
+struct LaunchOptions;  // platform/launch.h
+}
 
 namespace cw {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 
 namespace cw {
 
@@ -159,8 +159,8 @@ void draw_shift_arrows() {
     rt_swap(GY3, GY4);
   }
   ext_set_draw_width(0, 4);
-  shift_arrow(GX3, GY3, GX4, GY3, 7);  // across
-  shift_arrow(GX4, GY3, GX4, GY4, 3);  // then up or down
+  shift_arrow(GX3, GY3, GX4, GY3, kGrey);        // across
+  shift_arrow(GX4, GY3, GX4, GY4, kDeepPurple);  // then up or down
   if (SIZE == 0) rt_raise(kErrDivisionByZero);
   A_S = rt_str((GX4 - GX3) / SIZE);
   strip_blanks();
@@ -176,7 +176,7 @@ void draw_shift_arrows() {
 
 void label_horizontal_shift() {
   // on the side of the horizontal arrow towards which the vertical one points
-  CCC1 = 7;
+  CCC1 = kGrey;
   X = (GX3 + GX4) / 2 - 14;
   Y = GY3 > GY4 ? GY3 - 44 : GY3;
   AA_S = X_S;
@@ -185,7 +185,7 @@ void label_horizontal_shift() {
 
 void label_vertical_shift() {
   // right of the vertical arrow, about its middle
-  CCC1 = 3;
+  CCC1 = kDeepPurple;
   X = GX4;
   Y = (GY3 + GY4) / 2 - 16;
   AA_S = Y_S;

@@ -1,5 +1,7 @@
 #include "core/program.h"
+#include "core/screen_places.h"
 #include "core/vars.h"
+#include "platform/launch.h"
 
 namespace cw {
 
@@ -24,9 +26,9 @@ void start_program() {
     ext_set_font_size(0, 16);
     ext_set_draw_width(0, 3);
     seed_random_from_clock();
-    CCC1 = 4;
-    KAIX = 1056;
-    KAIY = 648;
+    CCC1 = kBlue;
+    KAIX = kAnswerPlaceX;
+    KAIY = kAnswerPlaceY;
     TITLE_S = program().title;
     if (program().sets_saigo) SAIGO = 23;
     X_A.dim(50);
@@ -58,7 +60,7 @@ void show_error_and_halt() {
   B = static_cast<float>(last_error.code);
   B_S = rt_str(B);
   std::string line = A_S + "," + B_S + "エラーが発生しました。マウスで×をクリックして下さい。";
-  rt_symbol(288, 432, line, 1, 1, 13);
+  rt_symbol(288, 432, line, 1, 1, kOrange);
   rt_halt(last_error);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 
 namespace cw::text_layout {
 
@@ -26,7 +26,7 @@ inline float centring_inset() {
 
 // The box of a cell from (x0, y0) to (x0 + HABA, y1): border CCC2, fill CCC3, pen as it is.
 inline void cell_box(float x0, float y0, float y1) {
-  rt_line(x0, y0, x0 + HABA, y1, false, palette(CCC2), 2, palette(CCC3));
+  rt_line(x0, y0, x0 + HABA, y1, false, palette(CCC2), kFilledBox, palette(CCC3));
 }
 
 // Where place_angle_label puts the label AAA_S for the angle that the registers give (ZX0 to

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 
 #include "platform/utf8.h"
@@ -100,25 +101,106 @@ static bool same_disc_or_smaller(const Op& cover, const Op& op) {
          op.pen <= cover.pen;
 }
 
+namespace {
+
+// The grid of the index: cells of this many logical units, over the visible area.
+constexpr float kCell = 32;
+constexpr int kCellsX = static_cast<int>(kLogicalW / kCell) + 1;
+constexpr int kCellsY = static_cast<int>(kLogicalH / kCell) + 1;
+
+int cell_of(float v, int cells) {
+  return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, cells - 1);
+}
+
+// Only the part of an op inside the visible area counts: the rest is never seen.
+float visible_x0(const Op& op) { return std::max(op.bx0, 0.0f); }
+float visible_y0(const Op& op) { return std::max(op.by0, 0.0f); }
+
+bool is_disc(const Op& op) { return op.kind == OpKind::Sector && op.full; }
+
+// A disc's centre as one number (0 and -0 alike, as == takes them).
+uint64_t centre_key(const Op& op) {
+  auto bits = [](float v) { return static_cast<uint64_t>(std::bit_cast<uint32_t>(v + 0.0f)); };
+  return bits(op.p[0]) << 32 | bits(op.p[1]);
+}
+
+}  // namespace
+
+void DisplayList::index(const Op& op, bool in) {
+  if (cells_.empty()) cells_.resize(static_cast<size_t>(kCellsX) * kCellsY);
+  auto enter = [&](std::vector<uint64_t>& serials) {
+    if (in) {
+      serials.push_back(op.serial);
+    } else {
+      serials.erase(std::find(serials.begin(), serials.end(), op.serial));
+    }
+  };
+  enter(cells_[static_cast<size_t>(cell_of(visible_y0(op), kCellsY)) * kCellsX +
+               cell_of(visible_x0(op), kCellsX)]);
+  if (is_disc(op)) {
+    auto it = discs_.find(centre_key(op));
+    if (in && it == discs_.end())
+      it = discs_.emplace(centre_key(op), std::vector<uint64_t>{}).first;
+    enter(it->second);
+    if (it->second.empty()) discs_.erase(it);
+  }
+}
+
 void DisplayList::drop_covered_by(const Op& cover) {
   float x0, y0, x1, y1;
   bool rect = opaque_rect(cover, x0, y0, x1, y1);
-  if (!rect && !(cover.kind == OpKind::Sector && cover.full)) return;
+  if (!rect && !is_disc(cover)) return;
   auto covered = [&](const Op& op) {
-    // Only the part of an op inside the visible area counts: the rest is never seen.
     if (rect)
-      return std::max(op.bx0, 0.0f) >= x0 && std::max(op.by0, 0.0f) >= y0 &&
-             std::min(op.bx1, kLogicalW) <= x1 && std::min(op.by1, kLogicalH) <= y1;
+      return visible_x0(op) >= x0 && visible_y0(op) >= y0 && std::min(op.bx1, kLogicalW) <= x1 &&
+             std::min(op.by1, kLogicalH) <= y1;
     return same_disc_or_smaller(cover, op);
   };
-  auto first = ops_.begin() + static_cast<long>(barrier_);
-  ops_.erase(std::remove_if(first, ops_.end(), covered), ops_.end());
+  // The ops that the cover may hold: those whose corner lies in the box, or the discs about
+  // the same centre.
+  std::vector<size_t> gone;  // their places in the list
+  auto consider = [&](uint64_t serial) {
+    auto it = std::lower_bound(ops_.begin(), ops_.end(), serial,
+                               [](const Op& op, uint64_t s) { return op.serial < s; });
+    const size_t at = static_cast<size_t>(it - ops_.begin());
+    if (at >= barrier_ && !gone_[at] && covered(*it)) gone.push_back(at);
+  };
+  if (rect) {
+    if (x1 < 0 || y1 < 0 || cells_.empty()) return;
+    for (int cy = cell_of(y0, kCellsY); cy <= cell_of(y1, kCellsY); ++cy)
+      for (int cx = cell_of(x0, kCellsX); cx <= cell_of(x1, kCellsX); ++cx)
+        for (uint64_t serial : cells_[static_cast<size_t>(cy) * kCellsX + cx]) consider(serial);
+  } else if (auto it = discs_.find(centre_key(cover)); it != discs_.end()) {
+    for (uint64_t serial : it->second) consider(serial);
+  }
+  for (size_t at : gone) {
+    index(ops_[at], false);
+    gone_[at] = true;
+  }
+  dropped_ += gone.size();
+}
+
+void take_out(std::vector<Op>& ops, const std::vector<bool>& out) {
+  size_t to = 0;
+  for (size_t from = 0; from < ops.size(); ++from) {
+    if (out[from]) continue;
+    if (to != from) ops[to] = std::move(ops[from]);
+    ++to;
+  }
+  ops.resize(to);
+}
+
+void DisplayList::compact() const {
+  if (!dropped_) return;
+  take_out(ops_, gone_);
+  gone_.assign(ops_.size(), false);
+  dropped_ = 0;
 }
 
 bool DisplayList::add(Op op) {
   last_dropped_ = false;
   if (op.kind != OpKind::Flood && off_screen(op)) return false;
-  const size_t before = ops_.size();
+  const size_t before = size();
   if (op.kind == OpKind::FilledBox) {
     // A box over the whole visible area starts the list afresh.
     float x0, y0, x1, y1;
@@ -126,16 +208,24 @@ bool DisplayList::add(Op op) {
     if (x0 <= 0 && y0 <= 0 && x1 >= kLogicalW && y1 >= kLogicalH) clear();
   }
   drop_covered_by(op);
-  last_dropped_ = ops_.size() < before;
+  last_dropped_ = size() < before;
+  // Dropped ops are taken out when the list is read, or once they are half of it.
+  if (op.kind == OpKind::Flood || dropped_ * 2 > ops_.size()) compact();
   static std::atomic<uint64_t> serials{0};
   op.serial = ++serials;
   ops_.push_back(std::move(op));
+  gone_.push_back(false);
+  index(ops_.back(), true);
   if (ops_.back().kind == OpKind::Flood) barrier_ = ops_.size();
   return true;
 }
 
 void DisplayList::clear() {
   ops_.clear();
+  gone_.clear();
+  dropped_ = 0;
+  cells_.clear();
+  discs_.clear();
   barrier_ = 0;
   last_dropped_ = false;
 }

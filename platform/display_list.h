@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -41,19 +42,40 @@ constexpr float kLogicalW = 1440, kLogicalH = 900;
 class DisplayList {
  public:
   // Appends an op; returns false when it was not kept (it lies wholly off the visible area).
+  // What the op covers is found through an index of the ops kept, and taken out of the list
+  // when the list is next read, so that an add costs what the op covers, not the length of the
+  // list.
   bool add(Op op);
   void clear();
-  const std::vector<Op>& ops() const { return ops_; }
-  size_t size() const { return ops_.size(); }
+  const std::vector<Op>& ops() const {
+    compact();
+    return ops_;
+  }
+  size_t size() const { return ops_.size() - dropped_; }
+  // The op kept last (the list is not empty).
+  const Op& last() const { return ops_.back(); }
   // Whether the last op kept dropped ops that it covers (or cleared the list).
   bool last_dropped() const { return last_dropped_; }
 
  private:
   void drop_covered_by(const Op& cover);
-  std::vector<Op> ops_;
+  void index(const Op& op, bool in);
+  void compact() const;
+  // The ops kept, and among them (marked in `gone_`) those dropped since the list was last
+  // read. The last op is never among those.
+  mutable std::vector<Op> ops_;
+  mutable std::vector<bool> gone_;
+  mutable size_t dropped_ = 0;
   size_t barrier_ = 0;  // ops before it are never dropped (a flood fill depends on them)
   bool last_dropped_ = false;
+  // The serials of the ops kept: by the cell of the grid that holds the top left corner of
+  // their bounds (within the visible area), and the discs also by their centre.
+  std::vector<std::vector<uint64_t>> cells_;
+  std::unordered_map<uint64_t, std::vector<uint64_t>> discs_;
 };
+
+// Takes the ops marked in `out` out of `ops`; the others keep their order.
+void take_out(std::vector<Op>& ops, const std::vector<bool>& out);
 
 // Fills in the op's bounding box.
 void compute_bounds(Op& op);

@@ -1,5 +1,6 @@
 #include "platform/launch.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/output.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
 
@@ -33,23 +35,87 @@ void usage(const std::string& name, FILE* to) {
                "  --seed N          seed the random numbers with N (0 to 4294967295) instead\n"
                "                    of the clock\n"
                "The error screen ends the program with status 3 (in a window, once it is\n"
-               "closed); refused options end it before it starts with status 2, and an\n"
-               "output that cannot be written ends it with status 4.\n",
+               "closed); refused options end it before it starts with status 2, an output\n"
+               "that cannot be written ends it with status 4, a lost display with 5, and\n"
+               "SIGTERM, SIGINT or SIGHUP with 128 + the signal's number.\n",
                name.c_str(), static_cast<int>(name.size()), "");
 }
-// The folder of --snapshots, created when missing; false with the reason when it cannot be
-// created or written into.
-bool make_snapshot_folder(const std::string& dir, std::string& why) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
-    ec = std::make_error_code(std::errc::not_a_directory);
-  if (!ec && access(dir.c_str(), W_OK | X_OK) != 0) ec.assign(errno, std::generic_category());
-  if (ec) why = ec.message();
-  return !ec;
-}
+// The folder of --snapshots, made when missing, and a snapshot written into it as a test; the
+// folders it made are removed again when the run is refused after all.
+class SnapshotFolder {
+ public:
+  // False with one line on standard error.
+  bool make(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path missing = dir;  // the top of what is made
+    while (!missing.empty() && fs::status(missing, ec).type() == fs::file_type::not_found) {
+      made_.push_back(missing);
+      missing = missing.parent_path();
+    }
+    fs::create_directories(dir, ec);
+    if (!ec && !fs::is_directory(dir, ec) && !ec)
+      ec = std::make_error_code(std::errc::not_a_directory);
+    std::string why = ec.message();
+    if (ec || !OutputFile::can_open(dir + "/0001.png", OutputFile::kReplace, why)) {
+      std::fprintf(stderr, "%s: --snapshots: cannot %s the folder %s (%s)\n",
+                   program_invocation_short_name, ec ? "make" : "write into", shown(dir).c_str(),
+                   why.c_str());
+      undo();
+      return false;
+    }
+    return true;
+  }
+  void undo() {
+    std::error_code ec;
+    for (const auto& d : made_) std::filesystem::remove(d, ec);  // the deepest first; empty only
+    made_.clear();
+  }
+
+ private:
+  std::vector<std::filesystem::path> made_;
+};
+
+volatile sig_atomic_t stop_requested = 0;
+
+// The signals that ask the program to stop are taken for the length of a run; a file-size
+// limit (SIGXFSZ) makes a write fail as on a full disk instead of ending the process.
+class Signals {
+ public:
+  Signals() {
+    stop_requested = 0;
+    struct sigaction stop {};
+    stop.sa_handler = [](int sig) { stop_requested = sig; };
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < kStops; ++i) sigaction(kStop[i], &stop, &before_[i]);
+    before_xfsz_ = signal(SIGXFSZ, SIG_IGN);
+  }
+  ~Signals() {
+    for (size_t i = 0; i < kStops; ++i) sigaction(kStop[i], &before_[i], nullptr);
+    signal(SIGXFSZ, before_xfsz_);
+  }
+  Signals(const Signals&) = delete;
+  Signals& operator=(const Signals&) = delete;
+
+  static const char* name(int sig) {
+    return sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "SIGHUP";
+  }
+
+ private:
+  static constexpr int kStop[] = {SIGTERM, SIGINT, SIGHUP};
+  static constexpr size_t kStops = std::size(kStop);
+  struct sigaction before_[kStops];
+  sighandler_t before_xfsz_;
+};
 
 }  // namespace
+
+int stop_signal() { return stop_requested; }
+
+void end_if_stopped() {
+  if (const int sig = stop_requested) throw ProgramEnd{kStatusStopped + sig};
+}
 
 int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& o) {
   for (int i = 1; i < argc; ++i) {
@@ -62,6 +128,14 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
       into = argv[++i];
       return true;
     };
+    // The value of an option that names a file or folder: an empty name is none.
+    auto path = [&](std::string& into, const char* what) {
+      if (!value(into)) return false;
+      if (into.empty())
+        std::fprintf(stderr, "%s: %s needs %s name, not an empty one\n", name.c_str(), a.c_str(),
+                     what);
+      return !into.empty();
+    };
     std::string v;
     if (a == "--help" || a == "-h") {
       usage(name, stdout);
@@ -71,11 +145,11 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
     } else if (a == "--keys") {
       if (!value(o.keys)) return 2;
     } else if (a == "--snapshot") {
-      if (!value(o.snapshot)) return 2;
+      if (!path(o.snapshot, "a file")) return 2;
     } else if (a == "--snapshots") {
-      if (!value(o.snapshots_dir)) return 2;
+      if (!path(o.snapshots_dir, "a folder")) return 2;
     } else if (a == "--trace") {
-      if (!value(o.trace)) return 2;
+      if (!path(o.trace, "a file")) return 2;
     } else if (a == "--seed") {
       if (!value(v)) return 2;
       // Digits only: no sign, no blanks, nothing that wraps round.
@@ -88,8 +162,7 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
       }
       o.seed = n;
     } else {
-      std::fprintf(stderr, "%s: unknown option %s\n", name.c_str(), a.c_str());
-      usage(name, stderr);
+      std::fprintf(stderr, "%s: unknown option %s (see --help)\n", name.c_str(), shown(a).c_str());
       return 2;
     }
   }
@@ -101,8 +174,9 @@ int parse_options(int argc, char** argv, const std::string& name, LaunchOptions&
 }
 
 int launch(const LaunchOptions& o, const std::function<void()>& entry) {
-  // What the options ask for is checked before the program starts (and before a window opens):
-  // one line and status 2.
+  // Everything the options ask for is checked before the program starts, and before anything
+  // is made or truncated: a refused run changes nothing, with one line on standard error and
+  // status 2 (1 when no window can be opened).
   const char* name = program_invocation_short_name;
   std::string why;
   std::vector<std::string> keys;
@@ -112,25 +186,37 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
       std::fprintf(stderr, "%s: --keys: %s\n", name, why.c_str());
       return 2;
     }
-    if (!o.snapshots_dir.empty() && !make_snapshot_folder(o.snapshots_dir, why)) {
-      std::fprintf(stderr, "%s: --snapshots: cannot make the folder %s (%s)\n", name,
-                   shown(o.snapshots_dir).c_str(), why.c_str());
-      return 2;
-    }
   }
-  if (!o.trace.empty() && !open_trace(o.trace, why)) {
-    std::fprintf(stderr, "%s: --trace: cannot write %s (%s)\n", name, shown(o.trace).c_str(),
+  auto cannot_write = [&](const char* option, const std::string& path) {
+    std::fprintf(stderr, "%s: %s: cannot write %s (%s)\n", name, option, shown(path).c_str(),
                  why.c_str());
     return 2;
+  };
+  const struct {
+    const char* option;
+    const std::string& path;
+    OutputFile::Mode mode;
+  } files[] = {{"--trace", o.trace, OutputFile::kStream},
+               {"--snapshot", o.snapshot, OutputFile::kReplace}};
+  for (const auto& f : files) {
+    if (!f.path.empty() && !OutputFile::can_open(f.path, f.mode, why))
+      return cannot_write(f.option, f.path);
   }
-  std::unique_ptr<Backend> backend =
-      o.headless ? make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir)
-                 : make_window_backend(why);
-  if (!backend) {
-    close_trace();
-    std::fprintf(stderr, "%s; to run without a window use --headless (see --help)\n", why.c_str());
+  SnapshotFolder folder;
+  if (!o.snapshots_dir.empty() && !folder.make(o.snapshots_dir)) return 2;
+  Signals signals;
+  std::unique_ptr<Backend> backend;
+  if (!o.headless && !(backend = make_window_backend(why))) {
+    std::fprintf(stderr, "%s: %s; to run without a window use --headless (see --help)\n", name,
+                 why.c_str());
     return 1;
   }
+  if (!o.trace.empty() && !open_trace(o.trace, why)) {  // only when the file changed since
+    if (backend) backend->finish();
+    folder.undo();
+    return cannot_write("--trace", o.trace);
+  }
+  if (o.headless) backend = make_headless_backend(std::move(keys), o.snapshot, o.snapshots_dir);
   reset_runtime(std::move(backend));
   rt().seed_override = o.seed;
   rt().keep_log = o.keep_log;
@@ -143,9 +229,18 @@ int launch(const LaunchOptions& o, const std::function<void()>& entry) {
     report_run_time_error(e);
     status = 3;
   }
+  close_trace();  // whole before the window goes
   rt().backend->finish();
-  close_trace();
+  if (const int sig = stop_signal())
+    std::fprintf(stderr, "%s: stopped by %s\n", name, Signals::name(sig));
   return rt().output_failed ? kStatusOutputFailed : status;
+}
+
+void end_at_once(const std::string& line, int status) {
+  close_trace();
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, shown(line).c_str());
+  std::fflush(nullptr);
+  _exit(rt().output_failed ? kStatusOutputFailed : status);
 }
 
 }  // namespace platform

@@ -24,7 +24,9 @@ struct LaunchOptions {
 int parse_options(int argc, char** argv, const std::string& name, LaunchOptions& out);
 // Runs `entry` with the backend that the options ask for; returns the exit status: 0 the program
 // ended (or headless, its keys ran out), 1 no window could be opened, 2 the options were refused
-// and nothing ran, 3 the error screen, 4 an output (trace, snapshot) could not be written.
+// and nothing ran, 3 the error screen, 4 an output (trace, snapshot) could not be written,
+// 128 + N signal N asked it to stop (SIGTERM, SIGINT, SIGHUP). A display lost ends the process
+// from inside the window with status 5 (see end_at_once).
 int launch(const LaunchOptions& options, const std::function<void()>& entry);
 
 }  // namespace platform

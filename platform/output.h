@@ -23,8 +23,14 @@ class OutputFile {
   ~OutputFile();  // a file that was not closed whole is removed
 
   // A path that is no regular file (a device, a pipe) is written straight, whatever the mode,
-  // and never removed.
+  // and never removed. A symbolic link is written through: what is written, replaced or removed
+  // is the file it leads to, and the link stays.
   bool open(const std::string& path, Mode mode);
+  // Whether open(path, mode) can be expected to succeed, found out without changing what is
+  // there: a file that would be written in place is opened for writing and closed, one that
+  // would be made is made and removed, and so is a file of a temporary name beside the path.
+  // False with the reason in `why`.
+  static bool can_open(const std::string& path, Mode mode, std::string& why);
   bool is_open() const { return fd_ >= 0; }
   bool write(std::string_view data);
   // Everything written and the file whole at its path; on failure nothing is left there.

@@ -6,17 +6,20 @@
 namespace platform {
 
 namespace {
+// Each colour's words here are its name in core/colours.h (1 deep blue: kDeepBlue), which the
+// core and the lessons pass; tests/core/colours_test.cpp checks that each name still says what
+// its value looks like.
 constexpr int kPalette[16] = {
     0x000000,  // 0 black: ordinary text, outlines
-    0x1E4FA8,  // 1 blue
+    0x1E4FA8,  // 1 deep blue: the darker of the two blues
     0xC62828,  // 2 red
     0x4A148C,  // 3 deep purple: headings on white, page-head cells
     0x1565C0,  // 4 blue: default text, prompt boxes
     0xC2185B,  // 5 crimson: typed answers, stressed text
-    0xF9A825,  // 6 amber
+    0xF9A825,  // 6 amber: the deeper, more golden one
     0x757575,  // 7 grey
     0x424242,  // 8 dark grey
-    0xFFCA28,  // 9 amber: text in the prompt boxes, light figure lines
+    0xFFCA28,  // 9 light amber: text in the prompt boxes, light figure lines
     0x1A237E,  // 10 indigo: the main menu's panel
     0x00838F,  // 11 teal
     0x2E7D32,  // 12 green: the step box

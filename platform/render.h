@@ -1,152 +1,16 @@
-// Drawing the display list with cairo, onto any image surface at any scale.
+// Drawing the whole display list at once with cairo, onto any image surface at any scale, or
+// into a PNG file. The canvas (canvas.h) keeps a list drawn as it changes; render.cpp also holds
+// the drawing of one op.
 #pragma once
 
 #include <cairo.h>
 
-#include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/canvas.h"
 #include "platform/display_list.h"
 
 namespace platform {
-
-// Where the logical 1440 x 900 area lands on a surface of w x h pixels: scaled to fit, centred,
-// letterboxed in the background colour.
-struct View {
-  double scale = 1, ox = 0, oy = 0;
-  static View fit(int w, int h);
-};
-
-// The physical face behind a font name the programs ask for.
-struct FaceChoice {
-  std::string family;  // fontconfig family
-  bool script_l;       // the letter l is drawn as the script l
-  // Where the glyphs sit in the cell of height s: the baseline this many sizes below the
-  // cell's top (0: the face's own ascent), and their width against the size.
-  double baseline = 0;
-  double x_scale = 1;
-};
-FaceChoice face_for_name(const std::string& name);
-// The cairo face for a family, weight and slant; looked up once and cached. A face that
-// fontconfig does not have is reported once on standard error and replaced by its fallback.
-cairo_font_face_t* font_face(const std::string& family, bool bold, bool italic);
-
-// A rectangle of device pixels, x0 and y0 inside, x1 and y1 just past it.
-struct PixelRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-  long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
-  bool operator==(const PixelRect&) const = default;
-};
-
-// What a flood fill paints at one scale: runs of pixels in one colour, row by row.
-struct FloodPaint {
-  struct Run {
-    int y, x0, x1;
-    uint32_t colour;  // 0xFFRRGGBB
-  };
-  std::vector<Run> runs;  // by row, top to bottom
-  PixelRect box;          // around every run
-};
-
-// One image surface that the display list is drawn on, at the scale that fits its size. It
-// keeps one cairo context for every op, the paint of each flood fill worked out once (a fill
-// depends only on the ops before it, which the list never drops), and the pixels it has
-// changed since they were last taken, for a window to show only those. A fill is worked out
-// in the surface's own memory, which the whole list is then drawn over again: no second
-// buffer of the screen's size is ever needed.
-//
-// The ops added to the list are drawn when the changes are next taken, that is when a window
-// is about to show them: a frame's many erases (each op that covers others, whose box the list
-// is then drawn again in) are then drawn again together, each op reaching into them once, and
-// an op that a later one of the frame covers is not drawn at all.
-class Canvas {
- public:
-  // `target` is an RGB24 image surface; the canvas draws on it (at `view`, or at the scale
-  // that fits its size) and does not own it.
-  explicit Canvas(cairo_surface_t* target);
-  Canvas(cairo_surface_t* target, const View& view);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  const View& view() const { return view_; }
-  cairo_surface_t* target() const { return target_; }
-
-  // The background, then every op of the list.
-  void draw_list(const DisplayList& list);
-  // The last op of `list`, just appended, to go on top of what the surface shows when the
-  // changes are next taken (`list` must still stand then). When the list has dropped what the
-  // op covers, the list is drawn again inside the op's box instead, so that no soft edge of
-  // what was dropped stays on the surface.
-  void draw_added(const DisplayList& list);
-  // The ops added, and the list again inside the logical box (x0, y0)-(x1, y1) (and around it
-  // as far as a large filled shape drawn there reaches), now: what the surface shows is then
-  // exactly what a full redraw shows.
-  void draw_region(const DisplayList& list, float x0, float y0, float x1, float y1);
-  // The whole surface in the background colour (the list has been cleared).
-  void paint_background();
-
-  // Draws what was added since the last call, after which the surface shows exactly what a
-  // full redraw shows, and gives the pixels changed, as a few rectangles (each change merged
-  // with those near it); the whole surface after draw_list or paint_background.
-  std::vector<PixelRect> take_changes();
-  // How many times a flood fill's paint has been worked out (for the tests).
-  int floods_worked_out() const { return floods_worked_out_; }
-
- private:
-  void fill_background();
-  void draw_op(const Op& op);
-  void paint_flood(const DisplayList& list, size_t index, const PixelRect& clip);
-  PixelRect ink_rect(const Op& op) const;
-  bool fills_whole(const Op& op, const PixelRect& r) const;
-  bool touches(const Op& op, const PixelRect& ink, const PixelRect& r) const;
-  struct RowRun {
-    int y, x0, x1;
-  };
-  std::vector<RowRun> footprint(const Op& op, const PixelRect& ink) const;
-  void draw_keeping_outside(const Op& op, const std::vector<RowRun>& runs,
-                            const std::vector<PixelRect>& inside);
-  void wait_to_redraw(PixelRect r);
-  void update(const DisplayList& list);
-  // A large filled box, and the pixels where it paints its fill alone.
-  struct Cover {
-    size_t index;
-    PixelRect inside;
-  };
-  PixelRect inside_of(const Op& op) const;
-  std::vector<Cover> large_covers(const std::vector<Op>& ops, size_t from) const;
-  static std::vector<PixelRect> uncovered(const PixelRect& r, const std::vector<Cover>& covers,
-                                          size_t from);
-  void paint_inside(const std::vector<PixelRect>& rects, int colour, const Op* box);
-  void draw_over_covers(const Op& op, size_t index, const PixelRect& ink,
-                        const std::vector<Cover>& covers);
-  const FloodPaint& flood_paint(const DisplayList& list, size_t index);
-  // Works out the fills of the list that are not kept yet; true when there were any (the
-  // surface has then lost what it showed).
-  bool work_out_floods(const DisplayList& list);
-  void forget_floods_not_in(const DisplayList& list);
-  void changed(PixelRect r);
-  PixelRect device_rect(float x0, float y0, float x1, float y1, int margin) const;
-
-  cairo_surface_t* target_;
-  int w_, h_;
-  View view_;
-  PixelRect area_;                         // the device pixels that the logical area touches
-  PixelRect inner_;                        // those that it covers whole
-  cairo_t* cr_;                            // in logical units, clipped to the logical area
-  std::map<uint64_t, FloodPaint> floods_;  // by the fill's serial
-  int floods_worked_out_ = 0;
-  std::vector<PixelRect> changes_;
-  // The list last given, the serial of its last op that the surface shows, and the regions
-  // (apart from each other) where the surface is to show the list drawn again.
-  const DisplayList* list_ = nullptr;
-  uint64_t shown_serial_ = 0;
-  std::vector<PixelRect> waiting_;
-};
 
 // Paints the background and every op of the list onto `target` (an image surface).
 void render_list(cairo_surface_t* target, const View& view, const DisplayList& list);

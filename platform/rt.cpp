@@ -112,11 +112,13 @@ std::string op_json(const Op& op) {
   return s;
 }
 
-// A line of the trace. A trace that cannot be written ends the run: nothing it does after
-// that would be recorded.
-void trace_line(const std::string& line) {
+// A line of the trace, written with its end in one piece: the file holds whole lines at every
+// moment. A trace that cannot be written ends the run: nothing it does after that would be
+// recorded.
+void trace_line(std::string line) {
   if (!trace_out.is_open()) return;
-  if (!trace_out.write(line) || !trace_out.write("\n")) {
+  line += '\n';
+  if (!trace_out.write(line)) {
     report_output_failure("the trace " + trace_path, trace_out.error());
     throw ProgramEnd{kStatusOutputFailed};
   }
@@ -246,6 +248,7 @@ std::vector<std::string> parse_key_script(const std::string& script, std::string
     return std::vector<std::string>{};
   };
   const std::string_view s = script;
+  // `at` counts the characters of the script itself, each brace and letter of a name too.
   for (size_t i = 0, at = 1; i < s.size(); ++at) {
     const std::string where = " at character " + std::to_string(at);
     if (s[i] == '{') {
@@ -260,6 +263,7 @@ std::vector<std::string> parse_key_script(const std::string& script, std::string
         return refuse("unknown key name {" + shown(name) + "}" + where +
                       " (the names are {enter} {bs} {right} {left} {up} {down})");
       keys.emplace_back(code);
+      at += close - i;  // the known names are ASCII: a character a byte
       i = close + 1;
       continue;
     }
@@ -303,9 +307,9 @@ void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int 
     y2 += y1;
   }
   platform::check_finite({x1, y1, x2, y2}, where);
-  Op op = platform::shape(kind == 2   ? OpKind::FilledBox
-                          : kind == 1 ? OpKind::Box
-                                      : OpKind::Line,
+  Op op = platform::shape(kind == kFilledBox    ? OpKind::FilledBox
+                          : kind == kBoxOutline ? OpKind::Box
+                                                : OpKind::Line,
                           colour, fill);
   op.p = {x1, y1, x2, y2};
   platform::emit(std::move(op));
@@ -363,7 +367,9 @@ std::string rt_inkey() { return rt_inkey(platform::kKeyWaitMs); }
 
 std::string rt_inkey(int wait_ms) {
   auto& r = rt();
+  platform::end_if_stopped();
   std::string k = r.backend ? platform::one_byte_form(r.backend->next_key(wait_ms)) : std::string();
+  platform::end_if_stopped();  // a key that came with the signal is not taken
   if (!k.empty()) {
     std::string line = "{\"key\":";
     platform::put_str(line, k);
@@ -390,8 +396,11 @@ std::string rt_time() {
 
 void rt_randomize(float seed, RtWhere where) {
   auto& r = rt();
-  // Any whole number of the float's range seeds; the override is one of 0 to 4294967295.
-  double s = r.seed_override ? *r.seed_override : std::clamp(rt_finite(seed, where), -1e18f, 1e18f);
+  // Any whole number of the float's range seeds; the override is one of 0 to 4294967295, kept
+  // whole (a float holds every whole number only up to 2^24).
+  const double s = r.seed_override
+                       ? static_cast<double>(*r.seed_override)
+                       : static_cast<double>(std::clamp(rt_finite(seed, where), -1e18f, 1e18f));
   platform::rng_state =
       static_cast<uint64_t>(static_cast<int64_t>(std::llround(s))) * 0x2545F4914F6CDD1Dull + 1;
 }
@@ -427,6 +436,7 @@ void ext_set_draw_width(int, float width, RtWhere where) {
   if (rt_finite(width, where) > 0) rt().pen = std::min(width, kMaxPenWidth);
 }
 int ext_get_draw_width(int) { return static_cast<int>(std::lround(rt().pen)); }
+float ext_get_font_size(int) { return rt().font_size; }
 
 int ext_palette_color(int n) { return platform::palette_value(n); }
 void ext_set_fill_color(int, int value) { rt().fill_value = value; }

@@ -1,6 +1,6 @@
 // The run-time layer: every drawing, text, key, string and number operation that the
-// programs call. core/ and lessons/ see only this header (and arr.h); SDL and cairo stay
-// behind it in platform/.
+// programs call. The lessons see only this header of platform, through core/vars.h; core
+// sees it and, to start a program, launch.h. SDL and cairo stay behind it in platform/.
 //
 // Coordinates are logical units: origin top left, y down, one scale on both axes; the
 // programs design for a 1440 x 900 area, which the window shows scaled to fit. Colours are
@@ -53,21 +53,28 @@ struct ProgramEnd {
 // ---- drawing ------------------------------------------------------------------------------
 // A coordinate, radius, turn fraction or magnification that is not finite is a run-time
 // error; what lies outside the screen is clipped.
-// kind 0 line, 1 box outline, 2 filled box (border in `colour`, inside in `fill`; a negative
-// fill is the border colour). With `step` the second corner is (x1 + x2, y1 + y2).
-void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind = 0,
+// `kind`: what it draws (below): a line, a box outline or a filled box (border in `colour`,
+// inside in `fill`; a negative fill is the border colour). With `step` the second corner is
+// (x1 + x2, y1 + y2).
+constexpr int kSegment = 0;     // the line from the first point to the second
+constexpr int kBoxOutline = 1;  // the box with those corners, outlined
+constexpr int kFilledBox = 2;   // that box filled and bordered
+void rt_line(float x1, float y1, float x2, float y2, bool step, int colour, int kind = kSegment,
              int fill = -1, RtWhere where = RtWhere::current());
+// `filled` of rt_circle and rt_connect: the shape filled and outlined, or its outline only.
+constexpr bool kFilled = true;
+constexpr bool kOutlineOnly = false;
 // Circle, arc, disc or sector. `start` and `end` are fractions of a turn from +x growing
 // clockwise on screen, read modulo 1; the arc runs from start through growing fractions to
 // end, passing 1 to 0 when start > end; equal ends (both 0 among them) give the whole circle.
 // `filled` gives a disc or sector, filled with `fill` (negative: the line colour) and outlined at
 // the pen width.
 void rt_circle(float x, float y, float radius, int colour, float start = 0, float end = 0,
-               bool filled = false, int fill = -1, RtWhere where = RtWhere::current());
+               bool filled = kOutlineOnly, int fill = -1, RtWhere where = RtWhere::current());
 // Polyline through 2 to 8 points {x1, y1, x2, y2, ...}, or that polygon filled and outlined.
 // A polyline is closed only by repeating its first point.
-void rt_connect(std::initializer_list<float> xy, int colour, bool filled = false, int fill = -1,
-                RtWhere where = RtWhere::current());
+void rt_connect(std::initializer_list<float> xy, int colour, bool filled = kOutlineOnly,
+                int fill = -1, RtWhere where = RtWhere::current());
 // Text in the current font, top-left at (x, y), stretched h times across and v times down.
 // Glyph cells are s/2 wide per code-page-932 byte and s high at font size s.
 void rt_symbol(float x, float y, const std::string& text, float h, float v, int colour,
@@ -119,6 +126,9 @@ std::string rt_str2(float v, RtWhere where = RtWhere::current());
 // Value of an optional "-", digits and at most one "." (blanks around are allowed); 0 for
 // any other text. Never fails.
 float rt_val(const std::string& s);
+// rt_val's value before it is rounded to a float: for a decision that must tell apart two typed
+// numbers that one float holds (7.9999999 and 8).
+double rt_val_exact(const std::string& s);
 std::string rt_chr(float code, RtWhere where = RtWhere::current());
 int rt_asc(const std::string& s);
 
@@ -151,6 +161,7 @@ void ext_set_font_italic(int window, int on);  // -1 on, 0 off
 constexpr float kMaxPenWidth = 2000;
 void ext_set_draw_width(int window, float width, RtWhere where = RtWhere::current());
 int ext_get_draw_width(int window);
+float ext_get_font_size(int window);
 // Area filling. Colour values are 0xRRGGBB, from ext_palette_color.
 int ext_palette_color(int palette_number);
 void ext_set_fill_color(int window, int colour_value);

@@ -21,7 +21,8 @@ constexpr int kKeyWaitMs = 10;
 class Backend {
  public:
   virtual ~Backend() = default;
-  // An op was appended to the display list (the window draws it at once).
+  // An op was appended to the display list (the window hands it to its canvas, which has drawn
+  // it by the time the next frame is taken).
   virtual void drawn(const DisplayList&) {}
   // The display list was cleared.
   virtual void cleared() {}
@@ -77,6 +78,20 @@ constexpr int kStatusOutputFailed = 4;
 // An output could not be written: one line on standard error (for the first failure of the
 // run) and the run ends with kStatusOutputFailed. The caller stops or goes on.
 void report_output_failure(const std::string& what, const std::string& why);
+// A signal that asks the program to stop (SIGTERM, SIGINT, SIGHUP) has come during the run: its
+// number, else 0. The program stops at its next key wait, as when its window is closed, with the
+// status kStatusStopped + the signal's number (the error screen keeps its own).
+int stop_signal();
+constexpr int kStatusStopped = 128;
+// Throws ProgramEnd with that status when such a signal has come.
+void end_if_stopped();
+
+// The status of a run whose display went away under it (the X server killed, say).
+constexpr int kStatusDisplayLost = 5;
+// Ends the process at once, from where the program cannot be unwound (inside a library's
+// callback): the trace is closed whole, `line` is said on standard error after the program's
+// name, and the status is `status`, or kStatusOutputFailed when an output failed.
+[[noreturn]] void end_at_once(const std::string& line, int status);
 
 // Keys of a script: each character is itself; {enter}, {bs}, {right}, {left}, {up}, {down}
 // are the special keys, and "{" and "}" stand for nothing else. A script that breaks these

@@ -156,7 +156,9 @@ std::string rt_str(float v, RtWhere where) {
 
 std::string rt_str2(float v, RtWhere where) { return rt_str(v, where); }
 
-float rt_val(const std::string& s) {
+float rt_val(const std::string& s) { return static_cast<float>(rt_val_exact(s)); }
+
+double rt_val_exact(const std::string& s) {
   size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return 0;
   size_t e = s.find_last_not_of(' ');
@@ -169,7 +171,7 @@ float rt_val(const std::string& s) {
     else return 0;
   }
   if (digits == 0 || points > 1) return 0;
-  return static_cast<float>(std::strtod(t.c_str(), nullptr));
+  return std::strtod(t.c_str(), nullptr);
 }
 
 std::string rt_chr(float code, RtWhere where) {

@@ -7,7 +7,7 @@ extern const cw::Program figures_sampler = {
     .title = "figures_sampler",
     .f_bound = 80,
     .foot_dot_radius = 2,
-    .foot_dot_colour = 15,
+    .foot_dot_colour = cw::kWhite,
     .sets_saigo = false,
     .main_menu = lines_moves::show_main_menu,
 };

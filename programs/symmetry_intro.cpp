@@ -8,7 +8,7 @@ extern const cw::Program symmetry_intro = {
     .title = "symmetry_intro",
     .f_bound = 80,
     .foot_dot_radius = 2,
-    .foot_dot_colour = 15,
+    .foot_dot_colour = cw::kWhite,
     .sets_saigo = true,
     .main_menu = symmetry_intro::show_main_menu,
 };

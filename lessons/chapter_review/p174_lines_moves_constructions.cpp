@@ -13,8 +13,8 @@ namespace {
 
 // The first text of an answer line in colour 0 at (x, y), the answer going on in colour 5.
 void answer_line(float x, float y, const char* number, const char* answer) {
-  text_cursor(0, x, y, number);
-  text_after(5, answer);
+  text_cursor(kBlack, x, y, number);
+  text_after(kCrimson, answer);
 }
 
 // The problem's number in its box below the figure, a key, then its answers (1) and (2) on
@@ -32,7 +32,7 @@ void numbered_answers(const char* number, const char* first, const char* second)
 // to point b in colour 5 and a key.
 void construct(std::initializer_list<CompassStep> arcs, int a, int b) {
   compass_steps(arcs);
-  line_between(a, b, 5);
+  line_between(a, b, kCrimson);
   wait_any_key();
 }
 
@@ -47,27 +47,27 @@ void show_check_q1_q2() {
   set_points(1, grid);
   to_screen(1, 7);
 
-  dot_at(1, 0);
-  label_at(1, -14, -50, 0, "A");
-  dot_at(2, 0);
-  label_at(2, -14, -50, 0, "B");
-  dot_at(5, 0);
-  label_at(5, -14, -50, 0, "C");
-  dot_at(6, 0);
-  label_at(6, -7, -50, 0, "D");
+  dot_at(1, kBlack);
+  label_at(1, -14, -50, kBlack, "A");
+  dot_at(2, kBlack);
+  label_at(2, -14, -50, kBlack, "B");
+  dot_at(5, kBlack);
+  label_at(5, -14, -50, kBlack, "C");
+  dot_at(6, kBlack);
+  label_at(6, -7, -50, kBlack, "D");
   wait_any_key();
 
-  line_between(3, 4, 3);
-  label_at(3, 0, 10, 3, "直線AB");
+  line_between(3, 4, kDeepPurple);
+  label_at(3, 0, 10, kDeepPurple, "直線AB");
   wait_any_key();
 
-  line_between(5, 6, 3);
-  label_at(5, 0, 10, 3, "線分CD");
+  line_between(5, 6, kDeepPurple);
+  label_at(5, 0, 10, kDeepPurple, "線分CD");
   wait_any_key();
 
   // The ray starts at A and runs on through D, so its caption names D.
-  line_between(1, 7, 3);
-  label_at(6, 20, -25, 3, "半直線AD");
+  line_between(1, 7, kDeepPurple);
+  label_at(6, 20, -25, kDeepPurple, "半直線AD");
   wait_any_key();
 
   numbered_answers("2", "垂直,AB⊥CD", "平行,AB∥CD");
@@ -92,43 +92,43 @@ void show_check_q3_moves() {
   const auto [fx, fy] = at(6);
   const auto [gx, gy] = at(7);
 
-  rt_connect({bx, by, ax, ay, gx, gy, fx, fy, bx, by}, 0);
-  rt_connect({bx, by, cx, cy, dx, dy, ex, ey, fx, fy}, 0);
-  rt_connect({bx, by, ax, ay, cx, cy, bx, by}, 0, true, 13);
+  rt_connect({bx, by, ax, ay, gx, gy, fx, fy, bx, by}, kBlack);
+  rt_connect({bx, by, cx, cy, dx, dy, ex, ey, fx, fy}, kBlack);
+  rt_connect({bx, by, ax, ay, cx, cy, bx, by}, kBlack, kFilled, kOrange);
   for (int p : {1, 3, 5, 7})
-    label_at(p, -14, 10, 0, std::string(1, static_cast<char>('A' + p - 1)).c_str());
+    label_at(p, -14, 10, kBlack, std::string(1, static_cast<char>('A' + p - 1)).c_str());
   for (int p : {2, 4, 6})
-    label_at(p, -14, -50, 0, std::string(1, static_cast<char>('A' + p - 1)).c_str());
-  label_at(2, -17, 2 * SIZE - 5, 0, "ア");  // above the segment AD of (3)
-  label_at(4, -17, 2 * SIZE, 0, "ウ");
-  label_at(6, -17, 2 * SIZE, 0, "オ");
-  label_at(3, 1, -3 * SIZE - 9, 0, "イ");  // between AD and the arc of 120 degrees at C
-  label_at(5, -17, -3 * SIZE, 0, "エ");
+    label_at(p, -14, -50, kBlack, std::string(1, static_cast<char>('A' + p - 1)).c_str());
+  label_at(2, -17, 2 * SIZE - 5, kBlack, "ア");  // above the segment AD of (3)
+  label_at(4, -17, 2 * SIZE, kBlack, "ウ");
+  label_at(6, -17, 2 * SIZE, kBlack, "オ");
+  label_at(3, 1, -3 * SIZE - 9, kBlack, "イ");  // between AD and the arc of 120 degrees at C
+  label_at(5, -17, -3 * SIZE, kBlack, "エ");
   wait_any_key();
 
   // (1) the translations: arrows along the base and along the top
   answer_line(XI1, YI1, "(1)", "ウ ,オ");
   {
-    PenWidth pen(8);
-    for (int p : {1, 3, 5}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), 3, 25);
-    for (int p : {2, 4}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), 7, 25);
+    DrawingState pen({.pen = 8});
+    for (int p : {1, 3, 5}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), kDeepPurple, 25);
+    for (int p : {2, 4}) arrow_between(X_A(p), Y_A(p), X_A(p + 2), Y_A(p + 2), kGrey, 25);
   }
   wait_any_key();
 
   // (2) the rotations about C: the angles of 60 and 120 degrees
   answer_line(XI1, YI1 + 60, "(2)", "イ ,ウ");
-  angle_mark(3, 2, 1, {.arcs = 1, .size = 50, .fill = 5});
-  angle_mark(3, 4, 1, {.arcs = 1, .size = 100, .fill = 3});
+  angle_mark(3, 2, 1, {.arcs = 1, .size = 50, .fill = kCrimson});
+  angle_mark(3, 4, 1, {.arcs = 1, .size = 100, .fill = kDeepPurple});
   wait_any_key();
 
   // (3) the reflection in BC: AD crosses BC at right angles and is halved by it
   answer_line(XI1, YI1 + 60, "(3)", "イ");
   X_A(8) = (X_A(1) + X_A(4)) / 2;
   Y_A(8) = (Y_A(1) + Y_A(4)) / 2;
-  line_between(1, 4, 5);
-  right_angle(8, 2, 4, 20, 5, 1);
-  equal_ticks(8, 2, 5, 1, 20, -10);
-  equal_ticks(8, 3, 5, 1, 20, -10);
+  line_between(1, 4, kCrimson);
+  right_angle(8, 2, 4, 20, kCrimson, 1);
+  equal_ticks(8, 2, kCrimson, 1, 20, -10);
+  equal_ticks(8, 3, kCrimson, 1, 20, -10);
 }
 
 // ---- page 3: three constructions in triangle ABC; arc, chord and central angle --------------
@@ -161,24 +161,27 @@ void show_check_q4_q5() {
   point_towards(14, 3, 6 * SIZE, bisector);
 
   polygon_corners({1, 2, 3});
-  draw_polygon_as(
-      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 10, .letters = "A"});
+  draw_polygon_as({.pen = 5,
+                   .outline = kBlack,
+                   .letter_colour = kBlack,
+                   .letter_distance = 10,
+                   .letters = "A"});
   wait_any_key();
 
   // the perpendicular bisector of AB: equal arcs about B and A through its points 5 and 6
   const float ab = distance(2, 5);
-  construct({{.centre = 2, .radius = ab, .colour = 7, .rays = {6, 5}, .into_turn = true},
-             {.centre = 1, .radius = ab, .colour = 7, .rays = {5, 6}, .into_turn = true}},
+  construct({{.centre = 2, .radius = ab, .colour = kGrey, .rays = {6, 5}, .into_turn = true},
+             {.centre = 1, .radius = ab, .colour = kGrey, .rays = {5, 6}, .into_turn = true}},
             7, 8);
 
   // the bisector of angle C: the arc about C cuts CB at 11 and CA at 12, equal arcs about
   // them cross at 13
   const float c_cross = distance(11, 13);
   // clang-format off
-  construct({{.centre = 3, .radius = 2 * SIZE, .colour = 3, .rays = {12, 11}, .into_turn = true},
-             {.centre = 11, .radius = c_cross, .colour = 3, .rays = {12, 13},
+  construct({{.centre = 3, .radius = 2 * SIZE, .colour = kDeepPurple, .rays = {12, 11}, .into_turn = true},
+             {.centre = 11, .radius = c_cross, .colour = kDeepPurple, .rays = {12, 13},
               .span = around_ray2(0.03f)},
-             {.centre = 12, .radius = c_cross, .colour = 3, .rays = {13, 11},
+             {.centre = 12, .radius = c_cross, .colour = kDeepPurple, .rays = {13, 11},
               .span = around_ray1(0.03f)}},
             3, 14);
   // clang-format on
@@ -187,11 +190,11 @@ void show_check_q4_q5() {
   // them cross at 17
   const float a_cross = distance(15, 17);
   // clang-format off
-  construct({{.centre = 1, .radius = distance(1, 15), .colour = 9, .rays = {15, 16},
+  construct({{.centre = 1, .radius = distance(1, 15), .colour = kLightAmber, .rays = {15, 16},
               .into_turn = true},
-             {.centre = 15, .radius = a_cross, .colour = 9, .rays = {17, 16},
+             {.centre = 15, .radius = a_cross, .colour = kLightAmber, .rays = {17, 16},
               .span = around_ray1(0.03f), .into_turn = true},
-             {.centre = 16, .radius = a_cross, .colour = 9, .rays = {15, 17},
+             {.centre = 16, .radius = a_cross, .colour = kLightAmber, .rays = {15, 17},
               .span = around_ray2(0.03f), .into_turn = true}},
             1, 18);
   // clang-format on

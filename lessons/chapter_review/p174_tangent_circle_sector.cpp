@@ -23,14 +23,14 @@ void show_check_q6_q7() {
   point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
   point_towards(8, 1, 5 * SIZE, HHP1 - PI / 2);
 
-  dot_at(0, 0);
-  label_at(0, -30, 10, 3, "O");
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  dot_at(1, 0);
-  label_at(1, -5, -55, 3, "A");  // clear of the circle and of the tangent drawn later
+  dot_at(0, kBlack);
+  label_at(0, -30, 10, kDeepPurple, "O");
+  arc_about(0, R1, kBlack);
+  dot_at(1, kBlack);
+  label_at(1, -5, -55, kDeepPurple, "A");  // clear of the circle and of the tangent drawn later
   wait_any_key();
 
-  line_between(0, 2, 0);
+  line_between(0, 2, kBlack);
   wait_any_key();
 
   // Two points of OA equally far from A (A keeps its colour-0 dot), then equal arcs about
@@ -38,27 +38,27 @@ void show_check_q6_q7() {
   const float cross = distance(3, 6);
   // clang-format off
   compass_steps({
-      {.centre = 1, .radius = distance(1, 3), .colour = 7, .rays = {4, 3},
+      {.centre = 1, .radius = distance(1, 3), .colour = kGrey, .rays = {4, 3},
        .span = {before_ray2(0.05f), past_ray1(0.03f)}, .dot = 0},
-      {.centre = 3, .radius = cross, .colour = 9, .rays = {5, 6}, .span = around_ray2(0.05f)},
-      {.centre = 4, .radius = cross, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
+      {.centre = 3, .radius = cross, .colour = kLightAmber, .rays = {5, 6}, .span = around_ray2(0.05f)},
+      {.centre = 4, .radius = cross, .colour = kLightAmber, .rays = {6, 5}, .span = around_ray1(0.03f)},
   });
   // clang-format on
 
-  line_between(7, 8, 5);
+  line_between(7, 8, kCrimson);
   right_angle(1, 6, 2);
-  label_at(8, 10, -25, 3, "l");
+  label_at(8, 10, -25, kDeepPurple, "l");
   wait_any_key();
 
   number_box(XI0, YI1 + 70, "7");
-  text_below_margin(3, "周の長さ…", 60);
+  text_below_margin(kDeepPurple, "周の長さ…", 60);
   wait_any_key();
 
-  text_after(0, "2π*8=");
-  text_after(5, "16π (cm)");
+  text_after(kBlack, "2π*8=");
+  text_after(kCrimson, "16π (cm)");
   wait_any_key();
 
-  text_run_below_margin(60, {{3, "面積…"}, {0, "π*8^2="}, {5, "64π (cm^2)"}});
+  text_run_below_margin(60, {{kDeepPurple, "面積…"}, {kBlack, "π*8^2="}, {kCrimson, "64π (cm^2)"}});
 }
 
 void show_check_q8_sector() {
@@ -71,23 +71,24 @@ void show_check_q8_sector() {
   point_towards(1, 0, R1, radians(0));
   point_towards(2, 0, R1, radians(150));
 
-  rt_circle(X_A(0), Y_A(0), R1, 0);
+  arc_about(0, R1, kBlack);
   // The 150° sector, filled, from the direction of [2] to that of [1].
-  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13});
-  angle_label(0, 1, 2, 50, 0, "150%");
-  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "6cm"});
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange});
+  angle_label(0, 1, 2, 50, kBlack, "150%");
+  dotted_arc_between(0, 1,
+                     {.colour = kDeepPurple, .side = 1, .every = 5, .height = 20, .label = "6cm"});
   wait_any_key();
 
-  text_below(7, "弧の長さは、", 60);
-  text_below(0, " 2π*6*ﾀ150/360ﾀ", 70);
-  text_below(0, "=2π*6*ﾀ5/12ﾀ", 70);
-  text_below(5, "=5π (cm)", 60);
+  text_below(kGrey, "弧の長さは、", 60);
+  text_below(kBlack, " 2π*6*ﾀ150/360ﾀ", 70);
+  text_below(kBlack, "=2π*6*ﾀ5/12ﾀ", 70);
+  text_below(kCrimson, "=5π (cm)", 60);
   wait_any_key();
 
-  text_below(7, "面積は、", 60);
-  text_below(0, " π*6^2*ﾀ150/360ﾀ", 70);
-  text_below(0, "=π*6*6*ﾀ5/12ﾀ", 70);
-  text_below(5, "=15π (cm^2)", 60);
+  text_below(kGrey, "面積は、", 60);
+  text_below(kBlack, " π*6^2*ﾀ150/360ﾀ", 70);
+  text_below(kBlack, "=π*6*6*ﾀ5/12ﾀ", 70);
+  text_below(kCrimson, "=15π (cm^2)", 60);
 }
 
 }  // namespace chapter_review

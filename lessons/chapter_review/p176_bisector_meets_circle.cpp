@@ -24,31 +24,31 @@ void show_master_q2_bisector_circle() {
   point_towards(10, 1, 2 * SIZE, d + PI);
   R = distance(0, 1);
 
-  text_below_margin(3, "線分ABの垂直二等分線をひき、", 70);
-  text_below_margin(3, "円Oとの交点をPとする。", 50);
-  rt_circle(X_A(0), Y_A(0), R, 0);
-  dot_at(0, 0);
-  label_at(0, -14, -50, 0, "O");
-  dot_at(5, 0);
-  label_at(5, -14, -50, 0, "A");
-  dot_at(6, 0);
-  label_at(6, -14, 10, 0, "B");
+  text_below_margin(kDeepPurple, "線分ABの垂直二等分線をひき、", 70);
+  text_below_margin(kDeepPurple, "円Oとの交点をPとする。", 50);
+  arc_about(0, R, kBlack);
+  dot_at(0, kBlack);
+  label_at(0, -14, -50, kBlack, "O");
+  dot_at(5, kBlack);
+  label_at(5, -14, -50, kBlack, "A");
+  dot_at(6, kBlack);
+  label_at(6, -14, 10, kBlack, "B");
   wait_any_key();
 
   // equal arcs about A and B that cross at 7 and 8
   const float r = distance(5, 7);
   compass_steps({
-      {.centre = 5, .radius = r, .colour = 3, .rays = {7, 8}, .into_turn = true},
-      {.centre = 6, .radius = r, .colour = 3, .rays = {8, 7}, .into_turn = true},
+      {.centre = 5, .radius = r, .colour = kDeepPurple, .rays = {7, 8}, .into_turn = true},
+      {.centre = 6, .radius = r, .colour = kDeepPurple, .rays = {8, 7}, .into_turn = true},
   });
 
-  line_between(9, 10, 0);
+  line_between(9, 10, kBlack);
   wait_any_key();
 
-  dot_at(2, 5);
-  label_at(2, -34, -50, 5, "P");
-  dot_at(1, 5);
-  label_at(1, -14, -50, 5, "P");
+  dot_at(2, kCrimson);
+  label_at(2, -34, -50, kCrimson, "P");
+  dot_at(1, kCrimson);
+  label_at(1, -14, -50, kCrimson, "P");
 }
 
 }  // namespace chapter_review

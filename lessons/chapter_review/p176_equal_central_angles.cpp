@@ -12,7 +12,7 @@ AngleMark arcs_at_o(float length, float arcs, float colour, const char* label, f
                     float dy = 0) {
   return {.arcs = arcs,
           .size = length,
-          .border = 0,
+          .border = kBlack,
           .fill = colour,
           .label = label,
           .label_colour = colour,
@@ -28,12 +28,12 @@ AngleMark arcs_at_o(float length, float arcs, float colour, const char* label, f
 AngleMark x_mark(int k) {
   static constexpr float kMove[10][2] = {{10, -5},  {3, -11}, {-2, -11}, {-31, -53}, {-113, -40},
                                          {-56, 19}, {-9, 0},  {0, 23},   {9, 3},     {13, -7}};
-  return arcs_at_o(40, 1, 3, "x", kMove[k - 1][0], kMove[k - 1][1]);
+  return arcs_at_o(40, 1, kDeepPurple, "x", kMove[k - 1][0], kMove[k - 1][1]);
 }
 
 // OA, OB, OC and OD in colour 7.
 void named_radii() {
-  for (int p = 11; p <= 14; ++p) line_between(0, p, 7);
+  for (int p = 11; p <= 14; ++p) line_between(0, p, kGrey);
 }
 
 }  // namespace
@@ -54,32 +54,33 @@ void show_master_q7_equal_angles() {
     Y_A(11 + i) = Y_A(named[i]);
   }
 
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  label_at(0, -12, 35, 0, "O");  // below the arcs of the marks, between two radii
-  label_at(1, 10, -25, 0, "A");
-  label_at(2, 0, -40, 0, "B");
-  label_at(4, -14, -50, 0, "C");
-  label_at(7, -30, 10, 0, "D");
+  arc_about(0, R1, kBlack);
+  label_at(0, -12, 35, kBlack, "O");  // below the arcs of the marks, between two radii
+  label_at(1, 10, -25, kBlack, "A");
+  label_at(2, 0, -40, kBlack, "B");
+  label_at(4, -14, -50, kBlack, "C");
+  label_at(7, -30, 10, kBlack, "D");
   named_radii();
   angle_mark(0, 1, 2, x_mark(1));
-  angle_mark(0, 13, 14, arcs_at_o(100, 2, 7, "y"));
+  angle_mark(0, 13, 14, arcs_at_o(100, 2, kGrey, "y"));
   wait_any_key();
 
   // every radius dotted and every angle marked x; the mark of AOB stands since the first step
   // and is not drawn over itself
   for (int k = 1; k <= 10; ++k) {
-    dotted_arc_between(0, k, {.colour = 0, .side = 1, .every = 5, .height = 0, .label_colour = 3});
+    dotted_arc_between(
+        0, k, {.colour = kBlack, .side = 1, .every = 5, .height = 0, .label_colour = kDeepPurple});
     if (k > 1) angle_mark(0, k, k + 1, x_mark(k));  // k = 10 closes on [11], the copy of A
   }
   named_radii();
   wait_any_key();
 
-  text_run_below_margin(70, {{0, "図から "}, {3, "x=360/10="}, {3, "36"}});
-  text_below(5, "∠x=36% ", 60);
+  text_run_below_margin(70, {{kBlack, "図から "}, {kDeepPurple, "x=360/10="}, {kDeepPurple, "36"}});
+  text_below(kCrimson, "∠x=36% ", 60);
   wait_any_key();
 
-  text_below_margin(3, "y=36*3=108 ", 70);
-  text_below(5, "∠y=108% ", 60);
+  text_below_margin(kDeepPurple, "y=36*3=108 ", 70);
+  text_below(kCrimson, "∠y=108% ", 60);
 }
 
 }  // namespace chapter_review

@@ -8,7 +8,9 @@ namespace chapter_review {
 namespace {
 
 // A vertex: a dot with its letter at (dx, dy) from it.
-void vertex(int p, const char* letter, float dx, float dy) { lettered_point(p, dx, dy, 0, letter); }
+void vertex(int p, const char* letter, float dx, float dy) {
+  lettered_point(p, dx, dy, kBlack, letter);
+}
 
 }  // namespace
 
@@ -19,35 +21,35 @@ void show_master_q9_halving_line() {
   const float grid[][2] = {{2, 3}, {6, 3}, {3, 6}, {4, 4.5f}, {4, 1.5f}, {4, 6}, {4, 0}, {4, 3}};
   set_points(1, grid);
   // the ends of the line AM, a third of a step (1, -3) before A and two thirds after M
-  X_A(9) = X_A(3) - 0.33333334f;
+  X_A(9) = X_A(3) - 1.0f / 3;
   Y_A(9) = Y_A(3) + 1;
-  X_A(10) = X_A(8) + 0.6666667f;
+  X_A(10) = X_A(8) + 2.0f / 3;
   Y_A(10) = Y_A(8) - 2;
   to_screen(1, 10);
 
-  rt_connect({X_A(3), Y_A(3), X_A(1), Y_A(1), X_A(2), Y_A(2), X_A(3), Y_A(3)}, 0);
+  rt_connect({X_A(3), Y_A(3), X_A(1), Y_A(1), X_A(2), Y_A(2), X_A(3), Y_A(3)}, kBlack);
   vertex(1, "B", -14, 8);
   vertex(2, "C", -14, 8);
   vertex(3, "A", 0, -50);  // right of the line AM drawn last
   wait_any_key();
 
-  text_run_below_margin(60, {{7, "①"}, {0, "点Aを通るから、"}});
-  text_below(0, "線分BCを2等分する点をとれば、", 50);
-  text_below(0, "△ABCの面積も2等分される。", 50);
+  text_run_below_margin(60, {{kGrey, "①"}, {kBlack, "点Aを通るから、"}});
+  text_below(kBlack, "線分BCを2等分する点をとれば、", 50);
+  text_below(kBlack, "△ABCの面積も2等分される。", 50);
   wait_any_key();
 
-  text_below(3, "BCの中点Mを求める", 50);
+  text_below(kDeepPurple, "BCの中点Mを求める", 50);
   wait_any_key();
 
   bisect_1_2();
 
-  lettered_point(8, -30, 8, 3, "M");
+  lettered_point(8, -30, 8, kDeepPurple, "M");
   wait_any_key();
 
-  text_run_below_margin(60, {{7, "②"}, {3, "求める直線AMをひく"}});
+  text_run_below_margin(60, {{kGrey, "②"}, {kDeepPurple, "求める直線AMをひく"}});
   wait_any_key();
 
-  line_between(9, 10, 5);
+  line_between(9, 10, kCrimson);
 }
 
 }  // namespace chapter_review

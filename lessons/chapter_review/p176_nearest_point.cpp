@@ -8,17 +8,17 @@ namespace chapter_review {
 namespace {
 
 // A given point: a dot with its letter below it.
-void given_point(int p, const char* letter) { lettered_point(p, -14, 8, 0, letter); }
+void given_point(int p, const char* letter) { lettered_point(p, -14, 8, kBlack, letter); }
 
 }  // namespace
 
 void bisect_1_2() {
   R1 = distance(1, 4);
   compass_steps({
-      {.centre = 1, .radius = R1, .colour = 7, .rays = {5, 4}, .into_turn = true},
-      {.centre = 2, .radius = R1, .colour = 7, .rays = {4, 5}, .into_turn = true},
+      {.centre = 1, .radius = R1, .colour = kGrey, .rays = {5, 4}, .into_turn = true},
+      {.centre = 2, .radius = R1, .colour = kGrey, .rays = {4, 5}, .into_turn = true},
   });
-  line_between(6, 7, 0);
+  line_between(6, 7, kBlack);
   wait_any_key();
 }
 
@@ -39,15 +39,15 @@ void show_master_q8_nearest_point() {
   given_point(3, "C");
   wait_any_key();
 
-  text_run_below_margin(60, {{7, "①"}, {0, "A門とB門から同じ距離 "}});
-  text_below(3, "ABの垂直二等分線上にある", 50);
+  text_run_below_margin(60, {{kGrey, "①"}, {kBlack, "A門とB門から同じ距離 "}});
+  text_below(kDeepPurple, "ABの垂直二等分線上にある", 50);
   wait_any_key();
 
   bisect_1_2();
 
-  text_run_below_margin(60, {{7, "②"}, {0, "売店Cからの距離が最短 "}});
-  text_below(3, "CからABの垂直二等分線に", 50);
-  text_below(3, "垂線をひき、交点を求める", 50);
+  text_run_below_margin(60, {{kGrey, "②"}, {kBlack, "売店Cからの距離が最短 "}});
+  text_below(kDeepPurple, "CからABの垂直二等分線に", 50);
+  text_below(kDeepPurple, "垂線をひき、交点を求める", 50);
   wait_any_key();
 
   // the arc about C cuts the bisector at 8 and 9, equal arcs about them cross at 10 ([8]-[10]
@@ -55,21 +55,21 @@ void show_master_q8_nearest_point() {
   R1 = distance(9, 10);
   // clang-format off
   compass_steps({
-      {.centre = 3, .radius = distance(3, 8), .colour = 3, .rays = {9, 8}, .into_turn = true},
-      {.centre = 9, .radius = R1, .colour = 3, .rays = {10, 8}, .span = around_ray1(0.03f),
+      {.centre = 3, .radius = distance(3, 8), .colour = kDeepPurple, .rays = {9, 8}, .into_turn = true},
+      {.centre = 9, .radius = R1, .colour = kDeepPurple, .rays = {10, 8}, .span = around_ray1(0.03f),
        .into_turn = true},
-      {.centre = 8, .radius = R1, .colour = 3, .rays = {9, 10}, .span = around_ray2(0.03f),
+      {.centre = 8, .radius = R1, .colour = kDeepPurple, .rays = {9, 10}, .span = around_ray2(0.03f),
        .into_turn = true},
   });
   // clang-format on
 
-  line_between(3, 11, 0);
+  line_between(3, 11, kBlack);
   wait_any_key();
 
-  text_run_below_margin(60, {{7, "③"}, {3, "交点をPとする "}});
+  text_run_below_margin(60, {{kGrey, "③"}, {kDeepPurple, "交点をPとする "}});
   wait_any_key();
 
-  lettered_point(12, -32, -50, 5, "P");
+  lettered_point(12, -32, -50, kCrimson, "P");
 }
 
 }  // namespace chapter_review

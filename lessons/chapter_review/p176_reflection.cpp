@@ -23,12 +23,12 @@ void show_master_q1_reflection() {
   set_points(1, grid);
   to_screen(1, 5);
 
-  text_below_margin(0, "点Aから直線lに垂線をひき、", 70);
-  text_below_margin(0, "点Aと直線lとの距離と", 50);
-  text_below_margin(0, "同じになる点をA'とする。", 50);
+  text_below_margin(kBlack, "点Aから直線lに垂線をひき、", 70);
+  text_below_margin(kBlack, "点Aと直線lとの距離と", 50);
+  text_below_margin(kBlack, "同じになる点をA'とする。", 50);
   draw_polygon_through({1, 2, 3});
-  line_between(4, 5, 0);
-  label_at(4, -47, -25, 0, "l");  // inside the arc about A that cuts l
+  line_between(4, 5, kBlack);
+  label_at(4, -47, -25, kBlack, "l");  // inside the arc about A that cuts l
   foot_on_l(6, 1);
   const float d1 = direction(6, 5);
   point_towards(7, 6, 2 * SIZE, d1);
@@ -47,45 +47,57 @@ void show_master_q1_reflection() {
   // cross at 9
   const float cross = distance(7, 9);
   compass_steps({
-      {.centre = 1, .radius = distance(1, 7), .colour = 3, .rays = {7, 8}, .into_turn = true},
-      {.centre = 7, .radius = cross, .colour = 3, .rays = {9, 8}, .span = around_ray1(0.03f)},
-      {.centre = 8, .radius = cross, .colour = 3, .rays = {7, 9}, .span = around_ray2(0.03f)},
+      {.centre = 1,
+       .radius = distance(1, 7),
+       .colour = kDeepPurple,
+       .rays = {7, 8},
+       .into_turn = true},
+      {.centre = 7,
+       .radius = cross,
+       .colour = kDeepPurple,
+       .rays = {9, 8},
+       .span = around_ray1(0.03f)},
+      {.centre = 8,
+       .radius = cross,
+       .colour = kDeepPurple,
+       .rays = {7, 9},
+       .span = around_ray2(0.03f)},
   });
 
-  line_between(1, 10, 0);
+  line_between(1, 10, kBlack);
   wait_any_key();
 
   // The distance from A to l, carried across l; the arcs pass the +x direction.
   const float a_to_l = distance(1, 6);
   compass_step({.centre = 1,
                 .radius = a_to_l,
-                .colour = 7,
+                .colour = kGrey,
                 .rays = {7, 6},
                 .span = {before_ray2(0.06f, 1), past_ray2(0.06f)}});
-  equal_ticks(1, 6, 5, 1, 20, 0);
+  equal_ticks(1, 6, kCrimson, 1, 20, 0);
   wait_any_key();
 
   compass_step({.centre = 6,
                 .radius = a_to_l,
-                .colour = 7,
+                .colour = kGrey,
                 .rays = {7, 11},
                 .span = {before_ray2(0.03f, 1), past_ray2(0.03f)}});
-  equal_ticks(6, 11, 5, 1, 20, 0);
+  equal_ticks(6, 11, kCrimson, 1, 20, 0);
   wait_any_key();
 
-  dot_at(11, 5);
-  label_at(11, -30, -50, 5, "A'");
+  dot_at(11, kCrimson);
+  label_at(11, -30, -50, kCrimson, "A'");
   wait_any_key();
 
-  text_below_margin(0, "同様にして、B',C'をとる。", 50);
-  dot_at(13, 5);
-  label_at(13, -30, 10, 5, "B'");
-  dot_at(15, 5);
-  label_at(15, -30, -50, 5, "C'");
+  text_below_margin(kBlack, "同様にして、B',C'をとる。", 50);
+  dot_at(13, kCrimson);
+  label_at(13, -30, 10, kCrimson, "B'");
+  dot_at(15, kCrimson);
+  label_at(15, -30, -50, kCrimson, "C'");
   wait_any_key();
 
-  text_below_margin(0, "△A'B'C'をかく", 50);
-  rt_connect({X_A(11), Y_A(11), X_A(13), Y_A(13), X_A(15), Y_A(15), X_A(11), Y_A(11)}, 5);
+  text_below_margin(kBlack, "△A'B'C'をかく", 50);
+  rt_connect({X_A(11), Y_A(11), X_A(13), Y_A(13), X_A(15), Y_A(15), X_A(11), Y_A(11)}, kCrimson);
 }
 
 }  // namespace chapter_review

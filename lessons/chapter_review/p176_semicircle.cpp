@@ -14,37 +14,46 @@ void show_master_q6_semicircle() {
   R1 = SIZE * 5;
   R2 = SIZE * 2.5f;
 
-  rt_circle(X_A(0), Y_A(0), R1, 0, 0.75f, 0, true, 11);
-  rt_circle(X_A(5), Y_A(5), R2, 0, 0.75f, 0.25f, true, 13);
-  label_at(0, -34, -25, 0, "O");
-  label_at(1, 10, -25, 0, "A");
-  label_at(2, -34, -25, 0, "B");
-  label_at(3, 0, 0, 0, "P");
-  label_at(4, 0, 0, 0, "Q");
-  dotted_arc_between(0, 1, {.colour = 3, .side = 1, .every = 5, .height = 20, .label = "8cm"});
+  rt_circle(X_A(0), Y_A(0), R1, kBlack, 0.75f, 0, kFilled, kTeal);
+  rt_circle(X_A(5), Y_A(5), R2, kBlack, 0.75f, 0.25f, kFilled, kOrange);
+  label_at(0, -34, -25, kBlack, "O");
+  label_at(1, 10, -25, kBlack, "A");
+  label_at(2, -34, -25, kBlack, "B");
+  label_at(3, 0, 0, kBlack, "P");
+  label_at(4, 0, 0, kBlack, "Q");
+  dotted_arc_between(0, 1,
+                     {.colour = kDeepPurple, .side = 1, .every = 5, .height = 20, .label = "8cm"});
   wait_any_key();
 
-  text_run_below_margin(70,
-                        {{3, "Pの弧の長さは "}, {0, "2π*4*ﾀ1/2ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
-  rt_circle(X_A(5), Y_A(5), R2, 5, 0.75f, 0.25f);
+  text_run_below_margin(70, {{kDeepPurple, "Pの弧の長さは "},
+                             {kBlack, "2π*4*ﾀ1/2ﾀ="},
+                             {kDeepPurple, "4π(cm)"},
+                             {kBlack, " だから"}});
+  arc_about(5, R2, kCrimson, 0.75f, 0.25f);
   wait_any_key();
 
-  text_run_below_margin(70, {{3, "Pの周の長さは "}, {5, "4π+8(cm)"}});
-  wait_any_key();
-
-  text_run_below_margin(70, {{3, "Pの面積は "}, {0, "π*4^2*ﾀ1/2ﾀ="}, {5, "8π(cm^2)"}});
-  wait_any_key();
-
-  text_run_below_margin(90,
-                        {{3, "弧ABの長さは "}, {0, "2π*8*ﾀ1/4ﾀ="}, {3, "4π(cm)"}, {0, " だから"}});
-  rt_circle(X_A(0), Y_A(0), R1, 7, 0.75f, 0);
-  wait_any_key();
-
-  text_run_below_margin(80, {{3, "Qの周の長さは "}, {0, "4π+4π+8="}, {5, "8π+8(cm)"}});
+  text_run_below_margin(70, {{kDeepPurple, "Pの周の長さは "}, {kCrimson, "4π+8(cm)"}});
   wait_any_key();
 
   text_run_below_margin(
-      80, {{3, "Qの面積は "}, {0, "π*8^2*ﾀ1/4ﾀ-8π="}, {0, "16π-8π="}, {5, "8π(cm^2)"}});
+      70, {{kDeepPurple, "Pの面積は "}, {kBlack, "π*4^2*ﾀ1/2ﾀ="}, {kCrimson, "8π(cm^2)"}});
+  wait_any_key();
+
+  text_run_below_margin(90, {{kDeepPurple, "弧ABの長さは "},
+                             {kBlack, "2π*8*ﾀ1/4ﾀ="},
+                             {kDeepPurple, "4π(cm)"},
+                             {kBlack, " だから"}});
+  arc_about(0, R1, kGrey, 0.75f, 0);
+  wait_any_key();
+
+  text_run_below_margin(
+      80, {{kDeepPurple, "Qの周の長さは "}, {kBlack, "4π+4π+8="}, {kCrimson, "8π+8(cm)"}});
+  wait_any_key();
+
+  text_run_below_margin(80, {{kDeepPurple, "Qの面積は "},
+                             {kBlack, "π*8^2*ﾀ1/4ﾀ-8π="},
+                             {kBlack, "16π-8π="},
+                             {kCrimson, "8π(cm^2)"}});
 }
 
 }  // namespace chapter_review

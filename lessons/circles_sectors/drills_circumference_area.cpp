@@ -55,16 +55,17 @@ void show_pi_intro() {
     XI1 = 100;
     YI1 = 30;
     erase_box(0, 0, 560, 320);
-    text_cursor(7, XI0, YI1, "問①　");
-    text_after(0, "直径" + T_SA(1) + "cmの");
-    text_below(0, "円の周の長さを求めなさい。");
+    text_cursor(kGrey, XI0, YI1, "問①　");
+    text_after(kBlack, "直径" + T_SA(1) + "cmの");
+    text_below(kBlack, "円の周の長さを求めなさい。");
     wait_any_key();
-    text_below(0, T_SA(1) + "*3.14=", 60);
-    text_after(3, T_SA(2) + " (cm)");
+    text_below(kBlack, T_SA(1) + "*3.14=", 60);
+    text_after(kDeepPurple, T_SA(2) + " (cm)");
     ask_next_step();
   });
 
-  text_run_below_margin(80, {{3, "円周率(3.14)を"}, {5, "π"}, {3, "で表す。"}});
+  text_run_below_margin(
+      80, {{kDeepPurple, "円周率(3.14)を"}, {kCrimson, "π"}, {kDeepPurple, "で表す。"}});
   Y_A(1) = YI1 + 60;
   wait_any_key();
 
@@ -80,36 +81,38 @@ void show_pi_intro() {
     XI1 = 100;
     YI1 = Y_A(1);
     erase_box(0, Y_A(1), std::max(560.0f, question_end), Y_A(1) + 320);
-    text_cursor(7, XI0, YI1, "問②　");
-    text_after(0, "半径" + T_SA(1) + "cmの円の周の長さを、");
+    text_cursor(kGrey, XI0, YI1, "問②　");
+    text_after(kBlack, "半径" + T_SA(1) + "cmの円の周の長さを、");
     question_end = XI2;
-    text_below(0, "πを使って求めなさい。");
+    text_below(kBlack, "πを使って求めなさい。");
     wait_any_key();
-    text_below(0, "2*" + T_SA(1) + "*π=", 60);
-    text_after(3, T_SA(2) + "π (cm)");
+    text_below(kBlack, "2*" + T_SA(1) + "*π=", 60);
+    text_after(kDeepPurple, T_SA(2) + "π (cm)");
     ask_next_step();
   });
 
-  text_below_margin(5, "πは数のあと、文字の前に書く");
+  text_below_margin(kCrimson, "πは数のあと、文字の前に書く");
   wait_any_key();
-  text_run_below_margin(60, {{7, "問③ "}, {0, "半径"}, {3, "r"}, {0, "cmの円の周の長さを、"}});
-  text_below(0, "πを使って求めなさい。");
+  text_run_below_margin(
+      60,
+      {{kGrey, "問③ "}, {kBlack, "半径"}, {kDeepPurple, "r"}, {kBlack, "cmの円の周の長さを、"}});
+  text_below(kBlack, "πを使って求めなさい。");
   wait_any_key();
-  text_below(0, "2*π*r=", 60);
-  text_after(3, "2πr (cm)");
+  text_below(kBlack, "2*π*r=", 60);
+  text_after(kDeepPurple, "2πr (cm)");
   wait_any_key();
 
   XI0 = 640;
   XI1 = 700;
   YI1 = 30;
-  text_cursor(7, XI0, YI1, "問④ ");
-  text_after(0, "半径");
-  text_after(3, "r");
-  text_after(0, "cmの円の面積を、");
-  text_below(0, "πを使って求めなさい。");
+  text_cursor(kGrey, XI0, YI1, "問④ ");
+  text_after(kBlack, "半径");
+  text_after(kDeepPurple, "r");
+  text_after(kBlack, "cmの円の面積を、");
+  text_below(kBlack, "πを使って求めなさい。");
   wait_any_key();
-  text_below(0, "r*r*π=", 60);
-  text_after(3, "πr^2 (cm^2)");
+  text_below(kBlack, "r*r*π=", 60);
+  text_after(kDeepPurple, "πr^2 (cm^2)");
   wait_any_key();
 
   show_circle_formulas();
@@ -127,32 +130,32 @@ void show_circle_formulas() {
   point_towards(2, 0, R1, radians(135));
   XI1 = XI1 + 120;
 
-  text_below_margin(5, "円の周の長さと面積", 100);
-  rt_circle(X_A(0), Y_A(0), R1, 3, 0, 0, true, 13);
-  lettered_point(0, -30, -25, 0, "O");
+  text_below_margin(kCrimson, "円の周の長さと面積", 100);
+  rt_circle(X_A(0), Y_A(0), R1, kDeepPurple, 0, 0, kFilled, kOrange);
+  lettered_point(0, -30, -25, kBlack, "O");
   wait_any_key();
 
-  text_below(0, "半径");
-  text_after(3, "r");
-  text_after(0, "の円");
-  dotted_arc_between(0, 1, {.colour = 0, .side = 1, .every = 3, .height = 0, .label = "r"});
+  text_below(kBlack, "半径");
+  text_after(kDeepPurple, "r");
+  text_after(kBlack, "の円");
+  dotted_arc_between(0, 1, {.colour = kBlack, .side = 1, .every = 3, .height = 0, .label = "r"});
   wait_any_key();
 
-  text_after(0, "の周の長さを");
-  text_after(3, "l");
-  label_at(2, -30, -35, 3, "l");
+  text_after(kBlack, "の周の長さを");
+  text_after(kDeepPurple, "l");
+  label_at(2, -34, -39, kDeepPurple, "l");  // off the circle
   wait_any_key();
 
-  text_below(0, "面積を");
-  text_after(3, "S");
-  text_after(0, "とすると、");
-  label_at(0, 0, -75, 5, "S");
+  text_below(kBlack, "面積を");
+  text_after(kDeepPurple, "S");
+  text_after(kBlack, "とすると、");
+  label_at(0, 0, -75, kDeepPurple, "S");  // as the text names it: crimson would not read on orange
   wait_any_key();
 
-  text_cursor(0, GX2, YI1 + 50, "周の長さ ");
-  text_after(5, "l=2πr");
-  text_cursor(0, GX2, YI1 + 50, "面　積  ");
-  text_after(5, "S=πr^2");
+  text_cursor(kBlack, GX2, YI1 + 50, "周の長さ ");
+  text_after(kCrimson, "l=2πr");
+  text_cursor(kBlack, GX2, YI1 + 50, "面　積  ");
+  text_after(kCrimson, "S=πr^2");
 }
 
 void show_circle_example() {
@@ -170,30 +173,32 @@ void drill_circle_example() {
     XI1 = 100;
     YI1 = 30;
     erase_box(0, 0, 640, 320);
-    text_cursor(7, XI0, YI1, "例1　");
-    text_after(0, "半径" + T_SA(1) + "cmのとき、");
-    text_below(0, "円の周の長さと面積を求めなさい。");
+    text_cursor(kGrey, XI0, YI1, "例1　");
+    text_after(kBlack, "半径" + T_SA(1) + "cmのとき、");
+    text_below(kBlack, "円の周の長さと面積を求めなさい。");
     wait_any_key();
-    text_run_below_margin(60, {{3, "周の長さ…"}, {0, "2π*" + T_SA(1) + "="}});
+    text_run_below_margin(60, {{kDeepPurple, "周の長さ…"}, {kBlack, "2π*" + T_SA(1) + "="}});
     wait_any_key();
-    text_after(5, T_SA(2) + "π (cm)");
+    text_after(kCrimson, T_SA(2) + "π (cm)");
     wait_any_key();
-    text_run_below_margin(60, {{3, "面積…"}, {0, "π*" + T_SA(1) + "^2="}});
+    text_run_below_margin(60, {{kDeepPurple, "面積…"}, {kBlack, "π*" + T_SA(1) + "^2="}});
     wait_any_key();
-    text_after(5, T_SA(3) + "π (cm^2)");
+    text_after(kCrimson, T_SA(3) + "π (cm^2)");
     ask_next_step();
   });
 
   // the textbook's 問1: a circle of diameter 20 cm
-  text_below_margin(7, "教科書P170 問1 をしなさい。", 90);
+  text_below_margin(kGrey, "教科書P170 問1 をしなさい。", 90);
   wait_any_key();
-  text_run_below_margin(60, {{0, "半径は、20/2="}, {3, "10(cm)"}, {0, "だから"}});
-  text_below_margin(3, "周の長さ…", 60);
+  text_run_below_margin(60,
+                        {{kBlack, "半径は、20/2="}, {kDeepPurple, "10(cm)"}, {kBlack, "だから"}});
+  text_below_margin(kDeepPurple, "周の長さ…", 60);
   wait_any_key();
-  text_after(0, "2π*10=");
-  text_after(5, "20π (cm)");
+  text_after(kBlack, "2π*10=");
+  text_after(kCrimson, "20π (cm)");
   wait_any_key();
-  text_run_below_margin(60, {{3, "面積…"}, {0, "π*10^2="}, {5, "100π (cm^2)"}});
+  text_run_below_margin(60,
+                        {{kDeepPurple, "面積…"}, {kBlack, "π*10^2="}, {kCrimson, "100π (cm^2)"}});
 }
 
 }  // namespace circles_sectors

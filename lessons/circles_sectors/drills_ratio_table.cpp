@@ -10,15 +10,15 @@ namespace {
 
 // One cell of the table: top-left (x, y), w by h, border 0, fill 15, text in `colour`.
 void table_cell(float x, float y, float w, float h, float colour, const std::string& text) {
-  text_cell(x, y, w, h, 0, 15, colour, text);
+  text_cell(x, y, w, h, kBlack, kWhite, colour, text);
 }
 
 // The circle and the filled sector from point 1 counter-clockwise to point 2, labelled on its
-// bisector 50 from O.
-void sector_figure(const char* label) {
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13});
-  angle_label(0, 1, 2, 50, 3, label);
+// bisector `out` from O.
+void sector_figure(const char* label, float out = 50) {
+  arc_about(0, R1, kBlack);
+  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange});
+  angle_label(0, 1, 2, out, kDeepPurple, label);
 }
 
 // Point 2 = O + R1∠degrees.
@@ -40,7 +40,7 @@ constexpr Row kRows[6] = {
 // Answer k (1 .. 12) drawn into its cell, kept at U(k), V(k).
 void fill_answer(int k) {
   const Row& row = kRows[(k - 1) / 2];
-  table_cell(U_A(k), V_A(k), 160, row.height, 5, row.answer);
+  table_cell(U_A(k), V_A(k), 160, row.height, kCrimson, row.answer);
 }
 
 // Fills answers k and k + 1, a key after each.
@@ -60,36 +60,38 @@ void show_ratio_table() {
   X_A(1) = X_A(2);
   Y_A(1) = Y_A(2);
 
-  text_cursor(3, XI1, YI1, "弧の長さと面積は円の周と面積の何倍ですか。");
+  text_cursor(kDeepPurple, XI1, YI1, "弧の長さと面積は円の周と面積の何倍ですか。");
   sector_figure("360%");
 
   // the head row, then each angle with its two empty answer cells
   YI1 = YI1 + 50;
-  table_cell(40, YI1, 120, 50, 3, "中心角");
-  table_cell(160, YI1, 160, 50, 3, "弧の長さ");
-  table_cell(320, YI1, 160, 50, 3, "面積");
+  table_cell(40, YI1, 120, 50, kDeepPurple, "中心角");
+  table_cell(160, YI1, 160, 50, kDeepPurple, "弧の長さ");
+  table_cell(320, YI1, 160, 50, kDeepPurple, "面積");
   for (int i = 0; i < 6; ++i) {
     const Row& row = kRows[i];
     YI1 = YI1 + row.down;
-    table_cell(40, YI1, 120, row.height, 5, row.angle);
+    table_cell(40, YI1, 120, row.height, kCrimson, row.angle);
     for (int j = 0; j < 2; ++j) {
       const int k = 2 * i + 1 + j;
       U_A(k) = 160 + 160 * j;
       V_A(k) = YI1;
-      table_cell(U_A(k), V_A(k), 160, row.height, 0, "");
+      table_cell(U_A(k), V_A(k), 160, row.height, kBlack, "");
     }
   }
   wait_any_key();
 
   fill_pair(1);
+  // the 45° sector is too narrow 50 from O for its label: it stands further out
   static constexpr struct {
     float degrees;
     const char* label;
-  } kSectors[3] = {{210, "120%"}, {162, "72%"}, {135, "45%"}};
+    float out;
+  } kSectors[3] = {{210, "120%", 50}, {162, "72%", 50}, {135, "45%", 90}};
   for (int s = 0; s < 3; ++s) {
     clear_figure_area();
     second_ray(kSectors[s].degrees);
-    sector_figure(kSectors[s].label);
+    sector_figure(kSectors[s].label, kSectors[s].out);
     wait_any_key();
     fill_pair(3 + 2 * s);
   }

@@ -33,8 +33,10 @@ void draw_example_sector() {
   point_towards(1, 0, R1, radians(60));
   point_towards(2, 0, R1, radians(60 + F_A(1)));
 
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 0, .fill = 13, .label_colour = 3});
+  arc_about(0, R1, kBlack);
+  angle_mark(
+      0, 1, 2,
+      {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange, .label_colour = kDeepPurple});
 }
 
 namespace {
@@ -49,7 +51,7 @@ void draw_sector_example() {
 // on the bisector and the radius under a dotted arch along the first ray.
 void draw_sector_figure() {
   draw_example_sector();
-  sector_label(50, 3, F_SA(1) + "%");
+  sector_label(50, kDeepPurple, F_SA(1) + "%");
   draw_example_radius();
 }
 
@@ -73,63 +75,63 @@ void show_example2() {
   drill_sector_arc_length();
   AINP = 3;
   drill_sector_area();
-  text_below(7, "教科書P172 問3 をやろう。", 70);
+  text_below(kGrey, "教科書P172 問3 をやろう。", 70);
 }
 
 void drill_sector_arc_length() {
   sector_drill([] {
-    text_cursor(0, XI1, 30, "例2① ");
-    text_after(3, "半径" + T_SA(2) + "cm,中心角" + F_SA(1) + "%");
-    text_cursor(0, XI1 + 90, YI1 + 50, "のおうぎ形の弧の長さを求めなさい。");
+    text_cursor(kBlack, XI1, 30, "例2① ");
+    text_after(kDeepPurple, "半径" + T_SA(2) + "cm,中心角" + F_SA(1) + "%");
+    text_cursor(kBlack, XI1 + 90, YI1 + 50, "のおうぎ形の弧の長さを求めなさい。");
     wait_any_key();
-    text_below(7, "弧の長さは、円の周の長さの", 80);
-    text_after(3, "ﾀ" + F_SA(1) + "/360ﾀ倍");
-    text_after(0, " だから");
+    text_below(kGrey, "弧の長さは、円の周の長さの", 80);
+    text_after(kDeepPurple, "ﾀ" + F_SA(1) + "/360ﾀ倍");
+    text_after(kBlack, " だから");
     wait_any_key();
-    text_below_margin(0, " 2π*" + T_SA(2) + "*ﾀ" + F_SA(1) + "/360ﾀ", 70);
+    text_below_margin(kBlack, " 2π*" + T_SA(2) + "*ﾀ" + F_SA(1) + "/360ﾀ", 70);
     wait_any_key();
-    text_below_margin(0, "=2π*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ", 70);
+    text_below_margin(kBlack, "=2π*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ", 70);
     wait_any_key();
-    text_below_margin(5, "=" + T_SA(3) + "π （cm) ", 60);
+    text_below_margin(kCrimson, "=" + T_SA(3) + "π （cm) ", 60);
     ask_next_step();
   });
   wait_any_key();
-  text_below(3, "半径r,中心角a%", 70);
-  text_after(0, "のおうぎ形で、");
-  text_after(3, "弧の長さl");
-  text_after(0, "は");
-  text_below_margin(5, "l=", 70);
+  text_below(kDeepPurple, "半径r,中心角a%", 70);
+  text_after(kBlack, "のおうぎ形で、");
+  text_after(kDeepPurple, "弧の長さl");
+  text_after(kBlack, "は");
+  text_below_margin(kCrimson, "l=", 70);
   wait_any_key();
-  text_after(5, "2πr*ﾀa/360ﾀ");
+  text_after(kCrimson, "2πr*ﾀa/360ﾀ");
   wait_any_key();
 }
 
 void drill_sector_area() {
   sector_drill([] {
-    text_cursor(0, XI1, 30, "例2② ");
-    text_after(3, "半径" + T_SA(2) + "cm,中心角" + F_SA(1) + "%");
-    text_cursor(0, XI1 + 90, YI1 + 50, "のおうぎ形の面積を求めなさい。");
+    text_cursor(kBlack, XI1, 30, "例2② ");
+    text_after(kDeepPurple, "半径" + T_SA(2) + "cm,中心角" + F_SA(1) + "%");
+    text_cursor(kBlack, XI1 + 90, YI1 + 50, "のおうぎ形の面積を求めなさい。");
     wait_any_key();
-    text_below(7, "面積は、円の面積の", 80);
-    text_after(3, "ﾀ" + F_SA(1) + "/360ﾀ倍");
-    text_after(0, " だから");
+    text_below(kGrey, "面積は、円の面積の", 80);
+    text_after(kDeepPurple, "ﾀ" + F_SA(1) + "/360ﾀ倍");
+    text_after(kBlack, " だから");
     wait_any_key();
-    text_below_margin(0, " π*" + T_SA(2) + "^2*ﾀ" + F_SA(1) + "/360ﾀ", 70);
+    text_below_margin(kBlack, " π*" + T_SA(2) + "^2*ﾀ" + F_SA(1) + "/360ﾀ", 70);
     wait_any_key();
-    text_below_margin(0, "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ",
-                      70);
+    text_below_margin(kBlack,
+                      "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ", 70);
     wait_any_key();
-    text_below_margin(5, "=" + T_SA(4) + "π （cm^2) ", 60);
+    text_below_margin(kCrimson, "=" + T_SA(4) + "π （cm^2) ", 60);
     ask_next_step();
   });
   wait_any_key();
-  text_below(3, "半径r,中心角a%", 70);
-  text_after(0, "のおうぎ形で、");
-  text_after(3, "面積S");
-  text_after(0, "は");
-  text_below_margin(5, "S=", 70);
+  text_below(kDeepPurple, "半径r,中心角a%", 70);
+  text_after(kBlack, "のおうぎ形で、");
+  text_after(kDeepPurple, "面積S");
+  text_after(kBlack, "は");
+  text_below_margin(kCrimson, "S=", 70);
   wait_any_key();
-  text_after(5, "πr^2*ﾀa/360ﾀ");
+  text_after(kCrimson, "πr^2*ﾀa/360ﾀ");
   wait_any_key();
 }
 

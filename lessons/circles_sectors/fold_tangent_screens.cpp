@@ -31,16 +31,16 @@ void fold_images() {
 void draw_fold_picture() {
   draw_chord_figure();
   dotted_arc_between(4, 5,
-                     {.colour = 7,
+                     {.colour = kGrey,
                       .side = KAKUDO < 270 ? 1.0f : -1.0f,
                       .every = 1,
                       .height = -distance(1, 3, Table::work),
                       .label_colour = kUnchanged});
-  dot(U_A(6), V_A(6), 6, 5);
+  dot(U_A(6), V_A(6), 6, kCrimson);
 }
 
 void equal_tick_towards_m(int end, float mx, float my) {
-  equal_ticks_between(X_A(end), Y_A(end), mx, my, 5, 1, 15, 0);
+  equal_ticks_between(X_A(end), Y_A(end), mx, my, kCrimson, 1, 15, 0);
 }
 
 // ---- ② the sweep ---------------------------------------------------------------------------
@@ -49,11 +49,11 @@ void draw_sweep_picture() {
   const int k = static_cast<int>(NO);
   const float x = X_A(11 + k);
   draw_tangent_base();
-  rt_line(x, Y_A(1), x, Y_A(2), false, 0);
-  right_angle_mark(x, Y_A(0), x, Y_A(1), X_A(0), Y_A(0), 20, 5, 1);
+  rt_line(x, Y_A(1), x, Y_A(2), false, kBlack);
+  right_angle_mark(x, Y_A(0), x, Y_A(1), X_A(0), Y_A(0), 20, kCrimson, 1);
   if (k < 7) {
-    dot_at(11 + k, 3);
-    dot_at(21 + k, 3);
+    dot_at(11 + k, kDeepPurple);
+    dot_at(21 + k, kDeepPurple);
   }
 }
 
@@ -72,19 +72,19 @@ void sweep_advance() {
 }  // namespace
 
 void draw_chord_figure() {
-  rt_circle(X_A(3), Y_A(3), R1, 0);
-  lettered_point(3, 8, -25, 0, "O");
-  line_between(4, 5, 0);
-  label_at(4, -14, -50, 0, "m");
-  lettered_point(6, -40, -25, 0, "A");
-  lettered_point(7, 10, -25, 0, "B");
-  line_between(6, 7, 0);
+  arc_about(3, R1, kBlack);
+  lettered_point(3, 8, -25, kBlack, "O");
+  line_between(4, 5, kBlack);
+  label_at(4, -14, -50, kBlack, "m");
+  lettered_point(6, -40, -25, kBlack, "A");
+  lettered_point(7, 16, -21, kBlack, "B");  // off the circle, as A is
+  line_between(6, 7, kBlack);
 }
 
 void show_circle_fold() {
   screen_start();
-  text_cursor(3, 40, 30, "教科書P168 問4をやろう。");
-  set_figure_frame(640, YI1 + 80, 10, 11, 40, 15);
+  text_cursor(kDeepPurple, 40, 30, "教科書P168 問4をやろう。");
+  set_figure_frame(640, YI1 + 80, 10, 11, 40, kWhite);
   const float grid[][2] = {{1, 5}, {9, 5}, {(1 + 9) / 2.0f, 5}, {5, 9}, {5, 1}};
   set_points(1, grid);
   to_screen(1, 5);
@@ -101,6 +101,7 @@ void show_circle_fold() {
   U_A(1) = X_A(2);
   U_A(6) = X_A(7);
   KAKUDO = 360;
+  clear_figure_area();  // the first picture redraws the figure: not over itself
   step_loop({
       "1で次へ、他のキーで動く",
       draw_fold_picture,
@@ -122,18 +123,18 @@ void show_circle_fold() {
   right_angle_mark(mx, my, X_A(4), Y_A(4), X_A(7), Y_A(7), 30);
   wait_any_key();
 
-  text_below(5, "直径mは弦ABの垂直二等分線", 80);
+  text_below(kCrimson, "直径mは弦ABの垂直二等分線", 80);
 }
 
 void draw_tangent_base() {
-  lettered_point(0, -30, 10, 3, "O");
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  line_between(3, 4, 0);
+  lettered_point(0, -30, 10, kDeepPurple, "O");
+  arc_about(0, R1, kBlack);
+  line_between(3, 4, kBlack);
 }
 
 void animate_tangent_line() {
   screen_start();
-  set_figure_frame(720, 100, 9, 8, 50, 15);
+  set_figure_frame(720, 100, 9, 8, 50, kWhite);
   const float grid[][2] = {{3, 4}, {3, 8}, {3, 0}, {2, 4}, {8, 4}};
   set_points(0, grid);
   to_screen(0, 4);
@@ -150,12 +151,13 @@ void animate_tangent_line() {
     X_A(i) = X_A(17) + (i - 17) * SIZE / 2;
     Y_A(i) = Y_A(0);
   }
-  text_cursor(5, 40, 30, "<円の接線>");
+  text_cursor(kCrimson, 40, 30, "<円の接線>");
   draw_tangent_base();
   wait_any_key();
 
   NO = 0;
   DX = 1;
+  clear_figure_area();  // the first picture redraws the base: not over itself
   step_loop({
       "１で次のステップ。他のキーで動かす。",
       draw_sweep_picture,
@@ -167,38 +169,38 @@ void animate_tangent_line() {
   const float tx = X_A(17), ty = Y_A(17);  // T, the point of contact
   clear_figure_area();
   draw_tangent_base();
-  rt_line(tx, Y_A(1), tx, Y_A(2), false, 0);
-  dot_at(17, 3);
-  right_angle_mark(tx, ty, tx, Y_A(1), X_A(0), Y_A(0), 20, 5, 1);
+  rt_line(tx, Y_A(1), tx, Y_A(2), false, kBlack);
+  dot_at(17, kDeepPurple);
+  right_angle_mark(tx, ty, tx, Y_A(1), X_A(0), Y_A(0), 20, kCrimson, 1);
   wait_any_key();
 
-  text_below(3, "① 直線が円に");
-  text_after(5, "接する");
-  text_cursor(0, XI1 + 60, YI1 + 50, "円と直線が1点だけを共有するとき");
+  text_below(kDeepPurple, "① 直線が円に");
+  text_after(kCrimson, "接する");
+  text_cursor(kBlack, XI1 + 60, YI1 + 50, "円と直線が1点だけを共有するとき");
   wait_any_key();
 
-  text_below(3, "② ");
-  text_after(5, "接線");
-  text_after(0, "…この直線");
-  text_at(5, tx + 10, Y_A(1), "接線");
+  text_below(kDeepPurple, "② ");
+  text_after(kCrimson, "接線");
+  text_after(kBlack, "…この直線");
+  text_at(kCrimson, tx + 10, Y_A(1), "接線");
   wait_any_key();
 
-  text_below(3, "③ ");
-  text_after(5, "接点");
-  text_after(0, "…接する点");
-  text_at(5, tx + 10, ty + 10, "接点");
+  text_below(kDeepPurple, "③ ");
+  text_after(kCrimson, "接点");
+  text_after(kBlack, "…接する点");
+  text_at(kCrimson, tx + 10, ty + 10, "接点");
   wait_any_key();
 
-  text_below(3, "④ 円の接線の性質", 150);
-  text_cursor(5, XI1 + 50, YI1 + 50, "円の接線は、接点を通る半径に垂直である。");
+  text_below(kDeepPurple, "④ 円の接線の性質", 150);
+  text_cursor(kCrimson, XI1 + 50, YI1 + 50, "円の接線は、接点を通る半径に垂直である。");
   wait_any_key();
 
-  text_below(7, "教科書P168 問5 をやろう。", 70);
+  text_below(kGrey, "教科書P168 問5 をやろう。", 70);
 }
 
 void show_tangent_construction() {
   screen_start();
-  set_figure_frame(800, 250, 7, 8, 50, 15);
+  set_figure_frame(800, 250, 7, 8, 50, kWhite);
   X_A(0) = 3;
   Y_A(0) = 4;
   to_screen(0, 0);
@@ -213,43 +215,43 @@ void show_tangent_construction() {
   point_towards(7, 1, 6 * SIZE, HHP1 + PI / 2);
   point_towards(8, 1, 5 * SIZE, HHP1 - PI / 2);
 
-  dot_at(0, 0);
-  label_at(0, -30, 10, 3, "O");
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  text_cursor(7, 40, 30, "教科書P168 問5 解答");
+  dot_at(0, kBlack);
+  label_at(0, -30, 10, kDeepPurple, "O");
+  arc_about(0, R1, kBlack);
+  text_cursor(kGrey, 40, 30, "教科書P168 問5 解答");
   wait_any_key();
 
-  text_below(3, "① Oから半直線OAをひく。", 60);
-  line_between(0, 2, 0);
-  dot_at(1, 0);
-  label_at(1, -10, -50, 3, "A");
+  text_below(kDeepPurple, "① Oから半直線OAをひく。", 60);
+  line_between(0, 2, kBlack);
+  dot_at(1, kBlack);
+  label_at(1, -4, -60, kDeepPurple, "A");  // between the ray OA and the tangent drawn later
   wait_any_key();
 
-  text_below(3, "② Aを中心として、適当な半径の円をかく。");
+  text_below(kDeepPurple, "② Aを中心として、適当な半径の円をかく。");
   R1 = distance(1, 3);
   compass_step({.centre = 1,
                 .radius = R1,
-                .colour = 7,
+                .colour = kGrey,
                 .rays = {4, 3},
                 .span = {before_ray2(0.05f), past_ray1(0.03f)},
                 .dot = 0});
   wait_any_key();
 
-  text_below(3, "③ OAとの2つの交点から、");
-  text_cursor(3, XI1 + 60, YI1 + 50, "等しい半径の円をかく。");
+  text_below(kDeepPurple, "③ OAとの2つの交点から、");
+  text_cursor(kDeepPurple, XI1 + 60, YI1 + 50, "等しい半径の円をかく。");
   R1 = distance(3, 6);
   // clang-format off
   compass_steps({
-      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 6},
+      {.centre = 3, .radius = R1, .colour = kLightAmber, .rays = {5, 6},
        .span = {before_ray2(0.05f, 1), past_ray2(0.05f)}},
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.03f)},
+      {.centre = 4, .radius = R1, .colour = kLightAmber, .rays = {6, 5}, .span = around_ray1(0.03f)},
   });
   // clang-format on
 
-  text_below(3, "④ 交点とAを通る直線をひく。");
-  line_between(7, 8, 5);
+  text_below(kDeepPurple, "④ 交点とAを通る直線をひく。");
+  line_between(7, 8, kCrimson);
   right_angle(1, 6, 0);
-  label_at(8, 10, -25, 3, "l");
+  label_at(8, 10, -25, kDeepPurple, "l");
 }
 
 }  // namespace circles_sectors

@@ -15,26 +15,31 @@ struct Division {
 // 4, 5, 6 and 8 parts: dotted radii in `dots`, the circle of radius 3..6 SIZE in `circle`,
 // the tags in `box`
 constexpr Division kDivisions[4] = {
-    {4, 90, 3, 3, 9, "4"},
-    {5, 72, 0, 0, 13, "5"},
-    {6, 60, 7, 7, 11, "6"},
-    {8, 45, 9, 9, 9, "8"},
+    {4, 90, kDeepPurple, 3, kLightAmber, "4"},
+    {5, 72, kBlack, 0, kOrange, "5"},
+    {6, 60, kGrey, 7, kTeal, "6"},
+    {8, 45, kLightAmber, 9, kLightAmber, "8"},
 };
 
-constexpr ProtractorLook kProtractor = {.marks = 5, .lines = 5, .label = 5};
+constexpr ProtractorLook kProtractor = {.marks = kCrimson, .lines = kCrimson, .label = kCrimson};
 
 }  // namespace
 
 void draw_numeral_tag() {
   const float x1 = X - 20, y1 = Y - 23;
   text_cell(x1, y1, 40, 46, CCC2, CCC3, CCC1, "");  // in the colours the caller set
-  ext_set_draw_width(0, 4);
-  rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, rt_palette_number(CCC1));
+  const int ink = rt_palette_number(CCC1);
+  {
+    DrawingState stroke({.pen = 4});
+    rt_connect({x1 + 4, y1 + 5, x1 + 4, y1 + 32}, ink);
+  }
+  {
+    DrawingState numeral({.pen = 3, .font_size = 48});
+    rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, ink);
+    rt_symbol(x1 + 16, y1, AAA_S, 1, 1, ink);
+  }
+  // The tag leaves the pen at 3: the cell of each tag after the first is drawn at that width.
   ext_set_draw_width(0, 3);
-  rt_connect({x1 + 6, y1 + 40, x1 + 14, y1 + 5}, rt_palette_number(CCC1));
-  ext_set_font_size(0, 48);
-  rt_symbol(x1 + 16, y1, AAA_S, 1, 1, rt_palette_number(CCC1));
-  ext_set_font_size(0, 16);
   X = x1;
   Y = y1;
 }
@@ -44,16 +49,16 @@ void draw_protractor() { draw_protractor_as(kProtractor); }
 void show_cake_cutting_tool() {
   start_screen({.xi0 = 30, .xi1 = std::nullopt, .yi1 = 30});
 
-  text_cursor(7, XI0, YI1, "P166");
-  text_after(3, "ケーキを5等分するには?");
+  text_cursor(kGrey, XI0, YI1, "P166");
+  text_after(kDeepPurple, "ケーキを5等分するには?");
   wait_any_key();
 
   // the guide
-  set_figure_frame(720, 80, 8, 9, 50, 15);
+  set_figure_frame(720, 80, 8, 9, 50, kWhite);
   X_A(0) = 4;
   Y_A(0) = 4;
   to_screen(0, 0);
-  dot_at(0, 3, 8);
+  dot_at(0, kDeepPurple, 8);
   R1 = 3 * SIZE;
   R2 = 4 * SIZE;
   R3 = 5 * SIZE;
@@ -78,7 +83,7 @@ void show_cake_cutting_tool() {
   // the five solid radii of the 5-part division
   for (int i = 1; i <= 5; ++i) {
     const Place end = towards(0, R4, radians(90 + 72 * static_cast<float>(i - 1)));
-    rt_line(X_A(0), Y_A(0), end.x, end.y, false, 0);
+    rt_line(X_A(0), Y_A(0), end.x, end.y, false, kBlack);
   }
   // the tag points: row j on the circle of radius (2 + j) SIZE
   for (int j = 1; j <= 4; ++j) {
@@ -87,10 +92,10 @@ void show_cake_cutting_tool() {
       point_towards(10 * (j - 1) + i, 0, (2 + static_cast<float>(j)) * SIZE, radians(a));
     }
   }
-  rt_circle(X_A(0), Y_A(0), R1, 3);
-  rt_circle(X_A(0), Y_A(0), R2, 0);
-  rt_circle(X_A(0), Y_A(0), R3, 7);
-  rt_circle(X_A(0), Y_A(0), R4, 9);
+  arc_about(0, R1, kDeepPurple);
+  arc_about(0, R2, kBlack);
+  arc_about(0, R3, kGrey);
+  arc_about(0, R4, kLightAmber);
 
   // the tags; from here T() holds the number of parts and T$() its numeral
   for (int j = 1; j <= 4; ++j) {
@@ -102,37 +107,37 @@ void show_cake_cutting_tool() {
       X = X_A(10 * (j - 1) + i);
       Y = Y_A(10 * (j - 1) + i);
       AAA_S = T_SA(j);
-      CCC1 = 0;
+      CCC1 = kBlack;
       CCC2 = kDivisions[j - 1].box;
       CCC3 = kDivisions[j - 1].box;
       draw_numeral_tag();
     }
   }
 
-  text_below_margin(0, "図の道具の上に、ケーキを置いて");
+  text_below_margin(kBlack, "図の道具の上に、ケーキを置いて");
   X = XI0 + 20;
   Y = YI1 + 75;
   AAA_S = "5";
-  CCC1 = 0;
-  CCC2 = 13;
-  CCC3 = 13;
+  CCC1 = kBlack;
+  CCC2 = kOrange;
+  CCC3 = kOrange;
   draw_numeral_tag();
-  text_cursor(0, XI0 + 45, YI1 + 50, "がかいてある5本の線にそって");
-  text_below_margin(0, "ケーキを切ると、5等分できる。");
+  text_cursor(kBlack, XI0 + 45, YI1 + 50, "がかいてある5本の線にそって");
+  text_below_margin(kBlack, "ケーキを切ると、5等分できる。");
   wait_any_key();
 
-  text_below_margin(7, "Q", 60);
-  text_after(3, "なぜだろう?");
+  text_below_margin(kGrey, "Q", 60);
+  text_after(kDeepPurple, "なぜだろう?");
   wait_any_key();
 
-  text_below_margin(0, "360%/5=");
+  text_below_margin(kBlack, "360%/5=");
   wait_any_key();
 
-  text_after(3, "72%");
-  text_after(0, "だから ", 30);
+  text_after(kDeepPurple, "72%");
+  text_after(kBlack, "だから ", 30);
   wait_any_key();
 
-  text_below_margin(3, "72%おきに半径をひいてある。");
+  text_below_margin(kDeepPurple, "72%おきに半径をひいてある。");
   wait_any_key();
 
   // the protractor along the 5-part radius at 234°

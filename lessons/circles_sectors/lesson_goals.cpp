@@ -24,8 +24,8 @@ void lesson_circumference_area() {
   // this goal line stands 32 units further in than the heading
   XI1 = 44;
   YI1 = 240;
-  text_cursor(3, XI1, YI1, "<めあて>");
-  text_cursor(0, XI1 + 32, YI1 + 65, "円の周の長さや面積を求めよう。");
+  text_cursor(kDeepPurple, XI1, YI1, "<めあて>");
+  text_cursor(kBlack, XI1 + 32, YI1 + 65, "円の周の長さや面積を求めよう。");
   run_lesson_menu(menu_circumference_area);
 }
 

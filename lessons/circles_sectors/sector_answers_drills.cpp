@@ -44,10 +44,10 @@ void draw_example_figure(bool area_given) {
     const float bisector = radians(60 + F_A(1) / 2);
     const TextBox x_box = {X_A(0) + distance * std::cos(bisector) - width / 2,
                            Y_A(0) - distance * std::sin(bisector) - height / 2, width, height};
-    sector_label(2 * SIZE, 3, T_SA(3) + "πcm", {x_box});
-    text_at(0, x_box.x, x_box.y, "x%");
+    sector_label(2 * SIZE, kDeepPurple, T_SA(3) + "πcm", {x_box});
+    text_at(kBlack, x_box.x, x_box.y, "x%");
   } else {
-    sector_label(0.5f * SIZE, 3, T_SA(4) + "πcm^2");
+    sector_label(0.5f * SIZE, kDeepPurple, T_SA(4) + "πcm^2");
   }
   draw_example_radius(area_given);
 }
@@ -68,13 +68,13 @@ void run_drill(const Member& m) {
     erase_box(0, 0, 3520, 2400);
     draw_example_values(m.extra);
     draw_example_figure(m.area_given);
-    text_cursor(0, XI1, 30, m.heading);
+    text_cursor(kBlack, XI1, 30, m.heading);
     if (m.area_given) {
-      text_after(3, "半径" + T_SA(2) + "cm,面積" + T_SA(4) + "πcm^2");
+      text_after(kDeepPurple, "半径" + T_SA(2) + "cm,面積" + T_SA(4) + "πcm^2");
     } else {
-      text_after(3, "半径" + T_SA(2) + "cm,弧の長さ" + T_SA(3) + "πcm");
+      text_after(kDeepPurple, "半径" + T_SA(2) + "cm,弧の長さ" + T_SA(3) + "πcm");
     }
-    text_cursor(0, XI1 + 90, YI1 + 50, m.question);
+    text_cursor(kBlack, XI1 + 90, YI1 + 50, m.question);
     wait_any_key();
     m.steps();
   }
@@ -82,8 +82,8 @@ void run_drill(const Member& m) {
 
 // The answer line of the angle: "x=a" and, 60 to its right, "答　a%".
 void angle_answer(float down) {
-  text_below_margin(3, "x=" + F_SA(1), down);
-  text_after(5, "答　" + F_SA(1) + "%", 60);
+  text_below_margin(kDeepPurple, "x=" + F_SA(1), down);
+  text_after(kCrimson, "答　" + F_SA(1) + "%", 60);
 }
 
 }  // namespace
@@ -97,18 +97,18 @@ void drill_angle_from_arc() {
   start_example_screen();
   run_drill({"例題1 ", false, "のおうぎ形の中心角を求めなさい。", [] { T_A(5) = 2 * T_A(2); },
              [] {
-               text_below_margin(0, "円の周の長さは、", 80);
+               text_below_margin(kBlack, "円の周の長さは、", 80);
                wait_any_key();
-               text_after(0, "2π*" + T_SA(2) + "=");
-               text_after(3, T_SA(5) + "π(cm)");
+               text_after(kBlack, "2π*" + T_SA(2) + "=");
+               text_after(kDeepPurple, T_SA(5) + "π(cm)");
                wait_any_key();
-               text_below_margin(7, "中心角をx%とすると", 60);
+               text_below_margin(kGrey, "中心角をx%とすると", 60);
                wait_any_key();
-               text_below_margin(0, T_SA(3) + "π:" + T_SA(5) + "π=x:360", 60);
+               text_below_margin(kBlack, T_SA(3) + "π:" + T_SA(5) + "π=x:360", 60);
                wait_any_key();
-               text_below_margin(0, T_SA(5) + "πx=" + T_SA(3) + "π*360", 60);
+               text_below_margin(kBlack, T_SA(5) + "πx=" + T_SA(3) + "π*360", 60);
                wait_any_key();
-               text_below_margin(0, "x=ﾀ" + T_SA(3) + "π*360/" + T_SA(5) + "πﾀ", 80);
+               text_below_margin(kBlack, "x=ﾀ" + T_SA(3) + "π*360/" + T_SA(5) + "πﾀ", 80);
                wait_any_key();
                angle_answer(80);
                ask_next_step();
@@ -118,48 +118,48 @@ void drill_angle_from_arc() {
 void drill_angle_from_arc_ratio() {
   start_example_screen();
   run_drill({"例題2 ", false, "のおうぎ形の中心角を求めなさい。", {}, [] {
-               text_below_margin(7, "中心角をx%とすると", 80);
+               text_below_margin(kGrey, "中心角をx%とすると", 80);
                wait_any_key();
-               text_below_margin(0, "2π*" + T_SA(2) + "*ﾀx/360ﾀ=" + T_SA(3) + "π", 80);
+               text_below_margin(kBlack, "2π*" + T_SA(2) + "*ﾀx/360ﾀ=" + T_SA(3) + "π", 80);
                wait_any_key();
-               text_below_margin(0, "ﾀx/360ﾀ=ﾀ" + T_SA(3) + "π/2π*" + T_SA(2) + "ﾀ", 80);
+               text_below_margin(kBlack, "ﾀx/360ﾀ=ﾀ" + T_SA(3) + "π/2π*" + T_SA(2) + "ﾀ", 80);
                wait_any_key();
-               text_below_margin(0, "x=ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ*360", 80);
+               text_below_margin(kBlack, "x=ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ*360", 80);
                wait_any_key();
                angle_answer(70);
                ask_next_step();
              }});
   wait_any_key();
-  text_below_margin(3, "おうぎ形では、", 80);
-  text_after(5, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ");
+  text_below_margin(kDeepPurple, "おうぎ形では、", 80);
+  text_after(kCrimson, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ");
 }
 
 void drill_angle_area_from_arc() {
   start_example_screen();
   run_drill({"例題3 ", false, "のおうぎ形の中心角と面積を求めなさい。", {}, [] {
-               text_below_margin(7, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ", 80);
-               text_after(0, "　だから");
+               text_below_margin(kGrey, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ", 80);
+               text_after(kBlack, "　だから");
                wait_any_key();
-               text_below_margin(3, "中心角は ", 80);
-               text_after(0, "360*ﾀ" + T_SA(3) + "π/2*" + T_SA(2) + "πﾀ");
+               text_below_margin(kDeepPurple, "中心角は ", 80);
+               text_after(kBlack, "360*ﾀ" + T_SA(3) + "π/2*" + T_SA(2) + "πﾀ");
                wait_any_key();
-               text_after(5, "=" + F_SA(1) + "(度)");
+               text_after(kCrimson, "=" + F_SA(1) + "(度)");
                wait_any_key();
                // The two "=" lines of the area start under the formula, after "面積は ".
-               text_below_margin(3, "面積は ", 80);
+               text_below_margin(kDeepPurple, "面積は ", 80);
                float x = XI2;
-               text_after(0, " π*" + T_SA(2) + "^2*ﾀ" + T_SA(3) + "π/2*" + T_SA(2) + "πﾀ");
+               text_after(kBlack, " π*" + T_SA(2) + "^2*ﾀ" + T_SA(3) + "π/2*" + T_SA(2) + "πﾀ");
                XI2 = x;
                wait_any_key();
-               text_cursor(0, x, YI1 + 80,
+               text_cursor(kBlack, x, YI1 + 80,
                            "=π*" + T_SA(2) + "*" + T_SA(2) + "*ﾀ" + F_SA(2) + "/" + F_SA(3) + "ﾀ");
                XI2 = x;
                wait_any_key();
-               text_cursor(5, x, YI1 + 80, "=" + T_SA(4) + "π(cm^2)");
+               text_cursor(kCrimson, x, YI1 + 80, "=" + T_SA(4) + "π(cm^2)");
                ask_next_step();
              }});
   wait_any_key();
-  text_below(7, "教科書P173 問4,問5 をやろう。", 70);
+  text_below(kGrey, "教科書P173 問4,問5 をやろう。", 70);
 }
 
 void drill_angle_from_area() {
@@ -173,20 +173,20 @@ void drill_angle_from_area() {
                T_A(6) = DB;
              },
              [] {
-               text_below_margin(7, "中心角をx%とすると", 80);
+               text_below_margin(kGrey, "中心角をx%とすると", 80);
                wait_any_key();
-               text_below_margin(0, "π*" + T_SA(2) + "^2*ﾀx/360ﾀ=" + T_SA(4) + "π", 80);
+               text_below_margin(kBlack, "π*" + T_SA(2) + "^2*ﾀx/360ﾀ=" + T_SA(4) + "π", 80);
                wait_any_key();
-               text_below_margin(0, "ﾀx/360ﾀ=ﾀ" + T_SA(4) + "π/π*" + T_SA(2) + "^2ﾀ", 80);
+               text_below_margin(kBlack, "ﾀx/360ﾀ=ﾀ" + T_SA(4) + "π/π*" + T_SA(2) + "^2ﾀ", 80);
                wait_any_key();
-               text_below_margin(0, "x=ﾀ" + T_SA(5) + "/" + T_SA(6) + "ﾀ*360", 80);
+               text_below_margin(kBlack, "x=ﾀ" + T_SA(5) + "/" + T_SA(6) + "ﾀ*360", 80);
                wait_any_key();
                angle_answer(70);
                ask_next_step();
              }});
   wait_any_key();
-  text_below_margin(3, "おうぎ形では、", 80);
-  text_after(5, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ=ﾀおうぎ形の面積/円の面積ﾀ");
+  text_below_margin(kDeepPurple, "おうぎ形では、", 80);
+  text_after(kCrimson, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ=ﾀおうぎ形の面積/円の面積ﾀ");
 }
 
 }  // namespace circles_sectors

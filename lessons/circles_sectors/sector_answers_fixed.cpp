@@ -26,17 +26,17 @@ void text_below_at_x(float colour, const std::string& text) {
 void q3_column(const char* heading, const char* radius, const char* angle, const char* reduced,
                const char* arc, const char* area, bool last) {
   const std::string r = radius;
-  text_cursor(3, XI1, 30, heading);
+  text_cursor(kDeepPurple, XI1, 30, heading);
   wait_any_key();
-  text_below(7, "弧の長さは、", 50);
-  text_below(0, " 2π*" + r + "*ﾀ" + angle + "/360ﾀ", 70);
-  text_below(0, "=2π*" + r + "*ﾀ" + reduced + "ﾀ", 70);
-  text_below(5, std::string("=") + arc + "π （cm) ", 60);
+  text_below(kGrey, "弧の長さは、", 50);
+  text_below(kBlack, " 2π*" + r + "*ﾀ" + angle + "/360ﾀ", 70);
+  text_below(kBlack, "=2π*" + r + "*ﾀ" + reduced + "ﾀ", 70);
+  text_below(kCrimson, std::string("=") + arc + "π （cm) ", 60);
   wait_any_key();
-  text_below(7, "面積は、", 60);
-  text_below(0, " π*" + r + "^2*ﾀ" + angle + "/360ﾀ", 70);
-  text_below(0, "=π*" + r + "*" + r + "*ﾀ" + reduced + "ﾀ", 70);
-  text_below(5, std::string("=") + area + "π （cm^2) ", 60);
+  text_below(kGrey, "面積は、", 60);
+  text_below(kBlack, " π*" + r + "^2*ﾀ" + angle + "/360ﾀ", 70);
+  text_below(kBlack, "=π*" + r + "*" + r + "*ﾀ" + reduced + "ﾀ", 70);
+  text_below(kCrimson, std::string("=") + area + "π （cm^2) ", 60);
   if (!last) wait_any_key();
 }
 
@@ -46,12 +46,13 @@ void q45_column(float x, const char* heading) {
   XI1 = XI0;
   YI1 = 30;
   ext_set_draw_width(0, 5);
-  text_cursor(3, XI1, 30, heading);
+  text_cursor(kDeepPurple, XI1, 30, heading);
 }
 
 // The ratio that both answers start from.
 void ratio_line() {
-  text_run_below_margin(80, {{7, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ"}, {0, "　だから"}});
+  text_run_below_margin(80,
+                        {{kGrey, "ﾀ中心角/360ﾀ=ﾀ弧の長さ/円の周の長さﾀ"}, {kBlack, "　だから"}});
 }
 
 }  // namespace
@@ -72,20 +73,21 @@ void show_answer_q4_q5() {
   wait_any_key();
   ratio_line();
   wait_any_key();
-  text_below_margin(3, "面積は ", 80);
-  text_after_keeping_x(0, " π*6^2*ﾀ8π/2π*6ﾀ");
-  text_below_at_x(0, "=π*6*6*ﾀ2/3ﾀ");
-  text_below_at_x(5, "=24π(cm^2)");
+  text_below_margin(kDeepPurple, "面積は ", 80);
+  text_after_keeping_x(kBlack, " π*6^2*ﾀ8π/2π*6ﾀ");
+  text_below_at_x(kBlack, "=π*6*6*ﾀ2/3ﾀ");
+  text_below_at_x(kCrimson, "=24π(cm^2)");
   q45_column(640, "問5 解答");
   wait_any_key();
   ratio_line();
   wait_any_key();
-  text_run_below_margin(80, {{3, "中心角は "}, {0, "360*ﾀ5π/2π*9ﾀ"}, {5, "=100(度)"}});
+  text_run_below_margin(
+      80, {{kDeepPurple, "中心角は "}, {kBlack, "360*ﾀ5π/2π*9ﾀ"}, {kCrimson, "=100(度)"}});
   wait_any_key();
-  text_below_margin(3, "面積は ", 80);
-  text_after_keeping_x(0, " π*9^2*ﾀ5π/2π*9ﾀ");
-  text_below_at_x(0, "=π*9*9*ﾀ5/2*9ﾀ");
-  text_below_at_x(5, "=ﾀ45/2ﾀπ(cm^2)");
+  text_below_margin(kDeepPurple, "面積は ", 80);
+  text_after_keeping_x(kBlack, " π*9^2*ﾀ5π/2π*9ﾀ");
+  text_below_at_x(kBlack, "=π*9*9*ﾀ5/2*9ﾀ");
+  text_below_at_x(kCrimson, "=ﾀ45/2ﾀπ(cm^2)");
 }
 
 }  // namespace circles_sectors

@@ -10,7 +10,7 @@ namespace {
 
 // One cell of the table at (x, y), `width` by 50, border 0, fill 15, its text in `colour`.
 void cell(float x, float y, float width, float colour, const char* text) {
-  text_cell(x, y, width, 50, 0, 15, colour, text);
+  text_cell(x, y, width, 50, kBlack, kWhite, colour, text);
 }
 
 constexpr float kColumns[3] = {120, 160, 120};
@@ -36,7 +36,7 @@ void table_row(float colour, const char* first, const char* second, const char* 
 // Sector i (1..6) between the rays to points i and i + 1, filled in `fill`, with a dot of
 // radius 8 in `dot_colour` 50 from O on its bisector.
 void part_sector(int i, float fill, float dot_colour) {
-  angle_mark(0, i, i + 1, {.arcs = 0, .size = R1, .border = 0, .fill = fill});
+  angle_mark(0, i, i + 1, {.arcs = 0, .size = R1, .border = kBlack, .fill = fill});
   equal_angle_dot(0, i, i + 1, 50, dot_colour);
 }
 
@@ -47,11 +47,12 @@ struct PairLook {
 };
 void picture(int count, const PairLook (&pairs)[3]) {
   clear_figure_area();
-  rt_circle(X_A(0), Y_A(0), R1, 0);
+  arc_about(0, R1, kBlack);
   for (int i = 1; i <= count; ++i) part_sector(i, pairs[(i - 1) / 2].fill, pairs[(i - 1) / 2].dot);
 }
 
-constexpr PairLook kPlain{15, 5}, kFirst{7, 3}, kSecond{9, 13};
+constexpr PairLook kPlain{kWhite, kCrimson}, kFirst{kGrey, kDeepPurple},
+    kSecond{kLightAmber, kOrange};
 
 }  // namespace
 
@@ -61,35 +62,35 @@ void show_proportion() {
   KAKUDO1 = 90;
   for (int i = 1; i <= 7; ++i) point_towards(i, 0, R1, radians(KAKUDO1 + 30 * (i - 1)));
 
-  text_cursor(3, XI1, 30, "<おうぎ形の中心角と弧・面積>");
+  text_cursor(kDeepPurple, XI1, 30, "<おうぎ形の中心角と弧・面積>");
   wait_any_key();
-  text_below(7, "中心角が2倍、3倍となると弧の長さと面積は？", 60);
+  text_below(kGrey, "中心角が2倍、3倍となると弧の長さと面積は？", 60);
   picture(6, {kPlain, kPlain, kPlain});
-  table_row(3, "中心角", "弧の長さ", "面積", 0);
-  table_row(5, "2倍", "", "", 1);
-  table_row(5, "3倍", "", "", 3);
+  table_row(kDeepPurple, "中心角", "弧の長さ", "面積", 0);
+  table_row(kCrimson, "2倍", "", "", 1);
+  table_row(kCrimson, "3倍", "", "", 3);
   wait_any_key();
   picture(4, {kFirst, kPlain, kPlain});
-  cell(U_A(1), V_A(1), 160, 5, "2倍");
+  cell(U_A(1), V_A(1), 160, kCrimson, "2倍");
   wait_any_key();
-  cell(U_A(2), V_A(2), 120, 5, "2倍");
+  cell(U_A(2), V_A(2), 120, kCrimson, "2倍");
   wait_any_key();
   picture(6, {kFirst, kSecond, kPlain});
-  cell(U_A(3), V_A(3), 160, 5, "3倍");
+  cell(U_A(3), V_A(3), 160, kCrimson, "3倍");
   wait_any_key();
-  cell(U_A(4), V_A(4), 120, 5, "3倍");
+  cell(U_A(4), V_A(4), 120, kCrimson, "3倍");
   wait_any_key();
-  text_below(0, "1つの円では、", 70);
-  text_below(3, "おうぎ形の弧の長さは、");
-  text_after(5, "中心角に比例する。");
-  text_below(3, "おうぎ形の面積は、");
-  text_after(5, "中心角に比例する。");
+  text_below(kBlack, "1つの円では、", 70);
+  text_below(kDeepPurple, "おうぎ形の弧の長さは、");
+  text_after(kCrimson, "中心角に比例する。");
+  text_below(kDeepPurple, "おうぎ形の面積は、");
+  text_after(kCrimson, "中心角に比例する。");
   wait_any_key();
-  text_below(0, "比例式では、", 70);
-  text_below(3, "(弧の長さ):(円の周の長さ)=");
-  text_after(5, "(中心角の大きさ):360");
-  text_below(3, "(おうぎ形の面積):(円の面積)=");
-  text_after(5, "(中心角の大きさ):360");
+  text_below(kBlack, "比例式では、", 70);
+  text_below(kDeepPurple, "(弧の長さ):(円の周の長さ)=");
+  text_after(kCrimson, "(中心角の大きさ):360");
+  text_below(kDeepPurple, "(おうぎ形の面積):(円の面積)=");
+  text_after(kCrimson, "(中心角の大きさ):360");
 }
 
 }  // namespace circles_sectors

@@ -81,12 +81,12 @@ void draw_example_radius(bool area_given) {
   // lower and 2 to the left, between the dots and the circle and above OB also where OB lies
   // at 0°; else (8, 8) out from the dots
   dotted_arc_between(0, 1,
-                     {.colour = area_given ? 9.0f : 3.0f,
+                     {.colour = static_cast<float>(area_given ? kLightAmber : kDeepPurple),
                       .side = 1,
                       .every = 5,
                       .height = area_given ? 40.0f : 20.0f,
                       .label = radius.c_str(),
-                      .label_colour = area_given ? 13.0f : kAsDots,
+                      .label_colour = area_given ? static_cast<float>(kOrange) : kAsDots,
                       .dx = area_given ? -2.0f : 8.0f,
                       .dy = area_given ? 22.0f : 8.0f});
 }

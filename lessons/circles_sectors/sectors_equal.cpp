@@ -6,9 +6,12 @@
 namespace circles_sectors {
 
 void draw_two_sectors() {
-  rt_circle(X_A(0), Y_A(0), R1, 0);
-  angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = 3, .fill = 7});  // the start sector
-  angle_mark(0, 3, 4, {.arcs = 0, .size = R1, .border = 3, .fill = 9});  // the fixed sector
+  arc_about(0, R1, kBlack);
+  angle_mark(0, 1, 2,
+             {.arcs = 0, .size = R1, .border = kDeepPurple, .fill = kGrey});  // the start sector
+  angle_mark(
+      0, 3, 4,
+      {.arcs = 0, .size = R1, .border = kDeepPurple, .fill = kLightAmber});  // the fixed sector
 }
 
 namespace {
@@ -22,20 +25,23 @@ void congruent_sector(float ggx, float ggy, const char* a, const char* b) {
   to_screen(0, 0);
   point_towards(1, 0, 4 * SIZE, radians(240));
   point_towards(2, 0, 4 * SIZE, radians(300));
-  rt_circle(X_A(0), Y_A(0), 4 * SIZE, 0, 0.16666667f, 0.33333334f, true, 13);
-  label_at(0, -14, -50, 0, "O");
-  label_at(1, -30, -25, 0, a);
-  label_at(2, 8, -25, 0, b);
-  angle_mark(0, 1, 2, {.arcs = 2, .size = 60, .border = 5, .fill = 5, .label_colour = 5});
-  equal_ticks(0, 1, 5, 2, 20, 0);
-  equal_ticks(0, 2, 5, 2, 20, 0);
+  rt_circle(X_A(0), Y_A(0), 4 * SIZE, kBlack, turn_fraction(60), turn_fraction(120), kFilled,
+            kOrange);
+  label_at(0, -14, -50, kBlack, "O");
+  label_at(1, -30, -25, kBlack, a);
+  label_at(2, 8, -25, kBlack, b);
+  angle_mark(
+      0, 1, 2,
+      {.arcs = 2, .size = 60, .border = kCrimson, .fill = kCrimson, .label_colour = kCrimson});
+  equal_ticks(0, 1, kCrimson, 2, 20, 0);
+  equal_ticks(0, 2, kCrimson, 2, 20, 0);
 }
 
 }  // namespace
 
 void show_equal_sectors() {
   start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
-  text_cursor(3, XI1, YI1, "<おうぎ形の中心角と弧・面積>");
+  text_cursor(kDeepPurple, XI1, YI1, "<おうぎ形の中心角と弧・面積>");
   set_example_circle();
   KAKUDO1 = 90;
   KAKUDO2 = 330;
@@ -61,7 +67,7 @@ void show_equal_sectors() {
             U_A(2) = f.x;
             V_A(2) = f.y;
             angle_mark_at(X_A(0), Y_A(0), U_A(1), V_A(1), U_A(2), V_A(2),
-                          {.arcs = 0, .size = R1, .border = 3, .fill = 7});
+                          {.arcs = 0, .size = R1, .border = kDeepPurple, .fill = kGrey});
           },
       .erase = [] { clear_figure_area(); },
       .advance =
@@ -72,23 +78,23 @@ void show_equal_sectors() {
   });
 
   // the property, and two congruent sectors with equal arcs
-  text_below(5, "半径", 60);
-  text_after(0, "と");
-  text_after(5, "中心角");
-  text_after(0, "が等しい2つのおうぎ形は");
-  text_below(3, "合同", 60);
-  text_after(0, "で、");
-  text_after(5, "弧の長さ");
-  text_after(0, "や");
-  text_after(5, "面積");
-  text_after(0, "は等しい。");
+  text_below(kCrimson, "半径", 60);
+  text_after(kBlack, "と");
+  text_after(kCrimson, "中心角");
+  text_after(kBlack, "が等しい2つのおうぎ形は");
+  text_below(kDeepPurple, "合同", 60);
+  text_after(kBlack, "で、");
+  text_after(kCrimson, "弧の長さ");
+  text_after(kBlack, "や");
+  text_after(kCrimson, "面積");
+  text_after(kBlack, "は等しい。");
   congruent_sector(XI1, YI1 + 70, "A", "B");
   congruent_sector(GX2 + 30, YI1 + 70, "C", "D");
-  text_cursor(3, XI1, GY2 + 20, "       ");
+  text_cursor(kDeepPurple, XI1, GY2 + 20, "       ");
   draw_arc_sign(XI2, YI1);
-  text_after(3, "AB=");
+  text_after(kDeepPurple, "AB=");
   draw_arc_sign(XI2, YI1);
-  text_after(3, "CD");
+  text_after(kDeepPurple, "CD");
 }
 
 }  // namespace circles_sectors

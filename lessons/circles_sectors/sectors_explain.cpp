@@ -8,10 +8,10 @@ namespace circles_sectors {
 namespace {
 
 void sector_and_letters() {
-  rt_circle(X_A(0), Y_A(0), 6 * SIZE, 0, 0.8333333f, 0, true, 15);
-  label_at(0, -30, 0, 0, "O");
-  label_at(1, -14, 10, 0, "A");
-  label_at(2, -14, -50, 0, "B");
+  rt_circle(X_A(0), Y_A(0), 6 * SIZE, kBlack, turn_fraction(300), 0, kFilled, kWhite);
+  label_at(0, -30, 0, kBlack, "O");
+  label_at(1, -14, 10, kBlack, "A");
+  label_at(2, -14, -50, kBlack, "B");
 }
 
 // The circle about O through P and Q, from beyond Q clockwise across P, with the compass
@@ -20,19 +20,22 @@ void compass_from_o() {
   R1 = distance(0, 5);
   compass_step({.centre = 0,
                 .radius = R1,
-                .colour = 7,
+                .colour = kGrey,
                 .rays = {4, 5},
                 .span = {before_ray2(0.03f), at_fraction(0.03f)},
-                .dot_colour = 3});
-  lettered_point(4, 0, 8, 3, "P");
-  lettered_point(5, -20, -50, 3, "Q");
+                .dot_colour = kDeepPurple});
+  lettered_point(4, 0, 8, kDeepPurple, "P");
+  lettered_point(5, -20, -50, kDeepPurple, "Q");
 }
 
 // The circle about P around the direction of R.
 void compass_from_p() {
   R1 = distance(4, 6);
-  compass_step(
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {6, 5}, .span = around_ray1(0.05f)});
+  compass_step({.centre = 4,
+                .radius = R1,
+                .colour = kLightAmber,
+                .rays = {6, 5},
+                .span = around_ray1(0.05f)});
 }
 
 // The circle about Q around the direction of R, which lies just above Q's level: the end past
@@ -41,24 +44,25 @@ void compass_from_q() {
   R1 = distance(5, 6);
   compass_step({.centre = 5,
                 .radius = R1,
-                .colour = 9,
+                .colour = kLightAmber,
                 .rays = {4, 6},
                 .span = {before_ray2(0.03f), past_ray2(0.03f, -1)}});
 }
 
-void point_r() { lettered_point(6, 10, -50, 3, "R"); }
+// R's letter above the bisector, which is drawn through R after it
+void point_r() { lettered_point(6, 4, -60, kDeepPurple, "R"); }
 
 void point_c() {
-  dot_at(3, 5);
-  label_at(3, 10, -20, 3, "C");
+  dot_at(3, kCrimson);
+  label_at(3, 16, -12, kDeepPurple, "C");  // below the bisector, right of the arc
 }
 
 // "arc AC=arc BC" (or the given names) from the text cursor.
 void arcs_equal() {
   draw_arc_sign(XI2, YI1);
-  text_after(3, "AC=");
+  text_after(kDeepPurple, "AC=");
   draw_arc_sign(XI2, YI1);
-  text_after(3, "BC");
+  text_after(kDeepPurple, "BC");
 }
 
 }  // namespace
@@ -67,9 +71,9 @@ void explain_equal_arcs() {
   start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
 
   // the task and the finished construction
-  text_cursor(7, XI1, YI1, "作図の手順と");
+  text_cursor(kGrey, XI1, YI1, "作図の手順と");
   arcs_equal();
-  text_after(7, " が成り立つ理由を説明しよう。");
+  text_after(kGrey, " が成り立つ理由を説明しよう。");
   set_figure_frame(XI1 + 680, YI1 + 70, 8, 7, 60);
   X_A(0) = 1;
   Y_A(0) = 1;
@@ -87,7 +91,7 @@ void explain_equal_arcs() {
   compass_from_p();
   compass_from_q();
   point_r();
-  line_between(0, 7, 5);
+  line_between(0, 7, kCrimson);
   point_c();
   wait_any_key();
 
@@ -103,29 +107,29 @@ void explain_equal_arcs() {
   wait_any_key();
   point_r();
   wait_any_key();
-  line_between(0, 7, 5);
+  line_between(0, 7, kCrimson);
   wait_any_key();
-  equal_angle_dot(0, 3, 2, 70, 5, 12);  // inside ∠COB
-  equal_angle_dot(0, 1, 3, 70, 5, 12);  // inside ∠AOC
+  equal_angle_dot(0, 3, 2, 70, kCrimson, 12);  // inside ∠COB
+  equal_angle_dot(0, 1, 3, 70, kCrimson, 12);  // inside ∠AOC
   wait_any_key();
   point_c();
   wait_any_key();
 
   // the steps and the reason
-  text_below(3, "<作図の手順>", 60);
+  text_below(kDeepPurple, "<作図の手順>", 60);
   wait_any_key();
-  text_below(0, "∠AOBの二等分線をかき、");
-  text_below(3, "", 60);
+  text_below(kBlack, "∠AOBの二等分線をかき、");
+  text_below(kDeepPurple, "", 60);
   draw_arc_sign(XI2, YI1);
-  text_after(3, "AB");
-  text_after(0, " との交点をCとする。");
+  text_after(kDeepPurple, "AB");
+  text_after(kBlack, " との交点をCとする。");
   wait_any_key();
-  text_below(3, "<等しくなる理由>", 70);
+  text_below(kDeepPurple, "<等しくなる理由>", 70);
   wait_any_key();
-  text_below(0, "∠AOC=∠BOC だから");
-  text_below(0, "おうぎ形OACとおうぎ形OBCは、");
-  text_below(0, "中心角と半径が等しくなるので、");
-  text_below(3, "", 60);
+  text_below(kBlack, "∠AOC=∠BOC だから");
+  text_below(kBlack, "おうぎ形OACとおうぎ形OBCは、");
+  text_below(kBlack, "中心角と半径が等しくなるので、");
+  text_below(kDeepPurple, "", 60);
   arcs_equal();
 }
 

@@ -4,6 +4,12 @@
 
 namespace lessons {
 
+namespace {
+int chosen = 0;  // the item that the lesson menu running last picked
+}  // namespace
+
+int chosen_item() { return chosen; }
+
 void run_lesson_menu(const LessonMenu& menu) {
   const int n = menu.count();
   for (;;) {
@@ -12,9 +18,10 @@ void run_lesson_menu(const LessonMenu& menu) {
     SENTAKU = AINP;
     if (menu.ainp_after >= 0) AINP = menu.ainp_after;
     clear_prompt_strip();
-    int item = menu_choice(SENTAKU, 1, n);
+    int item = menu_choice(typed_answer(), 1, n);
     if (item == 0) continue;  // out of range: ask again, the picture stays
     if (item == n) return;
+    chosen = item;
     if (Routine run = menu.items[item - 1]) run();
   }
 }
@@ -23,8 +30,8 @@ namespace {
 void draw_main_menu(const MainMenu& menu) {
   if (menu.clear_work_area_first) clear_work_area();
   clear_screen();
-  rt_line(22, 10, 1320, 600, true, 15, 2, 10);
-  CCC1 = 15;
+  rt_line(22, 10, 1320, 600, true, kWhite, kFilledBox, kIndigo);
+  CCC1 = kWhite;
   X = 264;
   Y = 30;
   // the program's name as typed: the renderer's letter rules are for formulas
@@ -35,13 +42,13 @@ void draw_main_menu(const MainMenu& menu) {
   AA_S = "　メニュー＞";
   draw_rich_text();
   for (int n = 1; n <= menu.count(); ++n) {
-    CCC1 = n % 2 == 1 ? 13 : 15;
+    CCC1 = n % 2 == 1 ? kOrange : kWhite;
     X = 44;
     Y = 120 + 60 * static_cast<float>(n - 1);
     AA_S = menu.items[n - 1];
     draw_rich_text();
   }
-  CCC1 = 0;
+  CCC1 = kBlack;
   X = KAIX - 240;
   Y = KAIY;
   AA_S = "番号を入力して下さい。";
@@ -57,8 +64,8 @@ void run_main_menu(const MainMenu& menu) {
     if (menu.clear_question) AA_S = "";
     ask_answer_inline();
     clear_answer_line();
-    if (AINP == n) rt_end();  // n itself, with the menu still on screen
-    const int item = menu_choice(AINP, 1, n);
+    if (typed_answer() == n) rt_end();  // n itself, with the menu still on screen
+    const int item = menu_choice(typed_answer(), 1, n);
     if (item == 0) continue;  // out of range: the menu again
     clear_screen();
     // a value that only rounds to n, like an item with no lesson, brings the menu again
@@ -66,17 +73,21 @@ void run_main_menu(const MainMenu& menu) {
   }
 }
 
-void clear_screen(float w, float h) { rt_line(0, 0, w, h, true, 15, 2, 15); }
+void clear_screen(float w, float h) { rt_line(0, 0, w, h, true, kWhite, kFilledBox, kWhite); }
 
 void erase_box(float x1, float y1, float x2, float y2) {
-  rt_line(x1, y1, x2, y2, false, 15, 2, 15);
+  rt_line(x1, y1, x2, y2, false, kWhite, kFilledBox, kWhite);
 }
 
 void clear_figure_area(FigureArea form) {
   switch (form) {
     case FigureArea::frame: erase_box(GX1, GY1, GX2, GY2); break;
-    case FigureArea::right_of_frame: rt_line(GX1, 0, 1200, 1800, true, 15, 2, 15); break;
-    case FigureArea::right_of_520: rt_line(520, 0, 1600, 2400, true, 15, 2, 15); break;
+    case FigureArea::right_of_frame:
+      rt_line(GX1, 0, 1200, 1800, true, kWhite, kFilledBox, kWhite);
+      break;
+    case FigureArea::right_of_520:
+      rt_line(520, 0, 1600, 2400, true, kWhite, kFilledBox, kWhite);
+      break;
   }
 }
 
@@ -97,8 +108,8 @@ void show_goal_banner(std::initializer_list<const char*> lines, bool clear) {
   if (clear) clear_screen();
   XI1 = 44;
   YI1 = 240;
-  text_cursor(3, XI1, YI1, "<めあて>");
-  for (const char* line : lines) text_below(0, line, 65);
+  text_cursor(kDeepPurple, XI1, YI1, "<めあて>");
+  for (const char* line : lines) text_below(kBlack, line, 65);
 }
 
 void text_cursor(float colour, float x, float y, const std::string& text) {
@@ -165,7 +176,7 @@ void step_loop(const Steps& s) {
 
 void arrow_key_loop(const ArrowKeys& k) {
   for (;;) {
-    CCC1 = 0;
+    CCC1 = kBlack;
     AA_S = k.prompt;
     wait_key_message();
     if (I_S == "\r") return;
@@ -183,7 +194,7 @@ void arrow_key_loop(const ArrowKeys& k) {
 
 bool ask_move_again() {
   close_prompt_strip();
-  CCC1 = 0;
+  CCC1 = kBlack;
   AA_S = "もう一度動かすなら１を入力";
   wait_key_message();
   close_prompt_strip();

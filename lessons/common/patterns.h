@@ -1,7 +1,7 @@
 // The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped
 // animations, arrow-key manipulations, screen clears, the text cursor and the figure frame. A
 // lesson states only its own data (texts, counts, coordinates, colours) and hands it to these, and
-// draws its figure in the words of lessons/common/figures.h.
+// draws its figure in the words of lessons/common/figure_words.h.
 //
 // Each pattern says what it reads and what it leaves changed; everything else it touches is
 // what the core routines it calls leave (core/core.h).
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "lessons/common/figures.h"
+#include "lessons/common/figure_words.h"
 
 namespace lessons {
 
@@ -38,11 +38,14 @@ struct LessonMenu {
 
 // Asks for an item with the item line at (16, 666) (ask_on_prompt_line) and runs it, over and
 // over, until the last item is chosen; then returns. A value in the range 1 .. n picks the item
-// it rounds to (menu_choice: 2.6 runs item 3, and a value that rounds to n leaves the menu); a
-// number out of range asks again and leaves the picture as it is. Leaves SENTAKU = the value
-// typed (an item routine may tell its items apart by menu_item(SENTAKU)), AINP = that value or
-// the menu's ainp_after, and the prompt strip erased.
+// it rounds to (menu_choice on the value typed, typed_answer: 2.6 runs item 3, 2.4999999 item 2,
+// and a value that rounds to n leaves the menu); a number out of range asks again and leaves
+// the picture as it is. Leaves SENTAKU = the value typed as a float, AINP = that value or the
+// menu's ainp_after, and the prompt strip erased.
 void run_lesson_menu(const LessonMenu& menu);
+// The item that the lesson menu running last picked: an item routine that serves several items
+// tells them apart by it.
+int chosen_item();
 
 // A program's main menu: the panel with "＜" TITLE_S "　メニュー＞" (the name drawn as typed)
 // and its items, the number asked at the answer place, and the way into each lesson. Item n,
@@ -56,7 +59,8 @@ struct MainMenu {
 };
 
 // Draws the main menu, asks for an item and runs its lesson, over and over. The program ends
-// (rt_end) only when the value typed is n itself, with the menu still on screen. A value that
+// (rt_end) only when the value typed is n itself (typed_answer: not 7.9999999 or 8.0000001 for
+// 8), with the menu still on screen. A value that
 // passes the range test 1 .. n picks the item it rounds to (menu_choice) after clear_screen;
 // a number out of range redraws the menu at once, and a value that only rounds to n, an item
 // past the entries and a lesson not built yet redraw it after that clear. Returns never.
@@ -64,8 +68,10 @@ void run_main_menu(const MainMenu& menu);
 
 // ---- screens -------------------------------------------------------------------------------
 
+// How far a full clear reaches from (0, 0): well past the 1440 x 900 screen.
+constexpr float kClearWidth = 1760, kClearHeight = 1800;
 // A filled box in colour 15 from (0, 0), w wide and h high.
-void clear_screen(float w = 1760, float h = 1800);
+void clear_screen(float w = kClearWidth, float h = kClearHeight);
 // A filled box in colour 15 from (x1, y1) to (x2, y2).
 void erase_box(float x1, float y1, float x2, float y2);
 
@@ -87,8 +93,8 @@ struct ScreenStart {
   std::optional<float> xi1 = 78;  // the text margin; none: XI1 stays as it is
   float yi1 = 30;                 // the first line
   const char* title = nullptr;    // drawn at (XI1, YI1); null: no title
-  float title_colour = 5;
-  float width = 1760, height = 1800;  // the clear
+  float title_colour = kCrimson;
+  float width = kClearWidth, height = kClearHeight;  // the clear
 };
 // clear_screen, XI0 and XI1 (when given), YI1 as given, pen width 5, then the title by
 // text_cursor. Leaves XI0, XI1, XI2, YI1 and the pen width 5.
@@ -125,7 +131,8 @@ void text_run_below_margin(float down, std::initializer_list<TextPart> parts);
 
 // GGX, GGY, YOKO, TATE, SIZE, CCC2 = the values given and draw_grid_frame: leaves the frame
 // GX0, GY0 (origin, bottom left), GX1, GY1, GX2, GY2 and PI = 3.14159. grid 15 hides the grid.
-void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size, float grid = 15);
+void set_figure_frame(float ggx, float ggy, float yoko, float tate, float size,
+                      float grid = kWhite);
 // Converts points first .. last of X_A and Y_A, just set in grid units, to screen units:
 // x becomes GX0 + SIZE * x and y becomes GY0 - SIZE * y. A point from an earlier screen must
 // not be converted again.

@@ -50,13 +50,13 @@ constexpr const char* kHouseNames[] = {"ア", "イ", "ウ", "エ", "オ"};  // p
 
 // A road of the map: colour 13 at pen width 20.
 void road(float x1, float y1, float x2, float y2) {
-  PenWidth pen(20);
-  rt_line(x1, y1, x2, y2, false, 13);
+  DrawingState pen({.pen = 20});
+  rt_line(x1, y1, x2, y2, false, kOrange);
 }
 
 void draw_q1_map() {
   // the ground covers the frame's grid before anything is shown
-  rt_line(GX1, GY1, GX2, GY2, false, 13, 2, 11);
+  rt_line(GX1, GY1, GX2, GY2, false, kOrange, kFilledBox, kTeal);
 
   for (const auto& r : kRoads) road(X_A(r[0]), Y_A(r[0]), X_A(r[1]), Y_A(r[1]));
   road(GX1, GY1 + 30, GX2, GY1 + 30);
@@ -73,30 +73,27 @@ void draw_q1_map() {
     draw_tree_icon();
   }
   for (int n = 1; n <= 3; ++n) {
-    dot_at(n, 7, 8);
-    text_cursor(0, X_A(n) - 14, Y_A(n) - 50, kPointNames[n - 1]);
+    dot_at(n, kGrey, 8);
+    text_cursor(kBlack, X_A(n) - 14, Y_A(n) - 50, kPointNames[n - 1]);
   }
-  for (int n = 4; n <= 8; ++n) text_cursor(7, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
+  // the houses' names in white: grey would not show on the ground, the roofs and the roads
+  for (int n = 4; n <= 8; ++n) text_cursor(kWhite, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
 
   // the railway, two cells below the top edge: a white band with eighteen black blocks
   const float rail = GY1 + 2 * SIZE;
   {
-    PenWidth pen(3);
-    rt_line(GX1, rail, GX2, rail + 15, false, 0, 2, 15);
+    DrawingState pen({.pen = 3});
+    rt_line(GX1, rail, GX2, rail + 15, false, kBlack, kFilledBox, kWhite);
     for (int i = 1; i <= 18; ++i)
-      rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, 0, 2, 0);
+      rt_line(GX1 + SIZE * static_cast<float>(i - 1), rail, SIZE / 2, 15, true, kBlack, kFilledBox,
+              kBlack);
   }
 
   // the station, a cell on the railway left of the road through B
-  text_cell(X_A(34) - 1.5f * SIZE, rail, 105, 48, 3, 15, 0, "駅");
+  draw_station(X_A(34) - 1.5f * SIZE, rail, 105);
 }
 
 }  // namespace
-
-void lesson_lines_angles() {
-  show_goal_banner({"直線と角を記号で表そう。"});
-  run_lesson_menu(menu_lines_angles);
-}
 
 void draw_line_segment_ray_panel() {
   ext_set_draw_width(0, 5);
@@ -111,22 +108,22 @@ void draw_line_segment_ray_panel() {
   const float margin = XI1;
   for (int row = 1; row <= 3; ++row) {
     const float labels = Y_A(2 * row - 1), y = Y_A(2 * row);
-    text_cursor(0, margin, labels + 25, kWords[row - 1].mark);
+    text_cursor(kBlack, margin, labels + 25, kWords[row - 1].mark);
     const float from = row == 1 ? X_A(2) : X_A(3);  // the line runs on past A, the others not
     const float to = row == 2 ? X_A(4) : X_A(5);    // the segment stops at B
-    rt_line(from, y, to, y, false, 0);
-    dot(X_A(3), y, 6, 3);
-    dot(X_A(4), y, 6, 3);
-    text_cursor(0, X_A(3) - 14, labels, "A");
-    text_cursor(0, X_A(4) - 14, labels, "B");
+    rt_line(from, y, to, y, false, kBlack);
+    dot(X_A(3), y, 6, kDeepPurple);
+    dot(X_A(4), y, 6, kDeepPurple);
+    text_cursor(kBlack, X_A(3) - 14, labels, "A");
+    text_cursor(kBlack, X_A(4) - 14, labels, "B");
   }
 }
 
 void show_line_word(int row) {
   const LineWord& w = kWords[row - 1];
-  text_cursor(3, 40, 30 + 50 * static_cast<float>(row), w.word);
-  text_after(0, w.meaning);
-  text_cursor(3, X_A(5), Y_A(2 * row - 1) + 25, w.name);
+  text_cursor(kDeepPurple, 40, 30 + 50 * static_cast<float>(row), w.word);
+  text_after(kBlack, w.meaning);
+  text_cursor(kDeepPurple, X_A(5), Y_A(2 * row - 1) + 25, w.name);
 }
 
 void show_line_segment_ray() {
@@ -144,30 +141,31 @@ void show_line_segment_ray() {
   PI = 3.14159f;
   const float ox = 1000, oy = 175;
   for (int k = 1; k <= 6; ++k) {
-    dot(ox, oy, 8, 3);
+    dot(ox, oy, 8, kDeepPurple);
     wait_any_key();
     const float a = static_cast<float>(k) * PI / 6;
     rt_line(ox + 160 * std::cos(a), oy - 160 * std::sin(a), ox + 160 * std::cos(a + PI),
-            oy - 160 * std::sin(a + PI), false, 0);
+            oy - 160 * std::sin(a + PI), false, kBlack);
   }
-  dot(ox, oy, 8, 3);
-  text_cursor(0, 720, 330, "１点を通る直線は何本もある。");
+  dot(ox, oy, 8, kDeepPurple);
+  // 5 lower than the lines' own line would put it: the vertical line ends on its top
+  text_cursor(kBlack, 720, 335, "１点を通る直線は何本もある。");
   wait_any_key();
 
   // only one through O and a second point Q
   const float q = PI / 12;
-  dot(ox + 160 * std::cos(q), oy - 160 * std::sin(q), 8, 3);
+  dot(ox + 160 * std::cos(q), oy - 160 * std::sin(q), 8, kDeepPurple);
   rt_line(ox + 240 * std::cos(q), oy - 240 * std::sin(q), ox + 200 * std::cos(PI + q),
-          oy - 200 * std::sin(PI + q), false, 5);
-  text_cursor(3, 720, 380, "2点を通る直線は1本しかない。");
+          oy - 200 * std::sin(PI + q), false, kCrimson);
+  text_cursor(kDeepPurple, 720, 380, "2点を通る直線は1本しかない。");
   wait_any_key();
 
-  text_cursor(7, 40, YI1 + 200, "教科書P148 問1をやろう。");
+  text_cursor(kGrey, 40, YI1 + 200, "教科書P148 問1をやろう。");
 }
 
 void show_answer_q1_map() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問1 解答", .title_colour = 3});
-  set_figure_frame(520, 30, 18, 16, 35, /*grid=*/0);
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問1 解答", .title_colour = kDeepPurple});
+  set_figure_frame(520, 30, 18, 16, 35, /*grid=*/kBlack);
   for (const MapPoint& p : kMapPoints) {
     X_A(p.n) = p.x;
     Y_A(p.n) = p.y;
@@ -177,19 +175,19 @@ void show_answer_q1_map() {
   wait_any_key();
 
   // なつみ: on the straight line through A and B
-  text_cursor(0, XI1, 80, "なつみさんの家");
+  text_cursor(kBlack, XI1, 80, "なつみさんの家");
   wait_any_key();
-  line_between(1, 2, 5);
+  line_between(1, 2, kCrimson);
   wait_any_key();
-  text_after(5, "イ", 30);
+  text_after(kCrimson, "イ", 30);
   wait_any_key();
 
   // そうた: on the straight line through B and C, across the whole map
-  text_below(0, "そうたさんの家");
+  text_below(kBlack, "そうたさんの家");
   wait_any_key();
-  line_between(25, 26, 5);
+  line_between(25, 26, kCrimson);
   wait_any_key();
-  text_after(5, "ウ", 30);
+  text_after(kCrimson, "ウ", 30);
 }
 
 }  // namespace lines_moves

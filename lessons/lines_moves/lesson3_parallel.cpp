@@ -6,7 +6,7 @@
 // 4 cm down, a line drawn along it each time.
 #include "lessons/lines_moves/lesson3_parallel.h"
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/drawing_tools.h"
 
 namespace lines_moves {
@@ -22,18 +22,18 @@ void draw_q5_trapezoid() {
   set_points(1, grid);
   to_screen(1, 4);
   draw_polygon_through({1, 2, 3, 4});
-  parallel_mark(1, 4, 3, 25, 1, 1);
-  parallel_mark(2, 3, 3, 25, 1, 1);
+  parallel_mark(1, 4, kDeepPurple, 25, 1, 1);
+  parallel_mark(2, 3, kDeepPurple, 25, 1, 1);
 }
 
 // ---- item ⑤ ----------------------------------------------------------------------------------
 
 // Line AB (points 21-22) in colour 3, raised by 5 while a set square lies along it.
-void line_ab(float raise) { line_between(21, 22, 3, raise); }
+void line_ab(float raise) { line_between(21, 22, kDeepPurple, raise); }
 
 void labels_ab() {
-  label_at(21, 4, -50, 3, "A");
-  label_at(22, -35, -50, 3, "B");
+  label_at(21, 4, -50, kDeepPurple, "A");
+  label_at(22, -35, -50, kDeepPurple, "B");
 }
 
 // The 30-60-90 set square with its right angle at (x, y), the long leg to the right along
@@ -50,7 +50,8 @@ void second_ruler() {
 
 // "2cm" over the vertical from point a to point b, bulging to the right.
 void dotted_arc_2cm(int a, int b) {
-  dotted_arc_between(a, b, {.colour = 3, .side = -1, .every = 10, .height = 20, .label = "2cm"});
+  dotted_arc_between(
+      a, b, {.colour = kDeepPurple, .side = -1, .every = 10, .height = 20, .label = "2cm"});
 }
 
 void dotted_arcs_2cm() {
@@ -60,8 +61,8 @@ void dotted_arcs_2cm() {
 
 // A step's text: its number in colour 3 at the margin, its sentence in colour 0 after it.
 void step_text(const char* number, const char* sentence) {
-  text_below_margin(3, number);
-  text_after(0, sentence);
+  text_below_margin(kDeepPurple, number);
+  text_after(kBlack, sentence);
 }
 
 }  // namespace
@@ -76,41 +77,41 @@ void show_parallel() {
   X_A(3) = 1, Y_A(3) = 1;  // C
   X_A(4) = 8, Y_A(4) = 1;  // D
   to_screen(1, 4);
-  line_between(1, 2, 0);
-  line_between(3, 4, 0);
-  label_at(1, 0, -50, 3, "A");
-  label_at(2, -30, -50, 3, "B");
-  label_at(3, 0, 8, 3, "C");
-  label_at(4, -30, 8, 3, "D");
-  parallel_mark(1, 2, 3, 25, 1, 3);
-  parallel_mark(3, 4, 3, 25, 1, 3);
+  line_between(1, 2, kBlack);
+  line_between(3, 4, kBlack);
+  label_at(1, 0, -50, kDeepPurple, "A");
+  label_at(2, -30, -50, kDeepPurple, "B");
+  label_at(3, 0, 8, kDeepPurple, "C");
+  label_at(4, -30, 8, kDeepPurple, "D");
+  parallel_mark(1, 2, kDeepPurple, 25, 1, 3);
+  parallel_mark(3, 4, kDeepPurple, 25, 1, 3);
   wait_any_key();
 
-  text_below_margin(0, "①2直線AB,CDが交わらないとき、");
-  text_below(0, "ABとCDは");
+  text_below_margin(kBlack, "①2直線AB,CDが交わらないとき、");
+  text_below(kBlack, "ABとCDは");
   wait_any_key();
 
-  text_after(3, "平行");
-  text_after(0, "であるといい、");
+  text_after(kDeepPurple, "平行");
+  text_after(kBlack, "であるといい、");
   wait_any_key();
 
-  text_below(5, "AB∥CD");
-  text_after(0, "と表す。");
+  text_below(kCrimson, "AB∥CD");
+  text_after(kBlack, "と表す。");
   wait_any_key();
 
-  text_below_margin(0, "②直線AB,CDを");
-  text_after(3, "直線m、直線n");
-  text_below(0, "と表すこともある。");
-  text_after(3, " m∥n");
-  label_at(1, -40, -25, 7, "m");
-  label_at(3, -40, -25, 7, "n");
+  text_below_margin(kBlack, "②直線AB,CDを");
+  text_after(kDeepPurple, "直線m、直線n");
+  text_below(kBlack, "と表すこともある。");
+  text_after(kDeepPurple, " m∥n");
+  label_at(1, -40, -25, kGrey, "m");
+  label_at(3, -40, -25, kGrey, "n");
   wait_any_key();
 
-  text_below_margin(7, "教科書P151 問5をやろう。", 80);
+  text_below_margin(kGrey, "教科書P151 問5をやろう。", 80);
   draw_q5_trapezoid();
   wait_any_key();
 
-  text_below(5, "AD∥BC", 80);
+  text_below(kCrimson, "AD∥BC", 80);
 }
 
 void show_parallel_distance() {
@@ -126,26 +127,28 @@ void show_parallel_distance() {
     Y_A(k) = 4;
   }
   to_screen(1, 10);
-  line_between(1, 2, 0);
-  line_between(3, 4, 0);
-  label_at(1, -32, -25, 3, "l");
-  label_at(3, -32, -25, 3, "m");
-  parallel_mark(1, 2, 7, 25, 1, 3);
-  parallel_mark(3, 4, 7, 25, 1, 3);
+  line_between(1, 2, kBlack);
+  line_between(3, 4, kBlack);
+  label_at(1, -32, -25, kDeepPurple, "l");
+  label_at(3, -32, -25, kDeepPurple, "m");
+  parallel_mark(1, 2, kGrey, 25, 1, 3);
+  parallel_mark(3, 4, kGrey, 25, 1, 3);
   wait_any_key();
 
-  text_below_margin(0, "l∥mのとき、点Pと直線mの距離は");
-  text_after(3, "一定");
+  text_below_margin(kBlack, "l∥mのとき、点Pと直線mの距離は");
+  text_after(kDeepPurple, "一定");
   wait_any_key();
 
   // One tick across the perpendicular at place k.
-  auto tick = [](int k) { equal_ticks_between(X_A(k), Y_A(1), X_A(k), Y_A(3), 5, 1, 15, 0); };
+  auto tick = [](int k) {
+    equal_ticks_between(X_A(k), Y_A(1), X_A(k), Y_A(3), kCrimson, 1, 15, 0);
+  };
   for (int k = 5; k <= 10; ++k) {
-    dot(X_A(k), Y_A(1), 6, 3);
-    text_at(3, X_A(k) - 14, Y_A(1) - 50, "P");
+    dot(X_A(k), Y_A(1), 6, kDeepPurple);
+    text_at(kDeepPurple, X_A(k) - 14, Y_A(1) - 50, "P");
     wait_any_key();
 
-    rt_line(X_A(k), Y_A(1), X_A(k), Y_A(3), false, 3);
+    rt_line(X_A(k), Y_A(1), X_A(k), Y_A(3), false, kDeepPurple);
     right_angle_mark(X_A(k), Y_A(3), X_A(k), Y_A(1), X_A(4), Y_A(4), 30);
     // the first perpendicular is ticked with the second: one length needs two segments
     if (k == 6) tick(5);
@@ -154,18 +157,18 @@ void show_parallel_distance() {
   }
   wait_any_key();
 
-  text_below_margin(0, "この一定の距離を", 60);
-  text_below(3, "平行な2直線l,m間の距離", 60);
-  text_after(0, "という。");
+  text_below_margin(kBlack, "この一定の距離を", 60);
+  text_below(kDeepPurple, "平行な2直線l,m間の距離", 60);
+  text_after(kBlack, "という。");
   wait_any_key();
 
-  text_below_margin(7, "教科書P151 問6をやろう。", 80);
+  text_below_margin(kGrey, "教科書P151 問6をやろう。", 80);
 }
 
 void show_answer_q6_parallels() {
   start_screen({.xi0 = 40, .xi1 = 67, .yi1 = 30, .width = 1320, .height = 1300});
   set_figure_frame(600, 50, 11, 9, 55);
-  text_cursor(3, XI1, YI1, "問6 解答");
+  text_cursor(kDeepPurple, XI1, YI1, "問6 解答");
   X_A(21) = 0, Y_A(21) = 5;   // A end of AB
   X_A(22) = 11, Y_A(22) = 5;  // B end of AB
   X_A(1) = 4, Y_A(1) = 5;     // the set square's corner on AB
@@ -201,7 +204,7 @@ void show_answer_q6_parallels() {
   wait_any_key();
 
   step_text("④", "直線をひく。");
-  line_between(11, 12, 7, 5);
+  line_between(11, 12, kGrey, 5);
   wait_any_key();
 
   step_text("⑤", "最初の定規を下に4cmずらす。");
@@ -211,27 +214,27 @@ void show_answer_q6_parallels() {
   second_ruler();
   set_square_at(X_A(13), Y_A(13), 3 * SIZE);
   line_ab(0);
-  line_between(11, 12, 7);
+  line_between(11, 12, kGrey);
   dotted_arcs_2cm();
   wait_any_key();
 
   step_text("⑥", "直線をひく。");
-  line_between(13, 14, 7, 5);
+  line_between(13, 14, kGrey, 5);
   wait_any_key();
 
   // the lowered set square reaches a cell below the frame
   clear_figure_area_widened(0, 0, 0, 100);
   line_ab(0);
   labels_ab();
-  line_between(11, 12, 7);
-  line_between(13, 14, 7);
+  line_between(11, 12, kGrey);
+  line_between(13, 14, kGrey);
   dotted_arcs_2cm();
-  parallel_mark(1, 2, 5, 30, 1, 1);
-  parallel_mark(11, 12, 5, 30, 1, 1);
-  parallel_mark(13, 14, 5, 30, 1, 1);
+  parallel_mark(1, 2, kCrimson, 30, 1, 1);
+  parallel_mark(11, 12, kCrimson, 30, 1, 1);
+  parallel_mark(13, 14, kCrimson, 30, 1, 1);
   wait_any_key();
 
-  text_below(5, "2本ひける", 70);
+  text_below(kCrimson, "2本ひける", 70);
 }
 
 }  // namespace lines_moves

@@ -1,6 +1,6 @@
-// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. The
-// entry shows the goal and runs the lesson menu. Item ① shows two lines at right angles, the
-// sign AB⊥CD, the perpendicular and the answer of question 3 (the diagonals of a rhombus).
+// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. Item
+// ① shows two lines at right angles, the sign AB⊥CD, the perpendicular and the answer of
+// question 3 (the diagonals of a rhombus).
 // Item ② steps a point P along a line to show that CP is shortest on the perpendicular, then
 // answers question 4: the perpendiculars from A to the lines m and l, found by sliding a
 // 45-45-90 set square along a 30-60-90 one, with their lengths.
@@ -26,31 +26,40 @@ void set_square(Routine draw, int corner, int towards, float muki) {
   lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), muki);
 }
 
-// A dotted arc from point `from` to point `to` with its length label.
-void length_arc(int from, int to, const char* text) {
-  dotted_arc_between(from, to, {.colour = 3, .side = 1, .every = 10, .height = 20, .label = text});
+// A dotted arc from point `from` to point `to` with its length label, moved by (dx, dy).
+void length_arc(int from, int to, const char* text, float dx = 0, float dy = 0) {
+  dotted_arc_between(from, to,
+                     {.colour = kDeepPurple,
+                      .side = 1,
+                      .every = 10,
+                      .height = 20,
+                      .label = text,
+                      .dx = dx,
+                      .dy = dy});
 }
 
 // ---- item ② -----------------------------------------------------------------------------------
 
 // Figure 3: line AB, the point C above it, the foot of the perpendicular from C (point 4, not
 // drawn) and P (point 5) on AB. The erase reaches left to the length text "CP=...", which
-// begins 30 left of the frame, so that each pass draws it afresh.
-void erase_moving_point() { erase_box(770, 50, 1200, 300); }
+// begins 30 left of the frame, so that each pass draws it afresh, and 10 above the frame, over
+// the whole box of the text's italic c (its face overhangs its cell), so that the screen keeps
+// no earlier pass of it.
+void erase_moving_point() { erase_box(770, 40, 1200, 300); }
 
 void draw_moving_point() {
-  line_between(1, 2, 0);
-  label_at(1, -40, -20, 0, "A");
-  label_at(2, 10, -20, 0, "B");
-  dot_at(3, 0);
-  label_at(3, -14, -50, 3, "C");
-  line_between(3, 5, 3);
-  lettered_point(5, -14, 4, 3, "P");
+  line_between(1, 2, kBlack);
+  label_at(1, -40, -20, kBlack, "A");
+  label_at(2, 10, -20, kBlack, "B");
+  dot_at(3, kBlack);
+  label_at(3, -14, -50, kDeepPurple, "C");
+  line_between(3, 5, kDeepPurple);
+  lettered_point(5, -14, 4, kDeepPurple, "P");
   // CP in cells, to a tenth
   R_A(1) = std::sqrt((PP - 4) * (PP - 4) + 3 * 3);
   A_S = rt_str(std::round(R_A(1) * 10) / 10);
   strip_blanks();
-  text_at(7, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
+  text_at(kGrey, GX1 - 30, GY1 + 40, "CP=" + A_S + "cm");
   if (PP == 4) right_angle(5, 3, 2, 30);
 }
 
@@ -60,23 +69,22 @@ void step_moving_point() {
   X_A(5) = X_A(1) + SIZE * PP;
 }
 
+// Figure 4's frame box down to `bottom`, and 6 to the left of it, over the whole box of the
+// script l (its face overhangs its cell), so that the screen keeps no earlier pass of it.
+void erase_figure_4(float bottom) { erase_box(GX1 - 6, GY1, GX2, bottom); }
+
 // Question 4's answer, figure 4: the perpendiculars from A to m and to l.
 void draw_q4_perpendicular_to_m() {
-  line_between(1, 2, 3);
+  line_between(1, 2, kDeepPurple);
   right_angle(2, 1, 3, 30);
 }
 
 void draw_q4_perpendicular_to_l() {
-  line_between(1, 5, 3);
+  line_between(1, 5, kDeepPurple);
   right_angle(5, 1, 7, 30);
 }
 
 }  // namespace
-
-void lesson_perpendicular_parallel() {
-  show_goal_banner({"垂直と平行、三角形を記号で表そう。"});
-  run_lesson_menu(menu_perpendicular_parallel);
-}
 
 void show_perpendicular() {
   start_screen({.title = "<垂直・垂線>"});
@@ -89,33 +97,33 @@ void show_perpendicular() {
   grid_point(4, 4, 0);
   to_screen(1, 4);
   crossing_point(0, 3, 4, 1, 2);
-  text_at(7, GX0 + 80, GY1 + 10, "図1");
-  line_between(1, 2, 0);
-  line_between(3, 4, 0);
-  label_at(1, 8, 0, 3, "A");
-  label_at(2, -30, 0, 3, "B");
-  label_at(3, 8, 0, 3, "C");
-  label_at(4, 8, -40, 3, "D");
+  text_at(kGrey, GX0 + 80, GY1 + 10, "図1");
+  line_between(1, 2, kBlack);
+  line_between(3, 4, kBlack);
+  label_at(1, 8, 0, kDeepPurple, "A");
+  label_at(2, -30, 0, kDeepPurple, "B");
+  label_at(3, 8, 0, kDeepPurple, "C");
+  label_at(4, 8, -40, kDeepPurple, "D");
   right_angle(0, 2, 3, 30);
 
-  text_below_margin(0, "①2直線AB,CDが交わってできる角が");
-  text_below(0, "直角であるとき、ABとCDは");
+  text_below_margin(kBlack, "①2直線AB,CDが交わってできる角が");
+  text_below(kBlack, "直角であるとき、ABとCDは");
   wait_any_key();
-  text_after(3, "垂直");
-  text_after(0, "で");
-  text_below(0, "あるといい、");
+  text_after(kDeepPurple, "垂直");
+  text_after(kBlack, "で");
+  text_below(kBlack, "あるといい、");
   wait_any_key();
-  text_after(5, "AB⊥CD");
-  text_after(0, "と表す。");
+  text_after(kCrimson, "AB⊥CD");
+  text_after(kBlack, "と表す。");
   wait_any_key();
-  text_below_margin(0, "②CDをABの");
+  text_below_margin(kBlack, "②CDをABの");
   wait_any_key();
-  text_after(3, "垂線");
-  text_after(0, "という。（ABはCDの垂線）");
+  text_after(kDeepPurple, "垂線");
+  text_after(kBlack, "という。（ABはCDの垂線）");
   wait_any_key();
 
   // question 3: the quadrilateral ABCD whose diagonals cross at right angles in point 0
-  text_below_margin(3, "教科書P150 問3をやろう。", 80);
+  text_below_margin(kDeepPurple, "教科書P150 問3をやろう。", 80);
   set_figure_frame(600, 280, 8, 6, 60);
   grid_point(0, 4, 3);
   grid_point(1, 4, 5);
@@ -124,11 +132,11 @@ void show_perpendicular() {
   grid_point(4, 7, 3);
   to_screen(0, 4);
   draw_polygon_through({1, 2, 3, 4});
-  line_between(1, 3, 0);
-  line_between(2, 4, 0);
+  line_between(1, 3, kBlack);
+  line_between(2, 4, kBlack);
   right_angle(0, 4, 1, 30);
   wait_any_key();
-  text_below(5, "AC⊥BD (BD⊥AC)");
+  text_below(kCrimson, "AC⊥BD (BD⊥AC)");
 }
 
 void show_point_line_distance() {
@@ -141,15 +149,15 @@ void show_point_line_distance() {
   erase_moving_point();
   draw_moving_point();
   wait_any_key();
-  text_below_margin(0, "CPが直線ABの垂線のとき、線分CPの長さ");
-  text_below_margin(0, "を、");
-  text_after(3, "点Cと直線ABとの距離");
-  text_after(0, "という。");
+  text_below_margin(kBlack, "CPが直線ABの垂線のとき、線分CPの長さ");
+  text_below_margin(kBlack, "を、");
+  text_after(kDeepPurple, "点Cと直線ABとの距離");
+  text_after(kBlack, "という。");
   wait_any_key();
 
   // question 4: the distances from A to the lines m and l, on a visible grid
-  text_below_margin(7, "教科書P151 問4をやろう。", 80);
-  set_figure_frame(120, YI1 + 60, 14, 9, 40, 3);
+  text_below_margin(kGrey, "教科書P151 問4をやろう。", 80);
+  set_figure_frame(120, YI1 + 60, 14, 9, 40, kDeepPurple);
   grid_point(1, 3, 6);
   grid_point(3, 11, 2);
   grid_point(4, 6, 9);
@@ -172,7 +180,7 @@ void show_point_line_distance() {
   wait_any_key();
   draw_q4_perpendicular_to_m();
   wait_any_key();
-  erase_box(GX1, GY1, GX2, GY2);
+  erase_figure_4(GY2);
   draw_q4_lines();
   draw_q4_perpendicular_to_m();
   wait_any_key();
@@ -183,13 +191,13 @@ void show_point_line_distance() {
   wait_any_key();
   draw_q4_perpendicular_to_l();
   wait_any_key();
-  erase_box(GX1, GY1, GX2, GY2 + 40);  // and where the square under l reaches
+  erase_figure_4(GY2 + 40);  // and where the square under l reaches
   draw_q4_lines();
   draw_q4_perpendicular_to_m();
   draw_q4_perpendicular_to_l();
   wait_any_key();
 
-  length_arc(1, 2, "2cm");
+  length_arc(1, 2, "2cm", 4, 6);  // off the arc: its first digit would touch the dots
   length_arc(1, 5, "1.5cm");
 }
 
@@ -213,11 +221,12 @@ void step_point_on_line() {
 }
 
 void draw_q4_lines() {
-  line_between(4, 3, 0);
-  label_at(4, -40, 0, 0, "m");
-  lettered_point(1, -40, -20, 0, "A");
-  line_between(6, 7, 0);
-  label_at(6, -30, -20, 0, "l");
+  line_between(4, 3, kBlack);
+  label_at(4, -40, 0, kBlack, "m");
+  lettered_point(1, -50, -20, kBlack,
+                 "A");  // 10 left of its place: the tip of a set square reaches it
+  line_between(6, 7, kBlack);
+  label_at(6, -30, -20, kBlack, "l");
 }
 
 }  // namespace lines_moves

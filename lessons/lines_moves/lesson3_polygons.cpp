@@ -19,11 +19,11 @@ void polygon(int first, int corners, float letters) {
 }
 
 // Two ticks across the side from point 1 (A) to point b, beside its midpoint towards b.
-void two_ticks(int b) { equal_ticks(1, b, 5, 2, 12, 0); }
+void two_ticks(int b) { equal_ticks(1, b, kCrimson, 2, 12, 0); }
 
 // The inner angle at point v between the rays to points `to1` and `to2`, filled in colour 5.
 void filled_angle(int v, int to1, int to2) {
-  angle_mark(v, to1, to2, {.arcs = 0, .size = 40, .border = 0, .fill = 5, .side = -1});
+  angle_mark(v, to1, to2, {.arcs = 0, .size = 40, .border = kBlack, .fill = kCrimson, .side = -1});
 }
 
 void show_polygons() {
@@ -41,43 +41,43 @@ void show_polygons() {
     point_towards(20 + i, 20, R1, R_A(i));
   }
 
-  polygon(11, 4, 0);
-  text_below_margin(0, "①いくつかの線分で囲まれた");
-  text_below(0, "図形を");
-  text_after(3, "多角形");
-  text_after(0, "という。");
+  polygon(11, 4, kBlack);
+  text_below_margin(kBlack, "①いくつかの線分で囲まれた");
+  text_below(kBlack, "図形を");
+  text_after(kDeepPurple, "多角形");
+  text_after(kBlack, "という。");
   wait_any_key();
 
-  polygon(21, 6, 0);
+  polygon(21, 6, kBlack);
   wait_any_key();
 
   // frame 2: the triangle ABC with D on BC
-  text_below(5, "<三角形>", 80);
+  text_below(kCrimson, "<三角形>", 80);
   set_figure_frame(640, 330, 6, 5, 65);
   set_points(1, {{2, 4}, {1, 1}, {5, 1}, {3, 1}});
   to_screen(1, 4);
-  polygon(1, 3, 3);
+  polygon(1, 3, kDeepPurple);
   wait_any_key();
 
-  text_below_margin(0, "①3つの線分で囲まれた図形を");
-  text_below(3, "三角形");
-  text_after(0, "という。");
+  text_below_margin(kBlack, "①3つの線分で囲まれた図形を");
+  text_below(kDeepPurple, "三角形");
+  text_after(kBlack, "という。");
   wait_any_key();
 
-  text_below_margin(0, "②３点A,B,Cを頂点とする");
-  text_below(0, "三角形ABCを");
+  text_below_margin(kBlack, "②３点A,B,Cを頂点とする");
+  text_below(kBlack, "三角形ABCを");
   wait_any_key();
 
-  text_after(5, "△ABC");
-  text_after(0, "と表す。");
+  text_after(kCrimson, "△ABC");
+  text_after(kBlack, "と表す。");
   wait_any_key();
 
-  text_below_margin(7, "教科書P152 問8をやろう。", 80);
+  text_below_margin(kGrey, "教科書P152 問8をやろう。", 80);
   line_between(1, 4);
-  label_at(4, -14, 10, 3, "D");
+  label_at(4, -14, 10, kDeepPurple, "D");
   wait_any_key();
 
-  text_below_margin(5, "△ABD,△ADC,△ABC", 60);
+  text_below_margin(kCrimson, "△ABD,△ADC,△ABC", 60);
   wait_any_key();
 }
 
@@ -87,37 +87,37 @@ void show_isosceles_triangle() {
   set_points(1, {{3, 5}, {1, 1}, {5, 1}});  // A, B, C with AB = AC
   to_screen(1, 3);
 
-  polygon(1, 3, 3);
-  text_below_margin(0, "①3つの線分で囲まれた図形を");
-  text_below(3, "三角形");
-  text_after(0, "という。");
-  text_below_margin(0, "②3点A,B,Cを頂点とする");
-  text_below(0, "三角形ABCを");
-  text_after(5, "△ABC");
-  text_after(0, "と表す。");
+  polygon(1, 3, kDeepPurple);
+  text_below_margin(kBlack, "①3つの線分で囲まれた図形を");
+  text_below(kDeepPurple, "三角形");
+  text_after(kBlack, "という。");
+  text_below_margin(kBlack, "②3点A,B,Cを頂点とする");
+  text_below(kBlack, "三角形ABCを");
+  text_after(kCrimson, "△ABC");
+  text_after(kBlack, "と表す。");
   wait_any_key();
 
-  text_below_margin(0, "③辺ABと辺ACが等しい");
-  text_below(0, "ことを");
+  text_below_margin(kBlack, "③辺ABと辺ACが等しい");
+  text_below(kBlack, "ことを");
   two_ticks(2);
   two_ticks(3);
   wait_any_key();
 
-  text_after(5, "AB=AC");
-  text_after(0, "と表す。");
+  text_after(kCrimson, "AB=AC");
+  text_after(kBlack, "と表す。");
   wait_any_key();
 
-  text_below_margin(0, "④∠ABCと∠ACBが等しい");
-  text_below(0, "ことを");
+  text_below_margin(kBlack, "④∠ABCと∠ACBが等しい");
+  text_below(kBlack, "ことを");
   filled_angle(2, 1, 3);
   filled_angle(3, 2, 1);
   wait_any_key();
 
-  text_after(5, "∠ABC=∠ACB");
-  text_after(0, "と表す。");
+  text_after(kCrimson, "∠ABC=∠ACB");
+  text_after(kBlack, "と表す。");
   wait_any_key();
 
-  text_below_margin(7, "教科書P152 問9をやろう。", 80);
+  text_below_margin(kGrey, "教科書P152 問9をやろう。", 80);
 }
 
 }  // namespace

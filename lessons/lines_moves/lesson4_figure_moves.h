@@ -40,7 +40,7 @@ void build_figure_sheet();
 // Erases the screen right of x 520 (the texts at the left stay) and draws the square, its
 // diagonals and midlines and the eight labelled figures. Leaves pen width 5 and CCC1 = 3.
 void draw_figure_sheet();
-// Lesson-menu items ④ to ⑥ (by SENTAKU): one answer each, collected under the question.
+// Lesson-menu items ④ to ⑥ (by chosen_item()): one answer each, collected under the question.
 void show_move_answers();
 
 // The moving copy back onto ア.
@@ -53,22 +53,22 @@ extern float NO;  // the slide's step count: 0 on ア, 10 with vertex 1 on the t
 
 // Lesson-menu item ①: the slide sub-menu.
 void animate_slide_to_figure();
-// A slide sub-menu item (by SENTAKU, 1..7 for イ..ク): the copy slides a tenth of the way from
-// ア's vertex 1 to the target's per key; eleven positions, then ア again.
+// A slide sub-menu item (by chosen_item(), 1..7 for イ..ク): the copy slides a tenth of the way
+// from ア's vertex 1 to the target's per key; eleven positions, then ア again.
 void slide_to_figure();
 
 // ---- the turn and the fold (lesson4_turn_fold.cpp) --------------------------------------------
 
 // Lesson-menu item ②: the turn sub-menu.
 void animate_turn_to_figure();
-// A turn sub-menu item (by SENTAKU, 1..4): the copy turns about the item's centre one step per
-// key, up to the item's last position, then starts again on ア.
+// A turn sub-menu item (by chosen_item(), 1..4): the copy turns about the item's centre one step
+// per key, up to the item's last position, then starts again on ア.
 void turn_about_centre();
 // Lesson-menu item ③: the fold sub-menu.
 void animate_fold_to_figure();
-// A fold sub-menu item (by SENTAKU, 1..4 for イ, エ, カ, ク): every vertex of the copy travels on
-// its half-ellipse to its mirror image, 10 degrees of the path per key, with the dotted trails of
-// vertices 1 and 2; at the target the next key starts again on ア.
+// A fold sub-menu item (by chosen_item(), 1..4 for イ, エ, カ, ク): every vertex of the copy
+// travels on its half-ellipse to its mirror image, 10 degrees of the path per key, with the dotted
+// trails of vertices 1 and 2; at the target the next key starts again on ア.
 void fold_onto_figure();
 
 }  // namespace lines_moves

@@ -1,6 +1,5 @@
-// Lesson 4: the goal screen, the figure sheet with its eight figures, the lesson menu and the
-// answers. The sheet is built once on every entry into the lesson and read by the slide, the
-// turn and the fold.
+// Lesson 4: the goal screen, the figure sheet with its eight figures and the answers. The sheet is
+// built once on every entry into the lesson and read by the slide, the turn and the fold.
 #include <cmath>
 
 #include "lessons/lines_moves/lesson4_figure_moves.h"
@@ -21,25 +20,18 @@ void draw_sheet_figure(int base, int fill) {
   auto y = [base](int k) { return F_A(base + k); };
   rt_connect({x(1), y(1), x(2), y(2), x(3), y(3), x(4), y(4), x(5), y(5), x(6), y(6), x(7), y(7),
               x(1), y(1)},
-             0, true, fill);
+             kBlack, kFilled, fill);
 }
 
 // A label of the sheet in colour 3, its top-left corner at (x, y).
-void label(float x, float y, const char* text) { text_at(3, x, y, text); }
+void label(float x, float y, const char* text) { text_at(kDeepPurple, x, y, text); }
 
 }  // namespace
 
-void lesson_figure_moves() {
-  show_figure_moves_goal();
-  wait_any_key();
-  build_figure_sheet();
-  run_lesson_menu(menu_figure_moves);
-}
-
 void show_figure_moves_goal() {
   show_goal_banner({"どんな移動か、考えよう。"});
-  text_below(3, "移動", 65);
-  text_after(0, "…ある図形を形や大きさを変えずに他の位置へ移すこと");
+  text_below(kDeepPurple, "移動", 65);
+  text_after(kBlack, "…ある図形を形や大きさを変えずに他の位置へ移すこと");
 }
 
 void build_figure_sheet() {
@@ -114,38 +106,38 @@ void build_figure_sheet() {
 
   draw_figure_sheet();
 
-  text_cursor(7, XI1, YI1, "教科書P153");
-  text_below(0, "イ～クはアを");
-  text_below(0, "どのように動かしたもの？");
+  text_cursor(kGrey, XI1, YI1, "教科書P153");
+  text_below(kBlack, "イ～クはアを");
+  text_below(kBlack, "どのように動かしたもの？");
 }
 
 void draw_figure_sheet() {
   clear_figure_area(FigureArea::right_of_520);
   // the square at the pen width in force, its diagonals and midlines thinner
-  rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, 0, 2, 11);
+  rt_line(X_A(1), Y_A(1), X_A(5), Y_A(5), false, kBlack, kFilledBox, kTeal);
   {
-    PenWidth thinner(3);
+    DrawingState thinner({.pen = 3});
     line_between(1, 5);
     line_between(3, 7);
     line_between(2, 6);
     line_between(4, 8);
   }
 
-  draw_sheet_figure(kFigA, 13);
+  draw_sheet_figure(kFigA, kOrange);
   label(X_A(13), Y_A(12) + 10, "ア");
-  draw_sheet_figure(kFigKi, 15);
+  draw_sheet_figure(kFigKi, kWhite);
   label(T_A(kFigKi + 3) - 23, F_A(kFigKi + 3), "キ");
-  draw_sheet_figure(kFigO, 15);
+  draw_sheet_figure(kFigO, kWhite);
   label(T_A(kFigO + 3) - 30, F_A(kFigO + 3) - 30, "オ");
-  draw_sheet_figure(kFigU, 15);
-  label(T_A(kFigU + 3) - 10, F_A(kFigU + 3) - 40, "ウ");
-  draw_sheet_figure(kFigKu, 15);
+  draw_sheet_figure(kFigU, kWhite);
+  label(T_A(kFigU + 3) - 10, F_A(kFigU + 3) - 48, "ウ");  // 8 up, off the arrow's notch
+  draw_sheet_figure(kFigKu, kWhite);
   label(T_A(kFigKu + 3) - 35, F_A(kFigKu + 3) - 20, "ク");
-  draw_sheet_figure(kFigI, 15);
+  draw_sheet_figure(kFigI, kWhite);
   label(T_A(kFigI + 3) - 30, F_A(kFigI + 3) - 30, "イ");
-  draw_sheet_figure(kFigE, 15);
+  draw_sheet_figure(kFigE, kWhite);
   label(T_A(kFigE + 1) - 50, F_A(kFigE + 1) - 50, "エ");
-  draw_sheet_figure(kFigKa, 15);
+  draw_sheet_figure(kFigKa, kWhite);
   label(T_A(kFigKa + 3), F_A(kFigKa + 3) - 20, "カ");
 }
 
@@ -155,12 +147,12 @@ void show_move_answers() {
       {"②", " まわしたもの", "イ,ウ,エ,オ,キ,ク"},
       {"③", " 折り返したもの", "イ,エ,カ,ク"},
   };
-  const int i = menu_item(SENTAKU) - 4;  // ④ .. ⑥
+  const int i = chosen_item() - 4;  // ④ .. ⑥
   if (i < 0 || i > 2) return;
   const float y = 200 + 100 * static_cast<float>(i);
-  text_cursor(3, XI1, y, kAnswers[i][0]);
-  text_after(0, kAnswers[i][1]);
-  text_cursor(5, XI1 + 68, y + 50, kAnswers[i][2]);
+  text_cursor(kDeepPurple, XI1, y, kAnswers[i][0]);
+  text_after(kBlack, kAnswers[i][1]);
+  text_cursor(kCrimson, XI1 + 68, y + 50, kAnswers[i][2]);
 }
 
 void place_copy_on_a() {
@@ -173,7 +165,7 @@ void place_copy_on_a() {
 void draw_moving_copy() {
   rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(4), V_A(4), U_A(5), V_A(5),
               U_A(6), V_A(6), U_A(7), V_A(7), U_A(1), V_A(1)},
-             5);
+             kCrimson);
 }
 
 }  // namespace lines_moves

@@ -17,7 +17,7 @@ constexpr int kTargets[7] = {kFigI, kFigU, kFigE, kFigO, kFigKa, kFigKi, kFigKu}
 void animate_slide_to_figure() { run_lesson_menu(menu_figure_moves_slide); }
 
 void slide_to_figure() {
-  const int item = menu_item(SENTAKU);
+  const int item = chosen_item();
   if (item < 1 || item > 7) return;
   const int target = kTargets[item - 1];
   DX = (T_A(target + 1) - T_A(1)) / 10;

@@ -53,7 +53,7 @@ void clear_around_square() { clear_figure_area_widened(10, 30, 0, 50); }
 // The dotted trail of the copy's vertex k from ア to where it stands now.
 void fold_trail(int k, float step) {
   dotted_arc(T_A(k), F_A(k), T_A(70 + k), F_A(70 + k),
-             {.colour = 7,
+             {.colour = kGrey,
               .side = 1,
               .every = step,
               .height = 30,
@@ -72,7 +72,7 @@ void fold_copy() {
 void animate_turn_to_figure() { run_lesson_menu(menu_figure_moves_turn); }
 
 void turn_about_centre() {
-  const int item = menu_item(SENTAKU);
+  const int item = chosen_item();
   if (item < 1 || item > 4) return;
   const Turn& turn = kTurns[item - 1];
   const float cx = X_A(turn.centre), cy = Y_A(turn.centre);
@@ -106,7 +106,7 @@ void turn_about_centre() {
           [&] {
             draw_figure_sheet();
             draw_moving_copy();
-            dot(cx, cy, 8, 5);
+            dot(cx, cy, 8, kCrimson);
           },
       .erase = [] { clear_figure_area(FigureArea::frame); },
       .advance =
@@ -131,7 +131,7 @@ void turn_about_centre() {
 void animate_fold_to_figure() { run_lesson_menu(menu_figure_moves_fold); }
 
 void fold_onto_figure() {
-  const int item = menu_item(SENTAKU);
+  const int item = chosen_item();
   if (item < 1 || item > 4) return;
   const Fold& fold = kFolds[item - 1];
   for (int k = 1; k <= 7; ++k) {
@@ -152,7 +152,7 @@ void fold_onto_figure() {
       .draw =
           [] {
             draw_figure_sheet();
-            rt_line(U_A(8), V_A(8), U_A(9), V_A(9), false, 3);
+            rt_line(U_A(8), V_A(8), U_A(9), V_A(9), false, kDeepPurple);
             draw_moving_copy();
             if (KAKUDO > 180) {  // the copy has left ア
               fold_trail(1, 3);

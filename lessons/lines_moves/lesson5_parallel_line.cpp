@@ -22,15 +22,25 @@ void set_square_on(Routine draw, int corner, int towards) {
   lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), -1);
 }
 
-// A point's letter in colour 3 above and right of it.
-void letter(int p, const char* text) { label_at(p, 4, -50, 3, text); }
+// A point's letter in colour 3 above and right of it, `lift` higher.
+void letter(int p, const char* text, float lift = 0) {
+  label_at(p, 4, -50 - lift, kDeepPurple, text);
+}
+
+// The segment AB, raised by `raise`, with its letters; A's 4 higher, clear of AB, which rises
+// to the right of A under it.
+void segment_ab(float raise = 0) {
+  line_between(kA, kB, kDeepPurple, raise);
+  letter(kA, "A", 4);
+  letter(kB, "B");
+}
 
 // A short arc of radius R1 about point `centre` through the ray towards `through` (the compass
 // point's dot is a step of its own).
 CompassStep short_arc(int centre, int other, int through) {
   return {.centre = centre,
           .radius = R1,
-          .colour = 5,
+          .colour = kCrimson,
           .rays = {other, through},
           .span = around_ray2(0.03f),
           .dot = 0};
@@ -39,8 +49,8 @@ CompassStep short_arc(int centre, int other, int through) {
 // A step of the construction: after a key, its number in the margin and its text.
 void step(const char* number, const char* text) {
   wait_any_key();
-  text_below_margin(3, number);
-  text_after(0, text);
+  text_below_margin(kDeepPurple, number);
+  text_after(kBlack, text);
 }
 
 // The 45-45-90 set square across AB: a 45-degree corner one cell from A, the hypotenuse
@@ -66,11 +76,9 @@ void construct_parallel_segment() {
   point_towards(kD, kC, R3, HHP60);
   point_towards(kEnd, kC, R3 + 2 * SIZE, HHP60);
 
-  text_cursor(3, XI1, YI1, "線分ABに平行で");
-  text_below(3, "長さが等しい線分CDをかこう！");
-  line_between(kA, kB, 3, 5);  // beside the set square's edge that will lie below it
-  letter(kA, "A");
-  letter(kB, "B");
+  text_cursor(kDeepPurple, XI1, YI1, "線分ABに平行で");
+  text_below(kDeepPurple, "長さが等しい線分CDをかこう！");
+  segment_ab(5);  // beside the set square's edge that will lie below it
 
   step("①", "線分ABに三角定規をあてる。");
   set_square_on(draw_set_square_30_long, kA, kB);
@@ -80,70 +88,74 @@ void construct_parallel_segment() {
 
   step("③", "最初の定規をずらす。");
   clear_figure_area(FigureArea::frame);
-  line_between(kA, kB, 3);
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab();
   square_across_ab();
   set_square_on(draw_set_square_30_long, kC, kEnd);
 
   step("④", "直線をひく。");
-  line_between(kC, kEnd, 7, 5);
+  line_between(kC, kEnd, kGrey, 5);
 
   step("⑤", "コンパスの針を点Aにおく。");
   clear_figure_area(FigureArea::frame);
-  line_between(kA, kB, 3);
-  letter(kA, "A");
-  letter(kB, "B");
-  line_between(kC, kEnd, 7);
-  dot_at(kA, 5);
+  segment_ab();
+  line_between(kC, kEnd, kGrey);
+  dot_at(kA, kCrimson);
   letter(kC, "C");
-  for (int p : {kA, kC}) parallel_mark(p, p + 1, 9, 30, 1, 4);  // on AB and CD, a fifth along
+  for (int p : {kA, kC})
+    parallel_mark(p, p + 1, kLightAmber, 30, 1, 4);  // on AB and CD, a fifth along
 
   step("⑥", "コンパスの幅を線分ABの長さにする。");
   R1 = R3;
   compass_step(short_arc(kA, kD, kB));
 
   step("⑦", "コンパスの針を点Cにおく。");
-  dot_at(kC, 5);
+  dot_at(kC, kCrimson);
 
   step("⑧", "点Dを求める。");
   compass_step(short_arc(kC, kB, kD));
   letter(kD, "D");
 
   step("⑨", "線分CDをひく。");
-  line_between(kC, kD, 3);
-  for (int p : {kA, kC}) equal_ticks(p, p + 1, 9, 1, 20, 0);  // on AB and CD, past the middle
+  line_between(kC, kD, kDeepPurple);
+  for (int p : {kA, kC})
+    equal_ticks(p, p + 1, kLightAmber, 1, 20, 0);  // on AB and CD, past the middle
 
   wait_any_key();
-  text_below(7, "教科書P155問3 をやろう。", 70);
+  text_below(kGrey, "教科書P155問3 をやろう。", 70);
 }
 
 void show_answer_q3_translation() {
   start_screen({.xi0 = 40, .xi1 = 78, .yi1 = 30});
   set_figure_frame(200, 50, 16, 12, 35);
-  text_cursor(3, XI1, YI1, "問3 解答");
+  text_cursor(kDeepPurple, XI1, YI1, "問3 解答");
 
   // A, B, C and their images P, Q, R, each A + (9, 1) cells
   const float grid[6][2] = {{1, 6}, {4, 1}, {6, 5}, {10, 7}, {13, 2}, {15, 6}};
   set_points(1, grid);
   to_screen(1, 6);
 
-  draw_polygon_through({1, 2, 3});
-  lettered_point(4, -14, -50, 3, "P");
+  // △ABC with its letters beside its corners as the polygon places them, C's 16 higher: CR
+  // runs on from C through where it would stand
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  draw_polygon_through({1, 2, 3}, {.letters = "1"});
+  corner_letter(3, 1, 2, 10, kBlack, "C", -16);
+  lettered_point(4, -14, -50, kDeepPurple, "P");
 
   wait_any_key();  // the arrow from A to P
-  arrow_between(X_A(1), Y_A(1), X_A(4), Y_A(4), 3, 30);
+  arrow_between(X_A(1), Y_A(1), X_A(4), Y_A(4), kDeepPurple, 30);
 
   wait_any_key();
-  line_between(3, 6, 3);  // C to R
+  line_between(3, 6, kDeepPurple);  // C to R
   wait_any_key();
-  line_between(2, 5, 3);  // B to Q
+  line_between(2, 5, kDeepPurple);  // B to Q
 
   wait_any_key();  // △PQR, P keeping its own label
   X_SA(1) = "";
   X_SA(2) = "Q";
   X_SA(3) = "R";
-  draw_polygon_through({4, 5, 6}, {.outline = 5, .letter_colour = 5, .letters = "1"});
+  draw_polygon_through({4, 5, 6}, {.outline = kCrimson, .letter_colour = kCrimson, .letters = "1"});
 }
 
 }  // namespace lines_moves

@@ -25,8 +25,12 @@ void triangle(std::initializer_list<int> points, float pen, float outline, float
   draw_polygon_through(points, {pen, outline, label_colour, label_distance, labels});
 }
 
+// The letters of item ①'s triangles stand 5 from their corners, clear of the outlines of pen 7
+// (at 0 they touch them).
+constexpr float kLetterDistance = 5;
+
 // △ABC of item ①: colour 3 at width 7, labelled A, B, C.
-void given_triangle() { triangle({kA, kB, kC}, 7, 3, 3, 0, "A"); }
+void given_triangle() { triangle({kA, kB, kC}, 7, kDeepPurple, kDeepPurple, kLetterDistance, "A"); }
 
 // B', C' from A': A' + (-3, -5) and A' + (1, -5) in cells.
 void moved_corners() {
@@ -37,6 +41,10 @@ void moved_corners() {
 }
 
 bool at(int p, int q) { return X_A(p) == X_A(q) && Y_A(p) == Y_A(q); }
+
+// How far the letters P, Q, R of the moved triangle stand from its corners: as A, B, C do, or,
+// while it lies on △ABC (P on A), 40 further out, beyond A, B and C, which stand there too.
+float image_letter_distance() { return kLetterDistance + (at(kMoved, kA) ? 40.0f : 0.0f); }
 
 // AA', BB', CC' in colour 0 at pen width 5.
 void joining_segments() {
@@ -52,8 +60,9 @@ void show_destination() {
   if (X_A(kMoved) < GX1 + 4 * SIZE) X_A(kMoved) = GX1 + 4 * SIZE;
   if (Y_A(kMoved) > GY2 - 5 * SIZE) Y_A(kMoved) = GY2 - 5 * SIZE;
   if (Y_A(kMoved) < GY1) Y_A(kMoved) = GY1;
-  dot_at(kMoved, 5, 3);
-  label_at(kMoved, -14, -46, 5, "P");
+  dot_at(kMoved, kCrimson, 3);
+  // above its dot; on A (placed again from a triangle left on △ABC), 40 higher, above A's letter
+  label_at(kMoved, -14, at(kMoved, kA) ? -86 : -46, kCrimson, "P");
   given_triangle();
 }
 
@@ -73,9 +82,10 @@ void slide_position(int k) {
 void show_slide() {
   clear_figure_area(FigureArea::right_of_frame);
   moved_corners();
-  dot_at(kP, 5, 5);
+  dot_at(kP, kCrimson, 5);
   given_triangle();
-  triangle({kMoved, 5, 6}, 7, at(kMoved, kA) ? 3 : 5, 5, 0, at(kMoved, kP) ? "P" : "");
+  triangle({kMoved, 5, 6}, 7, at(kMoved, kA) ? kDeepPurple : kCrimson, kCrimson,
+           image_letter_distance(), at(kMoved, kP) ? "P" : "");
   joining_segments();
 }
 
@@ -85,20 +95,21 @@ void arrow(int p, int q, float heads, float colour, float head_length) {
 }
 
 // The letter of point p in colour 0 above it.
-void letter_above(int p, const char* letter) { label_at(p, -14, -50, 0, letter); }
+void letter_above(int p, const char* letter) { label_at(p, -14, -50, kBlack, letter); }
 
 // Example 1: the image P, Q, R of △ABC whose points start at `p`, each after a key, then the
 // triangle through them.
 void reveal_image(int p) {
   wait_any_key();
-  lettered_point(p, -14, -50, 3, "P");
+  lettered_point(p, -14, -50, kDeepPurple, "P");
   wait_any_key();
-  lettered_point(p + 1, -14, 10, 3, "Q");
+  lettered_point(p + 1, -14, 10, kDeepPurple, "Q");
   wait_any_key();
-  lettered_point(p + 2, 6, -25, 3, "R");
+  lettered_point(p + 2, 6, -25, kDeepPurple, "R");
   wait_any_key();
   ext_set_draw_width(0, 5);
-  rt_connect({X_A(p), Y_A(p), X_A(p + 1), Y_A(p + 1), X_A(p + 2), Y_A(p + 2), X_A(p), Y_A(p)}, 0);
+  rt_connect({X_A(p), Y_A(p), X_A(p + 1), Y_A(p + 1), X_A(p + 2), Y_A(p + 2), X_A(p), Y_A(p)},
+             kBlack);
 }
 
 // Example 1's points in cells: A, B, C; the image along KL; the image along MN; K, L, M, N.
@@ -109,17 +120,15 @@ constexpr float kExampleGrid[13][2] = {
 
 }  // namespace
 
-void lesson_translation() {
-  show_goal_banner({"平行移動について考えよう。"});
-  run_lesson_menu(menu_translation);
-}
-
 void show_translation_definition() {
-  start_screen(
-      {.xi0 = std::nullopt, .xi1 = 76, .yi1 = 30, .title = " <平行移動>", .title_colour = 3});
-  text_cursor(0, XI1 - 38, YI1 + 50, "①図形を、一定の方向に、");
-  text_below(0, "一定の長さだけ");
-  text_below(0, "ずらして移すこと");
+  start_screen({.xi0 = std::nullopt,
+                .xi1 = 76,
+                .yi1 = 30,
+                .title = " <平行移動>",
+                .title_colour = kDeepPurple});
+  text_cursor(kBlack, XI1 - 38, YI1 + 50, "①図形を、一定の方向に、");
+  text_below(kBlack, "一定の長さだけ");
+  text_below(kBlack, "ずらして移すこと");
 
   set_figure_frame(532, 60, 23, 19, 30);
   const float grid[4][2] = {{11, 12}, {8, 7}, {12, 7}, {15, 9}};  // A, B, C, P
@@ -170,15 +179,15 @@ void slide_triangle_to_point() {
 }
 
 void show_translation_q1() {
-  text_cursor(3, XI1 - 38, YI1 + 70, "問1 ");
-  text_after(7, "AP,BQ,CRの関係は？");
+  text_cursor(kDeepPurple, XI1 - 38, YI1 + 70, "問1 ");
+  text_after(kGrey, "AP,BQ,CRの関係は？");
   wait_any_key();
   draw_translation_marks();
   wait_any_key();
-  text_cursor(0, XI1 - 38, YI1 + 60, "②対応する点を結ぶ線分は、");
-  text_below(0, "平行で，その長さは等しい。 ");
-  text_below(3, "AP∥BQ,BQ∥CR,CR∥AP");
-  text_below(3, "AP=BQ,BQ=CR,CR=AP");
+  text_cursor(kBlack, XI1 - 38, YI1 + 60, "②対応する点を結ぶ線分は、");
+  text_below(kBlack, "平行で，その長さは等しい。 ");
+  text_below(kDeepPurple, "AP∥BQ,BQ∥CR,CR∥AP");
+  text_below(kDeepPurple, "AP=BQ,BQ=CR,CR=AP");
 }
 
 // The triangle moved all the way to P, whatever position the slide reached. With P on A the
@@ -188,22 +197,23 @@ void draw_translation_marks() {
   X_A(kMoved) = X_A(kP);
   Y_A(kMoved) = Y_A(kP);
   moved_corners();
-  dot_at(kP, 5, 3);
+  dot_at(kP, kCrimson, 3);
   given_triangle();
-  triangle({kMoved, 5, 6}, 7, 5, 5, 0, "P");
+  triangle({kMoved, 5, 6}, 7, kCrimson, kCrimson, image_letter_distance(), "P");
   joining_segments();
   // two ticks on each, beyond the midpoint towards the image
-  for (int v = 1; v <= 3; ++v) equal_ticks(v, v + 3, 7, 2, 15, 10);
+  for (int v = 1; v <= 3; ++v) equal_ticks(v, v + 3, kGrey, 2, 15, 10);
   wait_any_key();
   // one chevron by the midpoint, pointing to the image
-  for (int v = 1; v <= 3; ++v) parallel_mark(v, v + 3, 7, 20, 1, 1);
+  for (int v = 1; v <= 3; ++v) parallel_mark(v, v + 3, kGrey, 20, 1, 1);
 }
 
 void show_translation_example1() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例1 ", .title_colour = 3});
-  text_after(0, "△ABCを矢印KLの方向に、その長さだけ平行移動した△PQRをかくと");
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例1 ", .title_colour = kDeepPurple});
+  text_after(kBlack, "△ABCを矢印KLの方向に、その長さだけ平行移動した△PQRをかくと");
 
-  set_figure_frame(40, 150, 26, 14, 35, /*grid=*/0);
+  set_figure_frame(40, 150, 26, 14, 35, /*grid=*/kBlack);
   for (int i = 1; i <= 13; ++i) {
     X_A(i) = kExampleGrid[i - 1][0];
     Y_A(i) = kExampleGrid[i - 1][1];
@@ -211,16 +221,16 @@ void show_translation_example1() {
   to_screen(1, 13);
 
   ext_set_draw_width(0, 5);
-  arrow(10, 11, 1, 7, 16);  // K to L
+  arrow(10, 11, 1, kGrey, 16);  // K to L
   letter_above(10, "K");
   letter_above(11, "L");
-  triangle({1, 2, 3}, 5, 0, 0, 0, "A");
+  triangle({1, 2, 3}, 5, kBlack, kBlack, 0, "A");
   reveal_image(4);
 
   // question 2: the same triangle along the arrow MN
   wait_any_key();
-  text_below(7, "教科書P155 問2をやろう。");
-  arrow(12, 13, 0, 7, 16);  // M to N
+  text_below(kGrey, "教科書P155 問2をやろう。");
+  arrow(12, 13, 0, kGrey, 16);  // M to N
   letter_above(12, "M");
   letter_above(13, "N");
   reveal_image(7);

@@ -5,7 +5,7 @@
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 
 namespace lines_moves {
@@ -51,9 +51,10 @@ struct FanSector {
   float colour;
 };
 // B to A, A to C, C to Q, Q to P, P to R; and C to A, A to B, B to R, R to P, P to Q
-constexpr FanSector kClockwiseFan[] = {{2, 1, 3}, {1, 3, 5}, {3, 5, 0}, {5, 4, 3}, {4, 6, 5}};
+constexpr FanSector kClockwiseFan[] = {
+    {2, 1, kDeepPurple}, {1, 3, kCrimson}, {3, 5, kBlack}, {5, 4, kDeepPurple}, {4, 6, kCrimson}};
 constexpr FanSector kCounterClockwiseFan[] = {
-    {3, 1, 5}, {1, 2, 3}, {2, 6, 0}, {6, 4, 5}, {4, 5, 3}};
+    {3, 1, kCrimson}, {1, 2, kDeepPurple}, {2, 6, kBlack}, {6, 4, kCrimson}, {4, 5, kDeepPurple}};
 constexpr int kGap = 2;                   // the sector between the two triangles
 constexpr float kTriangleSpanSteps = 10;  // from B to C about O, in steps of the turn
 
@@ -108,7 +109,7 @@ bool fan_covers(float deg) {
 void centre_letter_on_the_fan() {
   for (float deg = 275; deg < 350; deg += 10)
     if (!fan_covers(deg)) return;
-  label_centre(15);
+  label_centre(kWhite);
 }
 
 // ---- question 5: its own frame ----------------------------------------------------------------
@@ -125,7 +126,7 @@ void triangle(int first, float colour, const char* labels) {
 CompassStep arc_about_o(int through, int other, float before, float after) {
   return {.centre = kO,
           .radius = distance(through, kO),
-          .colour = 7,
+          .colour = kGrey,
           .rays = {other, through},
           .span = {before_ray2(before), past_ray2(after)},
           .dot = 0};
@@ -138,16 +139,16 @@ void show_rotation_q4() {
 
   ext_set_draw_width(0, 5);
   segments_to_centre();
-  text_cursor(3, XI1 - 38, YI1 + 70, "問4 ");
-  text_after(0, "OAとOPの関係は？");
+  text_cursor(kDeepPurple, XI1 - 38, YI1 + 70, "問4 ");
+  text_after(kBlack, "OAとOPの関係は？");
   wait_any_key();
 
-  text_after(5, "OA=OP", 20);
+  text_after(kCrimson, "OA=OP", 20);
   ext_set_draw_width(0, 5);
   ticks_of_pair(1);
   wait_any_key();
 
-  text_below(0, "OBとOQ,OCとORの関係は？");
+  text_below(kBlack, "OBとOQ,OCとORの関係は？");
   wait_any_key();
 
   ticks_of_pair(2);
@@ -155,10 +156,10 @@ void show_rotation_q4() {
   segment_centre_to_r();
   wait_any_key();
 
-  text_below(5, "OB=OQ,OC=OR");
+  text_below(kCrimson, "OB=OQ,OC=OR");
   wait_any_key();
 
-  text_below(0, kAngleQuestion);
+  text_below(kBlack, kAngleQuestion);
   wait_any_key();
 
   fan_of_the_turn();
@@ -167,17 +168,17 @@ void show_rotation_q4() {
   centre_letter_on_the_fan();
   wait_any_key();
 
-  text_below(5, "∠AOP=∠BOQ=∠COR");
+  text_below(kCrimson, "∠AOP=∠BOQ=∠COR");
   wait_any_key();
 
   for (int pair = 1; pair <= 3; ++pair) ticks_of_pair(pair);
   segment_centre_to_r();
-  text_cursor(3, XI1 - 38, YI1 + 50, "③ ");
-  text_after(5, "対応する点は、回転の中心からの距離が等しく、");
-  text_cursor(5, XI1 + 27, YI1 + 50, "回転の中心と結んでできる角の大きさはすべて等しい。 ");
+  text_cursor(kDeepPurple, XI1 - 38, YI1 + 50, "③ ");
+  text_after(kCrimson, "対応する点は、回転の中心からの距離が等しく、");
+  text_cursor(kCrimson, XI1 + 27, YI1 + 50, "回転の中心と結んでできる角の大きさはすべて等しい。 ");
   wait_any_key();
 
-  text_cursor(0, XI1, YI1 + 50, "教科書P156 問5 をやろう。 ");
+  text_cursor(kBlack, XI1, YI1 + 50, "教科書P156 問5 をやろう。 ");
 }
 
 void show_answer_q5_point_symmetry() {
@@ -200,40 +201,47 @@ void show_answer_q5_point_symmetry() {
     X_A(i + 3) = 2 * X_A(kO) - X_A(i);
     Y_A(i + 3) = 2 * Y_A(kO) - Y_A(i);
   }
-  text_cursor(3, XI1, YI1, "問5 解答");
+  text_cursor(kDeepPurple, XI1, YI1, "問5 解答");
 
-  triangle(kA, 0, "A");
-  lettered_point(kO, -14, -50, 3, "O");
+  // A, B, C: C's letter 18 higher, off the line AO, which runs on through where it stood
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  triangle(kA, kBlack, "1");
+  corner_letter(kC, kA, kB, 10, kBlack, "C", -18);
+  lettered_point(kO, -14, -50, kDeepPurple, "O");
   wait_any_key();
 
-  line_between(kA, kBeyond, 3);
+  line_between(kA, kBeyond, kDeepPurple);
   wait_any_key();
 
   // the compass: its point on O, first through A, then as far on the other side
-  dot_at(kO, 7);
+  dot_at(kO, kGrey);
   compass_step(arc_about_o(kA, kB, 0.03f, 0.03f));
   wait_any_key();
 
   compass_step(arc_about_o(kP, kQ, 0.02f, 0.03f));
   wait_any_key();
 
-  label_at(kP, 0, 0, 5, "P");
+  label_at(kP, 0, 0, kCrimson, "P");
   wait_any_key();
 
-  line_between(kC, kR, 3);
+  line_between(kC, kR, kDeepPurple);
   wait_any_key();
 
-  line_between(kB, kQ, 3);
+  line_between(kB, kQ, kDeepPurple);
   wait_any_key();
 
+  // P keeps its letter; R's 16 lower, off the line AO continued, which runs through its place
   X_SA(1) = "";
   X_SA(2) = "Q";
-  X_SA(3) = "R";
-  triangle(kP, 5, "1");
+  X_SA(3) = "";
+  triangle(kP, kCrimson, "1");
+  corner_letter(kR, kP, kQ, 10, kCrimson, "R", 16);
   wait_any_key();
 
-  text_cursor(3, XI1 - 38, YI1 + 400, "  <点対称移動>");
-  text_below(0, "回転移動の中で、特に、180°の回転移動");
+  text_cursor(kDeepPurple, XI1 - 38, YI1 + 400, "  <点対称移動>");
+  text_below(kBlack, "回転移動の中で、特に、180°の回転移動");
 }
 
 }  // namespace lines_moves

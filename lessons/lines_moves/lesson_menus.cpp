@@ -1,5 +1,5 @@
 // The lesson menus: each item line with the routines of its items.
-// An item routine may read SENTAKU, the number chosen, to tell its items apart.
+// An item routine that serves several items tells them apart by chosen_item().
 #include "lessons/lines_moves/lesson2_distance_angles.h"
 #include "lessons/lines_moves/lesson2_lines_rays.h"
 #include "lessons/lines_moves/lesson3_parallel.h"
@@ -50,7 +50,7 @@ const LessonMenu menu_figure_moves{
         animate_slide_to_figure,  // runs menu_figure_moves_slide
         animate_turn_to_figure,   // runs menu_figure_moves_turn
         animate_fold_to_figure,   // runs menu_figure_moves_fold
-        show_move_answers,        // ④ to ⑥ by SENTAKU
+        show_move_answers,        // ④ to ⑥ by chosen_item()
         show_move_answers,
         show_move_answers,
     },

@@ -14,7 +14,7 @@
 // true crossing in single precision. Everything else here is single precision.
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/drawing_tools.h"
 
 namespace lines_moves {
@@ -45,8 +45,10 @@ void window_and_draw(int fill) {
   crossing(11, 23, 24, 21, 22);
   crossing(12, 21, 22, 25, 26);
   crossing(13, 25, 26, 23, 24);
-  rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(1), V_A(1)}, 0, true, fill);
-  rt_connect({U_A(11), V_A(11), U_A(12), V_A(12), U_A(13), V_A(13), U_A(11), V_A(11)}, 0, true, 15);
+  rt_connect({U_A(1), V_A(1), U_A(2), V_A(2), U_A(3), V_A(3), U_A(1), V_A(1)}, kBlack, kFilled,
+             fill);
+  rt_connect({U_A(11), V_A(11), U_A(12), V_A(12), U_A(13), V_A(13), U_A(11), V_A(11)}, kBlack,
+             kFilled, kWhite);
 }
 
 // For the squares whose corner 1 is not the right angle: the window is built from corner 3
@@ -95,7 +97,7 @@ void draw_set_square_30_long() {
   legs_from_corner1(R2, R1);  // 30 and 60 degrees
   const float d = R1 / 5;
   window_lines(1, 2, HHP2, 3, HHP1, d, -2 * d / kSqrt3, -2 * d);
-  window_and_draw(13);
+  window_and_draw(kOrange);
 }
 
 void draw_set_square_30_short() {
@@ -103,7 +105,7 @@ void draw_set_square_30_short() {
   legs_from_corner1(R1, R2);  // 60 and 30 degrees
   const float d = R1 / 5;
   window_lines(1, 2, HHP2, 3, HHP1, d, -2 * d, -2 * d / kSqrt3);
-  window_and_draw(13);
+  window_and_draw(kOrange);
 }
 
 void draw_set_square_30_hyp() {
@@ -111,7 +113,7 @@ void draw_set_square_30_hyp() {
   hypotenuse_from_corner1(2 * R1, 30, R2);  // 60 degrees, then the right angle
   const float d = R1 / 5;
   window_lines(3, 1, HHP1, 2, HHP2, d, -2 * d / kSqrt3, -2 * d);
-  window_and_draw(13);
+  window_and_draw(kOrange);
 }
 
 void draw_set_square_45_hyp() {
@@ -120,7 +122,7 @@ void draw_set_square_45_hyp() {
   hypotenuse_from_corner1(R2, 45, R1);  // 45 degrees, then the right angle
   const float d = R1 / 6;
   window_lines(3, 1, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);
-  window_and_draw(11);
+  window_and_draw(kTeal);
 }
 
 void draw_set_square_45_leg() {
@@ -129,7 +131,7 @@ void draw_set_square_45_leg() {
   legs_from_corner1(R1, R1);  // 45 degrees each
   const float d = R1 / 6;
   window_lines(1, 3, HHP1, 2, HHP2, d, -d * kSqrt2, -d * kSqrt2);
-  window_and_draw(11);
+  window_and_draw(kTeal);
 }
 
 void lay_set_square(Routine draw, float x, float y, float toward_x, float toward_y, float muki) {

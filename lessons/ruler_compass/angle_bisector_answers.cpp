@@ -6,7 +6,8 @@
 namespace ruler_compass {
 
 void show_answer_q2_obtuse() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問2(2)の作図", .title_colour = 3});
+  start_screen(
+      {.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問2(2)の作図", .title_colour = kDeepPurple});
 
   // O, X, Y on a frame of 14 x 8 cells of 60 at (120, 100), no grid; X is then put at six
   // cells from O at exactly 120°
@@ -29,11 +30,11 @@ void show_answer_q2_obtuse() {
   R2 = distance(0, 5);
   point_towards(6, 0, R3, HH5);  // the end of the drawn bisector
 
-  line_between(0, 1, 0);
-  line_between(0, 2, 0);
-  label_at(0, -32, 0, 3, "O");
-  label_at(1, -14, -50, 3, "X");
-  label_at(2, 8, -25, 3, "Y");
+  line_between(0, 1, kBlack);
+  line_between(0, 2, kBlack);
+  label_at(0, -32, 0, kDeepPurple, "O");
+  label_at(1, -14, -50, kDeepPurple, "X");
+  label_at(2, 8, -25, kDeepPurple, "Y");
   wait_any_key();
 
   // the circle about O, clockwise from beyond OX through the inside of the angle to beyond OY
@@ -47,13 +48,13 @@ void show_answer_q2_obtuse() {
   wait_any_key();
 
   // R and the bisector; R's letter 33 right of R, where it stands clear of the bisector
-  lettered_point(5, 33, -60, 3, "R");
-  line_between(0, 6, 5);
+  lettered_point(5, 33, -60, kDeepPurple, "R");
+  line_between(0, 6, kCrimson);
   wait_any_key();
 
   // the two halves are equal: ∠ROP and ∠QOR, with larger dots than the lesson's other screens
-  equal_angle_dot(0, 5, 3, 70, 5, 12);
-  equal_angle_dot(0, 4, 5, 70, 5, 12);
+  equal_angle_dot(0, 5, 3, 70, kCrimson, 12);
+  equal_angle_dot(0, 4, 5, 70, kCrimson, 12);
 }
 
 }  // namespace ruler_compass

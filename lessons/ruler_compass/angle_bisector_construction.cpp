@@ -25,22 +25,22 @@ void draw_angle_xoy() {
   R3 = R2 + 2 * SIZE;
   point_towards(6, 0, R3, HH5);  // the end of the ray OR, two cells beyond R
 
-  line_between(0, 1, 0);
-  line_between(0, 2, 0);
-  label_at(0, -32, -25, 3, "O");
-  label_at(1, 8, -25, 3, "X");
-  label_at(2, 8, -25, 3, "Y");
+  line_between(0, 1, kBlack);
+  line_between(0, 2, kBlack);
+  label_at(0, -32, -25, kDeepPurple, "O");
+  label_at(1, 8, -25, kDeepPurple, "X");
+  label_at(2, 8, -25, kDeepPurple, "Y");
 }
 
 void draw_arc_about_o_cutting_p_q() {
   R = distance(0, 3);
   compass_step({.centre = 0,
                 .radius = R,
-                .colour = 7,
+                .colour = kGrey,
                 .rays = {4, 3},
                 .span = {before_ray2(0.03f), at_fraction(0.03f)}});
-  lettered_point(3, -6, -50, 3, "P");  // clear of OX, up and left of P at 120°
-  lettered_point(4, 10, 0, 3, "Q");
+  lettered_point(3, -6, -50, kDeepPurple, "P");  // clear of OX, up and left of P at 120°
+  lettered_point(4, 10, 0, kDeepPurple, "Q");
 }
 
 void draw_arc_about_p_towards_r() {
@@ -49,14 +49,18 @@ void draw_arc_about_p_towards_r() {
   R = distance(0, 3);
   compass_step({.centre = 3,
                 .radius = R,
-                .colour = 9,
+                .colour = kLightAmber,
                 .rays = {2, 5},
                 .span = {before_ray2(0.05f), at_fraction(0.05f)}});
 }
 
 void draw_arc_about_q_towards_r() {
   R = distance(0, 3);
-  compass_step({.centre = 4, .radius = R, .colour = 9, .rays = {5, 3}, .span = around_ray1(0.03f)});
+  compass_step({.centre = 4,
+                .radius = R,
+                .colour = kLightAmber,
+                .rays = {5, 3},
+                .span = around_ray1(0.03f)});
 }
 
 void show_angle_bisector_steps() {
@@ -65,36 +69,36 @@ void show_angle_bisector_steps() {
   wait_any_key();
 
   // ① the circle about O: through the inside of the angle, from beyond OX to beyond OY
-  text_below(3, "①");
-  text_after(0, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
+  text_below(kDeepPurple, "①");
+  text_after(kBlack, "Oを中心として、適当な半径の円をかき、交点をP,Qとする。");
   draw_arc_about_o_cutting_p_q();
   wait_any_key();
 
   // ② the circle about P of radius OP, around the direction to R
-  text_below(3, "②");
-  text_after(0, "Pを中心として、半径OPの円をかく。");
+  text_below(kDeepPurple, "②");
+  text_after(kBlack, "Pを中心として、半径OPの円をかく。");
   draw_arc_about_p_towards_r();
   wait_any_key();
 
   // ③ the circle about Q of the same radius: it crosses the last one at R
-  text_below(3, "③");
-  text_after(0, "Qを中心として、半径OPの円をかく。");
+  text_below(kDeepPurple, "③");
+  text_after(kBlack, "Qを中心として、半径OPの円をかく。");
   draw_arc_about_q_towards_r();
   wait_any_key();
 
   // ④ R and the ray OR, two cells beyond R
-  text_below(3, "④");
-  text_after(0, "交点をRとして、半直線ORをひく。");
-  lettered_point(5, 10, -60, 3, "R");
-  line_between(0, 6, 5);
+  text_below(kDeepPurple, "④");
+  text_after(kBlack, "交点をRとして、半直線ORをひく。");
+  lettered_point(5, 10, -60, kDeepPurple, "R");
+  line_between(0, 6, kCrimson);
   wait_any_key();
 
   // the two halves are equal: ∠ROP and ∠QOR
-  equal_angle_dot(0, 5, 3, 70, 5);
-  equal_angle_dot(0, 4, 5, 70, 5);
+  equal_angle_dot(0, 5, 3, 70, kCrimson);
+  equal_angle_dot(0, 4, 5, 70, kCrimson);
   wait_any_key();
 
-  text_cursor(3, XI1, GY2, "教科書P161 問2 をやろう。");
+  text_cursor(kDeepPurple, XI1, GY2, "教科書P161 問2 をやろう。");
 }
 
 }  // namespace ruler_compass

@@ -13,17 +13,17 @@ namespace {
 // (its feet on OA and OB follow it).
 constexpr int kO = 0, kA = 1, kB = 2, kEnd = 20, kP = 3;
 
-void label_p() { lettered_point(kP, -10, -50, 3, "P"); }
+void label_p() { lettered_point(kP, -10, -50, kDeepPurple, "P"); }
 
 // One centred tick of P's colour on the segment from a to b (two: at the middle and 8 further).
-void p_ticks(int a, int b, float count) { equal_ticks(a, b, 5, count, 15, -8); }
+void p_ticks(int a, int b, float count) { equal_ticks(a, b, kCrimson, count, 15, -8); }
 
 // P's two perpendiculars, their right angles and one tick each, with P and its letter drawn
 // after them (statement ①) or before them (statement ②).
 void p_group(bool p_first) {
   if (p_first) label_p();
-  line_between(kP, kP + 1, 0);
-  line_between(kP, kP + 2, 0);
+  line_between(kP, kP + 1, kBlack);
+  line_between(kP, kP + 2, kBlack);
   right_angle(kP + 1, kA, kP);
   right_angle(kP + 2, kB, kP);
   p_ticks(kP, kP + 1, 1);
@@ -34,13 +34,13 @@ void p_group(bool p_first) {
 // The perpendiculars of the bisector point m to both sides, with h ticks on each, their right
 // angles and the point's dot (no letter).
 void perpendicular_group(int m, float h) {
-  line_between(m, m + 1, 0);
-  line_between(m, m + 2, 0);
-  equal_ticks(m, m + 1, 7, h, 15, -20);
-  equal_ticks(m, m + 2, 7, h, 15, -20);
+  line_between(m, m + 1, kBlack);
+  line_between(m, m + 2, kBlack);
+  equal_ticks(m, m + 1, kGrey, h, 15, -20);
+  equal_ticks(m, m + 2, kGrey, h, 15, -20);
   right_angle(m + 1, kA, m);
   right_angle(m + 2, kB, m);
-  dot_at(m, 3);
+  dot_at(m, kDeepPurple);
 }
 
 // The three further points, at 4, 3 and 2 cells along the bisector: a key before each.
@@ -56,26 +56,26 @@ void further_points() {
 }
 
 void sides() {
-  line_between(kO, kA, 0);
-  line_between(kO, kB, 0);
+  line_between(kO, kA, kBlack);
+  line_between(kO, kB, kBlack);
 }
 
 void letters() {
-  label_at(kO, -32, -25, 3, "O");
-  label_at(kA, 8, -25, 3, "A");
-  label_at(kB, 8, -25, 3, "B");
+  label_at(kO, -32, -25, kDeepPurple, "O");
+  label_at(kA, 8, -25, kDeepPurple, "A");
+  label_at(kB, 8, -25, kDeepPurple, "B");
 }
 
 void equal_halves() {
-  equal_angle_dot(kO, kP + 2, kP, 70, 5);  // between OB and OP
-  equal_angle_dot(kO, kP, kP + 1, 70, 5);  // between OP and OA
+  equal_angle_dot(kO, kP + 2, kP, 70, kCrimson);  // between OB and OP
+  equal_angle_dot(kO, kP, kP + 1, 70, kCrimson);  // between OP and OA
 }
 
 }  // namespace
 
 void draw_bisector_figure() {
   sides();
-  line_between(kO, kEnd, 3);
+  line_between(kO, kEnd, kDeepPurple);
   letters();
   equal_halves();
 }
@@ -114,14 +114,14 @@ void show_bisector_points() {
   // ① P, then its perpendicular to OA with the right angle
   label_p();
   wait_any_key();
-  line_between(kP, kP + 1, 0);
+  line_between(kP, kP + 1, kBlack);
   right_angle(kP + 1, kA, kP);
   wait_any_key();
 
   // the circle about O through the foot on OA passes through the foot on OB too
   compass_step({.centre = kO,
                 .radius = distance(kO, kP + 1),
-                .colour = 9,
+                .colour = kLightAmber,
                 .rays = {kP + 2, kP + 1},
                 .span = {before_ray2(0.03f), at_fraction(0.03f)},
                 .dot = 0});
@@ -131,7 +131,7 @@ void show_bisector_points() {
   wait_any_key();
 
   // the perpendicular to OB: as long as the one to OA
-  line_between(kP, kP + 2, 0);
+  line_between(kP, kP + 2, kBlack);
   wait_any_key();
   p_ticks(kP, kP + 1, 1);
   p_ticks(kP, kP + 2, 1);
@@ -142,32 +142,32 @@ void show_bisector_points() {
   clear_figure_area();
   draw_bisector_figure();
   p_group(false);
-  text_below(0, "①");
-  text_after(3, "角の二等分線上の点から角の2辺までの、", 10);
-  text_after(5, "距離は等しい。");
+  text_below(kBlack, "①");
+  text_after(kDeepPurple, "角の二等分線上の点から角の2辺までの、", 10);
+  text_after(kCrimson, "距離は等しい。");
 
   further_points();
   wait_any_key();
-  dot_at(kO, 3);
+  dot_at(kO, kDeepPurple);
   wait_any_key();
 
   // ② the converse, on the bare angle
   clear_figure_area();
-  text_below(0, "②");
-  text_after(3, "角の2辺までの距離が等しい点は、", 10);
+  text_below(kBlack, "②");
+  text_after(kDeepPurple, "角の2辺までの距離が等しい点は、", 10);
   sides();
   letters();
   wait_any_key();
   p_group(true);
   further_points();
   wait_any_key();
-  dot_at(kO, 3);
+  dot_at(kO, kDeepPurple);
   wait_any_key();
-  line_between(kO, kEnd, 3);
+  line_between(kO, kEnd, kDeepPurple);
   wait_any_key();
   equal_halves();
   wait_any_key();
-  text_after(5, "角の二等分線上にある。");
+  text_after(kCrimson, "角の二等分線上にある。");
 }
 
 }  // namespace ruler_compass

@@ -33,23 +33,23 @@ void set_points_q2() {
 // line, `down` below the last line, then two lines in colour 0, 50 apart.
 void text_block(const char* number, const char* heading, const char* line1, const char* line2,
                 float down = 50) {
-  text_below_margin(3, number, down);
-  text_after(7, heading);
-  text_below_margin(0, line1);
-  text_below_margin(0, line2);
+  text_below_margin(kDeepPurple, number, down);
+  text_after(kGrey, heading);
+  text_below_margin(kBlack, line1);
+  text_below_margin(kBlack, line2);
 }
 
 }  // namespace
 
 void show_answer_q2_60_30_15() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問2 解答", .title_colour = 3});
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問2 解答", .title_colour = kDeepPurple});
   set_points_q2();
   wait_any_key();
 
-  line_between(1, 2, 0);
+  line_between(1, 2, kBlack);
   // A and B below AB, each on the far side of the circle about the other that passes under it
-  lettered_point(1, -24, 10, 3, "A");
-  lettered_point(2, -27, 10, 3, "B");
+  lettered_point(1, -24, 10, kDeepPurple, "A");
+  lettered_point(2, -27, 10, kDeepPurple, "B");
   wait_any_key();
 
   // ① 60°: the equilateral triangle ABC
@@ -57,23 +57,23 @@ void show_answer_q2_60_30_15() {
   wait_any_key();
   // clang-format off
   compass_steps({
-      {.centre = 1, .radius = 8 * SIZE, .colour = 7,
-       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
-      {.centre = 2, .radius = 8 * SIZE, .colour = 7,
-       .span = {at_fraction(0.47f), at_fraction(0.69666666f)}},
+      {.centre = 1, .radius = 8 * SIZE, .colour = kGrey,
+       .span = {at_fraction(turn_fraction(300) - 0.03f), at_fraction(0.03f)}},
+      {.centre = 2, .radius = 8 * SIZE, .colour = kGrey,
+       .span = {at_fraction(0.47f), at_fraction(turn_fraction(240) + 0.03f)}},
   });
   // clang-format on
-  lettered_point(3, -14, -50, 3, "C");
-  line_between(1, 3, 0);
-  line_between(3, 2, 0);
+  lettered_point(3, -14, -50, kDeepPurple, "C");
+  line_between(1, 3, kBlack);
+  line_between(3, 2, kBlack);
   wait_any_key();
   angle_mark(1, 2, 3,
              {.arcs = 0,
               .size = 90,
-              .border = 0,
-              .fill = 12,
+              .border = kBlack,
+              .fill = kGreen,
               .label = "60%",
-              .label_colour = 0,
+              .label_colour = kBlack,
               .dx = -18,
               .dy = -30});
   wait_any_key();
@@ -84,25 +84,25 @@ void show_answer_q2_60_30_15() {
   const float r30 = distance(4, 6);
   // clang-format off
   compass_steps({
-      {.centre = 1, .radius = 3 * SIZE, .colour = 9,
-       .span = {at_fraction(0.80333334f), at_fraction(0.03f)}},
+      {.centre = 1, .radius = 3 * SIZE, .colour = kLightAmber,
+       .span = {at_fraction(turn_fraction(300) - 0.03f), at_fraction(0.03f)}},
       // about 4: straddles the +x direction
-      {.centre = 4, .radius = r30, .colour = 9, .rays = {6, 6},
+      {.centre = 4, .radius = r30, .colour = kLightAmber, .rays = {6, 6},
        .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
-      {.centre = 5, .radius = r30, .colour = 9, .rays = {6, 6}, .span = past_both(0.05f)},
+      {.centre = 5, .radius = r30, .colour = kLightAmber, .rays = {6, 6}, .span = past_both(0.05f)},
   });
   // clang-format on
-  lettered_point(7, -14, -50, 3, "D");
-  line_between(1, 7, 0);
+  lettered_point(7, -14, -50, kDeepPurple, "D");
+  line_between(1, 7, kBlack);
   // "30%" in its sector's colour stands off the sector, clear of the 15° sector drawn over
   // the lower half of this one and of the "15%" beyond it
   angle_mark(1, 2, 7,
              {.arcs = 0,
               .size = 100,
-              .border = 0,
-              .fill = 7,
+              .border = kBlack,
+              .fill = kGrey,
               .label = "30%",
-              .label_colour = 7,
+              .label_colour = kGrey,
               .dx = 15,
               .dy = -30});
   wait_any_key();
@@ -114,21 +114,21 @@ void show_answer_q2_60_30_15() {
   // clang-format off
   compass_steps({
       // about 8: straddles the +x direction
-      {.centre = 8, .radius = r15, .colour = 3, .rays = {9, 9},
+      {.centre = 8, .radius = r15, .colour = kDeepPurple, .rays = {9, 9},
        .span = {before_ray1(0.05f), past_ray1(0.05f, -1)}},
-      {.centre = 5, .radius = r15, .colour = 3, .rays = {9, 9}, .span = past_both(0.05f)},
+      {.centre = 5, .radius = r15, .colour = kDeepPurple, .rays = {9, 9}, .span = past_both(0.05f)},
   });
   // clang-format on
-  lettered_point(10, -14, -50, 3, "E");
-  line_between(1, 10, 0);
+  lettered_point(10, -14, -50, kDeepPurple, "E");
+  line_between(1, 10, kBlack);
   // "15%" out in its angle, past the arc of three cells, where the angle is wide enough for it
   angle_mark(1, 2, 10,
              {.arcs = 0,
               .size = 110,
-              .border = 0,
-              .fill = 3,
+              .border = kBlack,
+              .fill = kDeepPurple,
               .label = "15%",
-              .label_colour = 3,
+              .label_colour = kDeepPurple,
               .dx = 74,
               .dy = -8});
 }

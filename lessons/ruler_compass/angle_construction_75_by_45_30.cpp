@@ -6,16 +6,16 @@
 namespace ruler_compass {
 
 void show_angle_75_by_45_30() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "話しあおう", .title_colour = 7});
-  text_after(0, "75%の角を作図するには?");
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "話しあおう", .title_colour = kGrey});
+  text_after(kBlack, "75%の角を作図するには?");
 
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_90_45();
-  rt_line(X_A(1) - SIZE, Y_A(1), X_A(2) + 2 * SIZE, Y_A(2), false, 0);
-  lettered_point(0, -14, 10, 0, "O");
+  rt_line(X_A(1) - SIZE, Y_A(1), X_A(2) + 2 * SIZE, Y_A(2), false, kBlack);
+  lettered_point(0, -14, 10, kBlack, "O");
   wait_any_key();
 
-  text_at(3, XI2 + 40, YI1, "(45%+30%を作図する)");
+  text_at(kDeepPurple, XI2 + 40, YI1, "(45%+30%を作図する)");
   wait_any_key();
 
   // 90°, then 45°, as in item ①; the half circle also cuts the later rays at 14 and 15
@@ -23,32 +23,51 @@ void show_angle_75_by_45_30() {
   wait_any_key();
   const float r45 = distance(5, 6);
   compass_steps({
-      {.centre = 5, .radius = r45, .colour = 9, .rays = {6, 6}},
-      {.centre = 2, .radius = r45, .colour = 9, .rays = {6, 6}},
+      {.centre = 5, .radius = r45, .colour = kLightAmber, .rays = {6, 6}},
+      {.centre = 2, .radius = r45, .colour = kLightAmber, .rays = {6, 6}},
   });
-  line_between(0, 7, 3);
+  line_between(0, 7, kDeepPurple);
   angle_mark(0, 2, 6,
-             {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "45%", .label_colour = 3});
+             {.arcs = 1,
+              .size = 50,
+              .border = kWhite,
+              .fill = kDeepPurple,
+              .label = "45%",
+              .label_colour = kDeepPurple});
   wait_any_key();
 
   // 60° more: the equilateral triangle O-11-12 on the 45° ray
   compass_steps({
-      {.centre = 0, .radius = 4 * SIZE, .colour = 7, .rays = {11, 12}, .span = past_both(0.02f)},
-      {.centre = 11, .radius = 4 * SIZE, .colour = 7, .rays = {12, 0}, .span = past_both(0.02f)},
+      {.centre = 0,
+       .radius = 4 * SIZE,
+       .colour = kGrey,
+       .rays = {11, 12},
+       .span = past_both(0.02f)},
+      {.centre = 11,
+       .radius = 4 * SIZE,
+       .colour = kGrey,
+       .rays = {12, 0},
+       .span = past_both(0.02f)},
   });
-  line_between(0, 13, 0);
-  angle_mark(0, 11, 12, {.arcs = 1, .size = 50, .border = 15, .fill = 3, .label = "60%"});
+  line_between(0, 13, kBlack);
+  angle_mark(0, 11, 12,
+             {.arcs = 1, .size = 50, .border = kWhite, .fill = kDeepPurple, .label = "60%"});
   wait_any_key();
 
   // half of it: the bisector of the angle 11-O-12 through 16, 30° above the 45° ray
   const float r30 = distance(14, 16);
   compass_steps({
-      {.centre = 15, .radius = r30, .colour = 7, .rays = {16, 16}},
-      {.centre = 14, .radius = r30, .colour = 7, .rays = {16, 16}},
+      {.centre = 15, .radius = r30, .colour = kGrey, .rays = {16, 16}},
+      {.centre = 14, .radius = r30, .colour = kGrey, .rays = {16, 16}},
   });
-  line_between(0, 17, 5);
+  line_between(0, 17, kCrimson);
   angle_mark(0, 11, 16,
-             {.arcs = 1, .size = 120, .border = 15, .fill = 5, .label = "30%", .label_colour = 5});
+             {.arcs = 1,
+              .size = 120,
+              .border = kWhite,
+              .fill = kCrimson,
+              .label = "30%",
+              .label_colour = kCrimson});
 }
 
 }  // namespace ruler_compass

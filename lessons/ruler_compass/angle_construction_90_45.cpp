@@ -31,13 +31,13 @@ void angles::construct_right_angle_at_o() {
   const float r90 = distance(1, 3);
   // clang-format off
   compass_steps({
-      {.centre = 0, .radius = 3 * SIZE, .colour = 9,
+      {.centre = 0, .radius = 3 * SIZE, .colour = kLightAmber,
        .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
-      {.centre = 1, .radius = r90, .colour = 9, .rays = {3, 3}},
-      {.centre = 2, .radius = r90, .colour = 9, .rays = {3, 3}},
+      {.centre = 1, .radius = r90, .colour = kLightAmber, .rays = {3, 3}},
+      {.centre = 2, .radius = r90, .colour = kLightAmber, .rays = {3, 3}},
   });
   // clang-format on
-  line_between(0, 4, 0);
+  line_between(0, 4, kBlack);
 }
 
 void show_angles_90_45() {
@@ -45,13 +45,13 @@ void show_angles_90_45() {
                 .xi1 = 40,
                 .yi1 = 30,
                 .title = "Q 90%と45%の角を作図しよう。",
-                .title_colour = 3});
+                .title_colour = kDeepPurple});
 
   set_figure_frame(80, 150, 9, 8, 60);
   set_points_90_45();
   // the given line across the frame, and O on it
-  rt_line(X_A(1) - SIZE, Y_A(1), X_A(2) + 2 * SIZE, Y_A(2), false, 0);
-  lettered_point(0, -14, 10, 0, "O");
+  rt_line(X_A(1) - SIZE, Y_A(1), X_A(2) + 2 * SIZE, Y_A(2), false, kBlack);
+  lettered_point(0, -14, 10, kBlack, "O");
   wait_any_key();
 
   // 90°: the half circle about O through 1, 5 and 2, then the arcs from 1 and 2 crossing at 3
@@ -62,15 +62,20 @@ void show_angles_90_45() {
   // 45°: the arcs from 5 and 2 crossing at 6 bisect the right angle
   const float r45 = distance(5, 6);
   compass_steps({
-      {.centre = 5, .radius = r45, .colour = 7, .rays = {6, 6}},
-      {.centre = 2, .radius = r45, .colour = 7, .rays = {6, 6}},
+      {.centre = 5, .radius = r45, .colour = kGrey, .rays = {6, 6}},
+      {.centre = 2, .radius = r45, .colour = kGrey, .rays = {6, 6}},
   });
-  line_between(0, 7, 3);
+  line_between(0, 7, kDeepPurple);
   angle_mark(0, 2, 6,
-             {.arcs = 1, .size = 70, .border = 15, .fill = 3, .label = "45%", .label_colour = 0});
+             {.arcs = 1,
+              .size = 70,
+              .border = kWhite,
+              .fill = kDeepPurple,
+              .label = "45%",
+              .label_colour = kBlack});
   wait_any_key();
 
-  text_below_margin(7, "教科書P165 問2をやろう。", 60);
+  text_below_margin(kGrey, "教科書P165 問2をやろう。", 60);
 }
 
 }  // namespace ruler_compass

@@ -1,5 +1,6 @@
 // What the screens of lesson 4 (the uses of the constructions) draw alike: the grass and the
-// river as boxes between table points, and the routes as lines through them.
+// river as boxes between table points, and the routes as lines through them
+// (construction_uses_marks.cpp).
 #pragma once
 
 #include "lessons/ruler_compass/ruler_compass.h"

@@ -1,13 +1,13 @@
 // The boxes and polylines of lesson 4's figures (construction_uses.h).
 #include <vector>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/ruler_compass/construction_uses.h"
 
 namespace ruler_compass::uses {
 
 void box_between(int a, int b, float colour) {
-  rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, palette(colour), 2, palette(colour));
+  rt_line(X_A(a), Y_A(a), X_A(b), Y_A(b), false, palette(colour), kFilledBox, palette(colour));
 }
 
 void polyline(std::initializer_list<int> points, float colour) {
@@ -27,7 +27,7 @@ void polyline(std::initializer_list<int> points, float colour) {
 
 void point_on_colour(int p, float dx, float dy, float colour, const char* letter) {
   dot_at(p, colour);
-  label_at(p, dx, dy, 15, letter);
+  label_at(p, dx, dy, kWhite, letter);
 }
 
 }  // namespace ruler_compass::uses

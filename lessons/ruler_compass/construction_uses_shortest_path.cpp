@@ -55,9 +55,9 @@ void arc_around(int centre, int target) {
 
 void show_answer_q1_reflection() {
   start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
-  text_cursor(7, XI0, YI1, "問1 解答");
-  text_below_margin(7, "①");
-  text_after(3, "点A'の作図");
+  text_cursor(kGrey, XI0, YI1, "問1 解答");
+  text_below_margin(kGrey, "①");
+  text_after(kDeepPurple, "点A'の作図");
 
   set_figure_frame(680, 30, 18, 12, 30);
   set_points(0, kGiven);
@@ -68,28 +68,19 @@ void show_answer_q1_reflection() {
   to_screen(4, 5);
   to_screen(11, 14);
   to_screen(21, 22);
-  // P: l (from point 0 to the frame's right) meets A'B
-  AX = X_A(0);
-  AY = Y_A(0);
-  BX = X_A(22);
-  BY = Y_A(0);
-  CX = X_A(5);
-  CY = Y_A(5);
-  DX = X_A(2);
-  DY = Y_A(2);
-  line_intersection();
-  X_A(3) = AX2;
-  Y_A(3) = AY2;
+  // P: l (from point 0 to the grass's lower right corner, point 22, which lies on it) meets A'B
+  crossing_point(3, 0, 22, 5, 2);
 
-  box_between(21, 22, 13);                                               // the grass
-  rt_line(X_A(21), Y_A(22), X_A(22), Y_A(22) + SIZE, false, 11, 2, 11);  // the river, one cell
-  lettered_point(1, -14, -50, 3, "A");
-  lettered_point(2, -14, -50, 3, "B");
-  rt_line(X_A(0), Y_A(0), X_A(22), Y_A(0), false, 0);  // l
-  label_at(0, 0, -50, 0, "l");
+  box_between(21, 22, kOrange);  // the grass
+  rt_line(X_A(21), Y_A(22), X_A(22), Y_A(22) + SIZE, false, kTeal, kFilledBox,
+          kTeal);  // the river, one cell
+  lettered_point(1, -14, -50, kDeepPurple, "A");
+  lettered_point(2, -14, -50, kDeepPurple, "B");
+  rt_line(X_A(0), Y_A(0), X_A(22), Y_A(0), false, kBlack);  // l
+  label_at(0, 0, -50, kBlack, "l");
   wait_any_key();
 
-  text_below(0, "点Aから直線lへの垂線をひく");
+  text_below(kBlack, "点Aから直線lへの垂線をひく");
   wait_any_key();
   R1 = distance(1, 12);
   arc_across(1, 11, 12);  // under A, across l
@@ -100,27 +91,27 @@ void show_answer_q1_reflection() {
     arc_around(centre, 13);
     wait_any_key();
   }
-  line_between(1, 14, 0);  // the perpendicular
+  line_between(1, 14, kBlack);  // the perpendicular
   wait_any_key();
 
-  text_below(0, "直線lとの交点が中点と");
-  text_below(0, "なるようにA'をとる");
+  text_below(kBlack, "直線lとの交点が中点と");
+  text_below(kBlack, "なるようにA'をとる");
   wait_any_key();
   R1 = distance(11, 1);
   arc_across(11, 5, 1);  // through A and A', round the right of point 11
   wait_any_key();
-  dot_at(5, 5);
-  label_at(5, -52, -32, 3, "A'");  // left of the arc through A' about point 11
+  dot_at(5, kCrimson);
+  label_at(5, -52, -32, kDeepPurple, "A'");  // left of the arc through A' about point 11
   wait_any_key();
 
-  text_below_margin(7, "②", 60);
-  text_after(3, "点Pの作図");
+  text_below_margin(kGrey, "②", 60);
+  text_after(kDeepPurple, "点Pの作図");
   wait_any_key();
-  text_below(0, "直線lとA'Bとの交点をPとする。");
+  text_below(kBlack, "直線lとA'Bとの交点をPとする。");
   wait_any_key();
-  line_between(5, 2, 3);
+  line_between(5, 2, kDeepPurple);
   wait_any_key();
-  lettered_point(3, -14, 28, 5, "P");  // below the river, on white
+  lettered_point(3, -14, 28, kCrimson, "P");  // below the river, on white
 }
 
 }  // namespace ruler_compass

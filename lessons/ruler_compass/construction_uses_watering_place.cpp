@@ -47,38 +47,38 @@ constexpr float kReflectionRiver[][2] = {{0, 3}, {9, 2}, {9, 3}};    // 13, 14, 
 
 // The grass from point 11 to 14, the river from point 13 to 14 over it.
 void grass_and_river() {
-  box_between(11, 14, 13);
-  box_between(13, 14, 11);
+  box_between(11, 14, kOrange);
+  box_between(13, 14, kTeal);
 }
 
 // The line l along the river's upper edge, from point 13 to the frame's right, and its letter.
 void line_l() {
-  rt_line(X_A(13), Y_A(13), X_A(14), Y_A(13), false, 0);
-  label_at(13, 0, -50, 0, "l");
+  rt_line(X_A(13), Y_A(13), X_A(14), Y_A(13), false, kBlack);
+  label_at(13, 0, -50, kBlack, "l");
 }
 
-// A text cell at point p, `cells` wide and one cell high, black on white; its text 2 higher
-// than a cell's, clear of the border at the foot of 場.
+// A text cell at point p, `cells` wide and one cell high, black on white.
 void place_cell(int p, const char* text, float cells) {
-  text_cell_raised(X_A(p), Y_A(p), cells * SIZE, SIZE, 0, 15, 0, text, 2);
+  text_cell_raised(X_A(p), Y_A(p), cells * SIZE, SIZE, kBlack, kWhite, kBlack, text, 2);
 }
 
 // A dotted straight segment from point a to point b, one dot every `every` degrees of the
 // dotted-arc routine's half turn.
 void dotted_segment(int a, int b, float every) {
-  dotted_arc_between(a, b,
-                     {.colour = 0, .side = 1, .every = every, .height = 0, .label_colour = 3});
+  dotted_arc_between(
+      a, b,
+      {.colour = kBlack, .side = 1, .every = every, .height = 0, .label_colour = kDeepPurple});
 }
 
 }  // namespace
 
 void show_sheep_scene() {
   start_screen({.xi0 = 30, .xi1 = 30, .yi1 = 20});
-  text_cursor(7, XI0, YI1, "P164");
-  text_after(3, "どこで水を飲ませる？");
+  text_cursor(kGrey, XI0, YI1, "P164");
+  text_after(kDeepPurple, "どこで水を飲ませる？");
 
   // the landscape
-  set_figure_frame(720, 30, 9, 5, 50, 3);  // its grid lies under the grass
+  set_figure_frame(720, 30, 9, 5, 50, kDeepPurple);  // its grid lies under the grass
   set_points(1, kLandscape);
   set_points(11, kLandscapeEdges);
   to_screen(1, 7);
@@ -86,33 +86,33 @@ void show_sheep_scene() {
   grass_and_river();
   place_cell(1, "放牧場", 3);
   place_cell(3, "小屋", 2);
-  text_at(0, X_A(13) + SIZE / 2, Y_A(12) - 50, "草原");
-  text_at(0, X_A(13) + SIZE / 2, Y_A(13), "川");
-  dot_at(2, 3);
-  dot_at(4, 3);
+  text_at(kBlack, X_A(13) + SIZE / 2, Y_A(12) - 50, "草原");
+  text_at(kBlack, X_A(13) + SIZE / 2, Y_A(13), "川");
+  dot_at(2, kDeepPurple);
+  dot_at(4, kDeepPurple);
   wait_any_key();
 
-  text_below(0, "羊を放牧場から出して、川で水を飲ませて");
-  text_below(0, "から、小屋へ帰ります。放牧場から川に");
-  text_below(0, "よって小屋へ帰るには、さまざまなコースが");
-  text_below(0, "考えられますが、");
+  text_below(kBlack, "羊を放牧場から出して、川で水を飲ませて");
+  text_below(kBlack, "から、小屋へ帰ります。放牧場から川に");
+  text_below(kBlack, "よって小屋へ帰るには、さまざまなコースが");
+  text_below(kBlack, "考えられますが、");
   wait_any_key();
 
   // three of the routes
-  polyline({2, 5, 4}, 0);
+  polyline({2, 5, 4}, kBlack);
   wait_any_key();
-  polyline({2, 6, 4}, 3);
+  polyline({2, 6, 4}, kDeepPurple);
   wait_any_key();
-  polyline({2, 7, 4}, 7);
+  polyline({2, 7, 4}, kGrey);
   wait_any_key();
 
-  text_after(0, "羊が歩く道のりを最短にす");
-  text_below(0, "るには、どこで水を飲ませればよいですか。");
+  text_after(kBlack, "羊が歩く道のりを最短にす");
+  text_below(kBlack, "るには、どこで水を飲ませればよいですか。");
   wait_any_key();
 
   // the model: 80 below the landscape
-  text_below(7, "Q", 60);
-  text_after(3, "場面の状況を整理し、問題を設定しよう。");
+  text_below(kGrey, "Q", 60);
+  text_after(kDeepPurple, "場面の状況を整理し、問題を設定しよう。");
   set_figure_frame(720, GY2 + 80, 9, 6, 50);
   set_points(1, kModel);
   set_points(11, kModelGrass);
@@ -123,36 +123,36 @@ void show_sheep_scene() {
   grass_and_river();
   wait_any_key();
 
-  text_below(0, "放牧場を点A,");
-  lettered_point(1, -14, -50, 3, "A");
+  text_below(kBlack, "放牧場を点A,");
+  lettered_point(1, -14, -50, kDeepPurple, "A");
   wait_any_key();
-  text_after(0, "小屋を点B,");
-  lettered_point(2, -14, -50, 3, "B");
+  text_after(kBlack, "小屋を点B,");
+  lettered_point(2, -14, -50, kDeepPurple, "B");
   wait_any_key();
-  text_after(0, "草原と川の境目");
-  text_below(0, "を直線l,");
+  text_after(kBlack, "草原と川の境目");
+  text_below(kBlack, "を直線l,");
   line_l();
   wait_any_key();
-  text_after(0, "羊が水を飲む地点を点Pとする。");
-  point_on_colour(3, -14, 10, 3, "P");
+  text_after(kBlack, "羊が水を飲む地点を点Pとする。");
+  point_on_colour(3, -14, 10, kDeepPurple, "P");
   wait_any_key();
 
-  text_below(0, "このとき、");
-  text_after(3, "AP+PB");
-  text_after(0, "が最短となる");
-  text_below(0, "点Pの位置を求めなさい。");
-  polyline({1, 3, 2}, 3);
+  text_below(kBlack, "このとき、");
+  text_after(kDeepPurple, "AP+PB");
+  text_after(kBlack, "が最短となる");
+  text_below(kBlack, "点Pの位置を求めなさい。");
+  polyline({1, 3, 2}, kDeepPurple);
 }
 
 void show_reflection_reasoning() {
   start_screen({.xi0 = 30, .xi1 = 66, .yi1 = 20});
-  text_cursor(0, XI0, YI1, "直線lを対称の軸として、点Aを対称移動し");
-  text_below_margin(0, "た点をA'とするとき、①,②を説明しよう。");
-  text_below_margin(7, "①");
-  text_after(3, "AP+PB=A'P+PB");
+  text_cursor(kBlack, XI0, YI1, "直線lを対称の軸として、点Aを対称移動し");
+  text_below_margin(kBlack, "た点をA'とするとき、①,②を説明しよう。");
+  text_below_margin(kGrey, "①");
+  text_after(kDeepPurple, "AP+PB=A'P+PB");
   V_A(1) = YI1;  // the explanations of ① and ② come under these lines
-  text_below_margin(7, "②", 200);
-  text_after(3, "AP+PBが最短となる点Pの位置の求め方");
+  text_below_margin(kGrey, "②", 200);
+  text_after(kDeepPurple, "AP+PBが最短となる点Pの位置の求め方");
   V_A(2) = YI1;
 
   set_figure_frame(720, 30, 9, 6, 50);
@@ -164,41 +164,41 @@ void show_reflection_reasoning() {
   to_screen(13, 15);
   crossing_point(6, 13, 15, 4, 2);  // the true P: l meets A'B
   grass_and_river();
-  lettered_point(1, -14, -50, 3, "A");
-  lettered_point(2, -14, -50, 3, "B");
+  lettered_point(1, -14, -50, kDeepPurple, "A");
+  lettered_point(2, -14, -50, kDeepPurple, "B");
   line_l();
-  point_on_colour(3, -14, 10, 3, "P");  // a trial P
-  polyline({1, 3, 2}, 0);
-  lettered_point(4, -45, -25, 3, "A'");
+  point_on_colour(3, -14, 10, kDeepPurple, "P");  // a trial P
+  polyline({1, 3, 2}, kBlack);
+  lettered_point(4, -45, -25, kDeepPurple, "A'");
   dotted_segment(1, 4, 4);
   dotted_segment(4, 3, 6);
-  equal_ticks(1, 5, 3, 1, 15, 0);
-  equal_ticks(5, 4, 3, 1, 15, 0);
+  equal_ticks(1, 5, kDeepPurple, 1, 15, 0);
+  equal_ticks(5, 4, kDeepPurple, 1, 15, 0);
   // the right angle at the foot, between the ray to A and l
   right_angle_mark(X_A(5), Y_A(5), X_A(1), Y_A(1), X_A(14), Y_A(14) - SIZE, 20);
   wait_any_key();
 
   // ①
-  text_cursor(0, XI1, V_A(1) + 50, "直線lは線分AA'の垂直二等分線だから");
+  text_cursor(kBlack, XI1, V_A(1) + 50, "直線lは線分AA'の垂直二等分線だから");
   wait_any_key();
-  text_below(3, "AP=A'P");
-  text_after(0, " よって");
+  text_below(kDeepPurple, "AP=A'P");
+  text_after(kBlack, " よって");
   wait_any_key();
-  text_after(3, "AP+PB=A'P+PB");
+  text_after(kDeepPurple, "AP+PB=A'P+PB");
   wait_any_key();
 
   // ②
-  text_cursor(0, XI1, V_A(2) + 50, "直線lとA'Bとの交点をPとする。");
-  line_between(4, 2, 3);
-  point_on_colour(6, -14, 10, 5, "P");
+  text_cursor(kBlack, XI1, V_A(2) + 50, "直線lとA'Bとの交点をPとする。");
+  line_between(4, 2, kDeepPurple);
+  point_on_colour(6, -14, 10, kCrimson, "P");
   wait_any_key();
-  text_below(0, "AP+PB=A'P+PB=");
-  line_between(1, 6, 5);
+  text_below(kBlack, "AP+PB=A'P+PB=");
+  line_between(1, 6, kCrimson);
   wait_any_key();
-  text_after(3, "A'B");
-  text_below(0, "で最短となる。");
+  text_after(kDeepPurple, "A'B");
+  text_below(kBlack, "で最短となる。");
   wait_any_key();
-  text_below_margin(7, "教科書P165 問1をやろう。", 60);
+  text_below_margin(kGrey, "教科書P165 問1をやろう。", 60);
 }
 
 }  // namespace ruler_compass

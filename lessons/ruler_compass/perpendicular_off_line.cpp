@@ -10,7 +10,7 @@ namespace ruler_compass {
 namespace {
 
 // P (point 3) above XY, its letter at the upper right.
-void point_p_above() { lettered_point(3, 12, -25, 3, "P"); }
+void point_p_above() { lettered_point(3, 12, -25, kDeepPurple, "P"); }
 
 // The arc about P below it that passes A (point 1) and B (point 2): from 0.03 of a turn
 // beyond B clockwise to 0.03 beyond A.
@@ -20,8 +20,8 @@ void arc_below_p(float radius, float colour) {
 
 // A numbered step at (40, y): the number in colour 3, its text in colour 0 right after it.
 void numbered_step(float y, const char* number, const char* text) {
-  text_cursor(3, XI1, y, number);
-  text_after(0, text);
+  text_cursor(kDeepPurple, XI1, y, number);
+  text_after(kBlack, text);
 }
 
 }  // namespace
@@ -48,30 +48,29 @@ void show_rhombus_perpendicular_off() {
   draw_marked_rhombus();
   wait_any_key();
 
-  dot_at(1, 7);
-  dot_at(2, 7);
-  dot_at(4, 7);
-  label_at(1, -14, 8, 3, "A");
-  label_at(2, -10, 8, 3, "B");  // right of the rhombus' side from B
-  label_at(4, 19, -25, 3,
-           "Q");  // right of the arcs that cross at Q  // right of the arcs that cross at Q
+  dot_at(1, kGrey);
+  dot_at(2, kGrey);
+  dot_at(4, kGrey);
+  label_at(1, -14, 8, kDeepPurple, "A");
+  label_at(2, -10, 8, kDeepPurple, "B");   // right of the rhombus' side from B
+  label_at(4, 19, -25, kDeepPurple, "Q");  // right of the arcs that cross at Q
   wait_any_key();
 
   // A and B: a circle about P
-  text_below(5, "A,Bは");
+  text_below(kCrimson, "A,Bは");
   const float under = XI2;
-  text_after(3, "Pを中心とする、適当な半径の円と");
-  text_cursor(3, under, YI1 + 50, "XYの交点");
-  arc_below_p(distance(3, 2), 9);
+  text_after(kDeepPurple, "Pを中心とする、適当な半径の円と");
+  text_cursor(kDeepPurple, under, YI1 + 50, "XYの交点");
+  arc_below_p(distance(3, 2), kLightAmber);
   wait_any_key();
 
   // Q: equal circles about A and B
-  text_below(5, "Qは");
-  text_after(3, "A,Bから等しい半径の円の交点");
+  text_below(kCrimson, "Qは");
+  text_after(kDeepPurple, "A,Bから等しい半径の円の交点");
   const float r1 = distance(1, 3);
-  arc_about_ray1(1, 4, 3, r1, 9);
+  arc_about_ray1(1, 4, 3, r1, kLightAmber);
   wait_any_key();
-  arc_about_ray2(2, 3, 4, r1, 9);
+  arc_about_ray2(2, 3, 4, r1, kLightAmber);
 }
 
 void show_perpendicular_off_steps() {
@@ -88,35 +87,35 @@ void show_perpendicular_off_steps() {
   wait_any_key();
 
   numbered_step(80, "①", "点Pを中心とする円をかき、");
-  text_cursor(0, XI1 + 34, YI1 + 50, "XYとの交点をA,Bとする。");
-  dot_at(1, 7);
-  dot_at(2, 7);
-  label_at(1, -30, 8, 3, "A");
-  label_at(2, 8, 8, 3, "B");
-  arc_below_p(distance(3, 2), 9);
+  text_cursor(kBlack, XI1 + 34, YI1 + 50, "XYとの交点をA,Bとする。");
+  dot_at(1, kGrey);
+  dot_at(2, kGrey);
+  label_at(1, -30, 8, kDeepPurple, "A");
+  label_at(2, 8, 8, kDeepPurple, "B");
+  arc_below_p(distance(3, 2), kLightAmber);
   wait_any_key();
 
   numbered_step(YI1 + 50, "②", "Aを中心とする円をかく。");
   const float r1 = distance(1, 3);
-  arc_about_ray1(1, 4, 3, r1, 7);
+  arc_about_ray1(1, 4, 3, r1, kGrey);
   wait_any_key();
 
   numbered_step(YI1 + 50, "③", "Bを中心として、同じ半径の円をかく。");
-  arc_about_ray2(2, 3, 4, r1, 7);
+  arc_about_ray2(2, 3, 4, r1, kGrey);
   wait_any_key();
 
   numbered_step(YI1 + 50, "④", "交点をQとして、直線PQをひく。");
-  dot_at(4, 7);
-  label_at(4, 4, -65, 3, "Q");  // above the arcs that cross at Q
-  line_between(6, 7, 5);
+  dot_at(4, kGrey);
+  label_at(4, 4, -65, kDeepPurple, "Q");  // above the arcs that cross at Q
+  line_between(6, 7, kCrimson);
   wait_any_key();
 
-  text_cursor(3, XI1, GY2, "教科書P163 問4 をやろう。");
+  text_cursor(kDeepPurple, XI1, GY2, "教科書P163 問4 をやろう。");
 }
 
 void show_answer_q4_altitude() {
   start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30});
-  text_at(3, 40, 30, "問4解答");
+  text_at(kDeepPurple, 40, 30, "問4解答");
   set_figure_frame(80, 100, 9, 5, 65);
   set_points(1, {{5, 5}, {1, 1}, {4, 1}});
   X_A(11) = 5;
@@ -124,16 +123,7 @@ void show_answer_q4_altitude() {
   to_screen(1, 3);
   to_screen(11, 11);
 
-  // H (point 9), the foot of the perpendicular from A to the line BC
-  AX = X_A(2);
-  AY = Y_A(2);
-  BX = X_A(3);
-  BY = Y_A(3);
-  CX = X_A(1);
-  CY = Y_A(1);
-  perpendicular_foot();
-  X_A(9) = EX;
-  Y_A(9) = EY;
+  foot_point(9, 2, 3, 1);  // H, the foot of the perpendicular from A to the line BC
   // where the equal arcs cross, two thirds of AH below H
   X_A(5) = (5 * X_A(9) - 2 * X_A(1)) / 3;
   Y_A(5) = (5 * Y_A(9) - 2 * Y_A(1)) / 3;
@@ -149,24 +139,24 @@ void show_answer_q4_altitude() {
   X_SA(2) = "B";
   X_SA(3) = "";
   draw_polygon_through({1, 2, 3}, {.letters = "1"});
-  label_at(3, 1, 25, 0, "C");
+  label_at(3, 1, 25, kBlack, "C");
   wait_any_key();
 
   // the circle about A, below it: the rays exchanged, HH1 towards point 8, HH2 towards 10
-  compass_step({.centre = 1, .radius = distance(1, 8), .colour = 3, .rays = {10, 8, -1}});
+  compass_step({.centre = 1, .radius = distance(1, 8), .colour = kDeepPurple, .rays = {10, 8, -1}});
   wait_any_key();
 
   // BC extended to the frame's right edge
-  rt_line(X_A(3), Y_A(3), X_A(3) + 5 * SIZE, Y_A(3), false, 0);
+  rt_line(X_A(3), Y_A(3), X_A(3) + 5 * SIZE, Y_A(3), false, kBlack);
   wait_any_key();
 
-  arc_about_ray1(8, 5, 10, distance(8, 5), 3);
+  arc_about_ray1(8, 5, 10, distance(8, 5), kDeepPurple);
   wait_any_key();
 
-  arc_about_ray2(10, 8, 5, distance(10, 5), 3);
+  arc_about_ray2(10, 8, 5, distance(10, 5), kDeepPurple);
   wait_any_key();
 
-  line_between(1, 11, 5);
+  line_between(1, 11, kCrimson);
   right_angle_mark(X_A(1), Y_A(2), X_A(1), Y_A(1), X_A(2), Y_A(2), 30);
 }
 

@@ -21,56 +21,9 @@ void upper_half_arc(int centre, int right, int left, float radius, float colour)
 }
 
 // P (point p) with its letter at the lower left.
-void point_p(int p) { lettered_point(p, -30, 8, 3, "P"); }
+void point_p(int p) { lettered_point(p, -30, 8, kDeepPurple, "P"); }
 
 }  // namespace
-
-void draw_perpendicular_line_xy() {
-  line_between(11, 12, 0);
-  label_at(11, -40, -25, 0, "X");
-  label_at(12, 8, -25, 0, "Y");
-}
-
-void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour) {
-  compass_step({.centre = centre,
-                .radius = radius,
-                .colour = colour,
-                .rays = {ray1, ray2},
-                .span = around_ray1(0.05f)});
-}
-
-void arc_about_ray2(int centre, int ray1, int ray2, float radius, float colour) {
-  compass_step({.centre = centre,
-                .radius = radius,
-                .colour = colour,
-                .rays = {ray1, ray2},
-                .span = around_ray2(0.05f)});
-}
-
-void set_rhombus_points(float x, float y) {
-  X_A(1) = x;
-  Y_A(1) = y;
-  X_A(2) = X_A(1) + 6;
-  Y_A(2) = Y_A(1);
-  X_A(3) = X_A(1) + 3;
-  Y_A(3) = Y_A(1) + 4;
-  X_A(4) = X_A(1) + 3;
-  Y_A(4) = Y_A(1) - 4;
-  X_A(5) = X_A(3);
-  Y_A(5) = Y_A(1);
-}
-
-void draw_marked_rhombus() {
-  ext_set_draw_width(0, 5);
-  rt_connect({X_A(1), Y_A(1), X_A(4), Y_A(4), X_A(2), Y_A(2), X_A(3), Y_A(3), X_A(1), Y_A(1)}, 0);
-  line_between(1, 2, 0);
-  line_between(3, 4, 5);
-  equal_ticks(1, 3, 7, 1, 15, -8);
-  equal_ticks(1, 4, 7, 1, 15, -8);
-  equal_ticks(2, 3, 7, 1, 15, -8);
-  equal_ticks(2, 4, 7, 1, 15, -8);
-  right_angle(5, 3, 2);
-}
 
 void draw_line_point_on() {
   set_figure_frame(640, 50, 11, 10, 50);
@@ -85,17 +38,6 @@ void draw_line_point_on() {
   point_p(5);
 }
 
-void start_rhombus_screen() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "点Pを通る垂線"});
-  text_below(0, "どこにひし形をかく？");
-
-  // the rhombus alone, at the left
-  set_figure_frame(280, 300, 6, 8, 40);
-  set_rhombus_points(0, 4);
-  to_screen(1, 5);
-  draw_marked_rhombus();
-}
-
 void show_rhombus_perpendicular_on() {
   start_rhombus_screen();
   draw_line_point_on();
@@ -105,30 +47,30 @@ void show_rhombus_perpendicular_on() {
   draw_marked_rhombus();
   wait_any_key();
 
-  dot_at(1, 7);
-  dot_at(2, 7);
-  dot_at(3, 7);
+  dot_at(1, kGrey);
+  dot_at(2, kGrey);
+  dot_at(3, kGrey);
   // A and B below XY, outside the rhombus' sides and the ends of the circle about P
-  label_at(1, -19, 8, 3, "A");
-  label_at(2, -1, 8, 3, "B");
-  label_at(3, -14, -50, 3, "Q");
+  label_at(1, -19, 8, kDeepPurple, "A");
+  label_at(2, -1, 8, kDeepPurple, "B");
+  label_at(3, -14, -50, kDeepPurple, "Q");
   wait_any_key();
 
   // A and B: a circle about P
-  text_below(5, "A,Bは");
+  text_below(kCrimson, "A,Bは");
   const float under = XI2;
-  text_after(3, "Pを中心とする、適当な半径の円と");
-  text_cursor(3, under, YI1 + 50, "XYの交点");
-  upper_half_arc(5, 2, 1, 3 * SIZE, 9);
+  text_after(kDeepPurple, "Pを中心とする、適当な半径の円と");
+  text_cursor(kDeepPurple, under, YI1 + 50, "XYの交点");
+  upper_half_arc(5, 2, 1, 3 * SIZE, kLightAmber);
   wait_any_key();
 
   // Q: equal circles about A and B
-  text_below(5, "Qは");
-  text_after(3, "A,Bから等しい半径の円の交点");
+  text_below(kCrimson, "Qは");
+  text_after(kDeepPurple, "A,Bから等しい半径の円の交点");
   const float r1 = distance(1, 3);
-  arc_about_ray2(1, 4, 3, r1, 9);
+  arc_about_ray2(1, 4, 3, r1, kLightAmber);
   wait_any_key();
-  arc_about_ray1(2, 3, 1, r1, 9);
+  arc_about_ray1(2, 3, 1, r1, kLightAmber);
 }
 
 void show_perpendicular_on_steps() {
@@ -151,38 +93,38 @@ void show_perpendicular_on_steps() {
   point_p(5);
   wait_any_key();
 
-  text_below(3, "①");
-  text_after(0, "点Pを中心とする円をかき、XYとの交点をA,Bとする。");
-  dot_at(1, 7);
-  dot_at(2, 7);
-  label_at(1, -30, 8, 3, "A");
-  label_at(2, 8, 8, 3, "B");
-  upper_half_arc(5, 2, 1, 3 * SIZE, 9);
+  text_below(kDeepPurple, "①");
+  text_after(kBlack, "点Pを中心とする円をかき、XYとの交点をA,Bとする。");
+  dot_at(1, kGrey);
+  dot_at(2, kGrey);
+  label_at(1, -30, 8, kDeepPurple, "A");
+  label_at(2, 8, 8, kDeepPurple, "B");
+  upper_half_arc(5, 2, 1, 3 * SIZE, kLightAmber);
   wait_any_key();
 
-  text_below(3, "②");
-  text_after(0, "Aを中心とする円をかく。");
+  text_below(kDeepPurple, "②");
+  text_after(kBlack, "Aを中心とする円をかく。");
   const float r1 = distance(1, 3);
-  arc_about_ray2(1, 4, 3, r1, 7);
+  arc_about_ray2(1, 4, 3, r1, kGrey);
   wait_any_key();
 
-  text_below(3, "③");
-  text_after(0, "Bを中心として、同じ半径の円をかく。");
-  arc_about_ray1(2, 3, 1, r1, 7);
+  text_below(kDeepPurple, "③");
+  text_after(kBlack, "Bを中心として、同じ半径の円をかく。");
+  arc_about_ray1(2, 3, 1, r1, kGrey);
   wait_any_key();
 
-  text_below(3, "④");
-  text_after(0, "交点をQとして、直線PQをひく。");
-  dot_at(3, 7);
-  label_at(3, 4, -60, 3, "Q");  // above the arcs that cross at Q
-  line_between(6, 7, 5);
+  text_below(kDeepPurple, "④");
+  text_after(kBlack, "交点をQとして、直線PQをひく。");
+  dot_at(3, kGrey);
+  label_at(3, 4, -60, kDeepPurple, "Q");  // above the arcs that cross at Q
+  line_between(6, 7, kCrimson);
   wait_any_key();
 
-  text_cursor(3, XI1, GY2, "教科書P162 問3 をやろう。");
+  text_cursor(kDeepPurple, XI1, GY2, "教科書P162 問3 をやろう。");
 }
 
 void show_answer_q3_perpendicular() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問3 解答", .title_colour = 3});
+  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "問3 解答", .title_colour = kDeepPurple});
   set_figure_frame(200, 50, 11, 10, 50);
   set_points(1, {{2, 2}, {8, 2}, {5, 6}, {5, -2}, {5, 2}, {5, 9}, {5, 0}});
   set_points(11, {{2, 7}, {0, 2}, {7, 2}, {9, 7}, {10, 2}});
@@ -192,21 +134,21 @@ void show_answer_q3_perpendicular() {
   point_p(5);
   wait_any_key();
 
-  line_between(12, 15, 0);
+  line_between(12, 15, kBlack);
   wait_any_key();
 
-  upper_half_arc(5, 2, 1, 3 * SIZE, 9);
+  upper_half_arc(5, 2, 1, 3 * SIZE, kLightAmber);
   wait_any_key();
 
   const float r1 = distance(1, 3);
-  arc_about_ray2(1, 4, 3, r1, 7);
+  arc_about_ray2(1, 4, 3, r1, kGrey);
   wait_any_key();
 
-  arc_about_ray1(2, 3, 1, r1, 7);
+  arc_about_ray1(2, 3, 1, r1, kGrey);
   wait_any_key();
 
-  dot_at(3, 7);
-  line_between(6, 7, 5);
+  dot_at(3, kGrey);
+  line_between(6, 7, kCrimson);
   right_angle(5, 2, 3, 30);
 }
 

@@ -8,6 +8,12 @@ namespace symmetry_intro {
 
 namespace {
 
+// The letters of the points stand each inside a cell of the grid beside its point, clear of
+// the grid's lines (a letter is 22 wide and 34 high in its cell of 40): its top-left corner at
+// (8, -3) from the cell's top left, or (8, -2) under a segment to an image. From the point, a
+// letter in the cell above to the left is at (-32, -43), above to the right at (8, -43), below
+// to the left at (-32, -2) or (-32, -3), below to the right at (8, -3).
+
 // One vertex reflected in an axis: the vertex, its image, the foot on the axis, the two
 // segments that the ticks mark, the tick count and the image letter's top-left offset.
 struct Block {
@@ -18,14 +24,17 @@ struct Block {
   float dx, dy;
 };
 
+// Q, whose tail reaches 3 lower than the other letters, stands below its point on the side away
+// from the segment that ends there; R two cells up, as the cell above it holds the tick on the
+// segment from the foot to R.
 constexpr Block kInL[3] = {
-    {1, 4, 14, 1, 14, 4, 14, 3, "P", -14, -50},
-    {2, 5, 15, 2, 15, 5, 15, 2, "Q", -14, 10},
-    {3, 6, 16, 3, 16, 16, 6, 1, "R", -30, -55},
+    {1, 4, 14, 1, 14, 4, 14, 3, "P", -32, -43},
+    {2, 5, 15, 2, 15, 5, 15, 2, "Q", 8, -3},
+    {3, 6, 16, 3, 16, 16, 6, 1, "R", -32, -83},
 };
 constexpr Block kInM[3] = {
     {1, 7, 17, 1, 17, 7, 17, 3, "P", -14, -50},
-    {2, 8, 18, 2, 18, 8, 18, 2, "Q", -14, 10},
+    {2, 8, 18, 2, 18, 8, 18, 2, "Q", -32, -3},
     {3, 9, 19, 3, 19, 9, 19, 1, "R", -35, -25},
 };
 
@@ -35,8 +44,8 @@ constexpr Block kInM[3] = {
 void reflect_vertex(const Block& b, int axis_top, float line_colour, float image_colour) {
   line_between(b.vertex, b.image, line_colour);
   right_angle(b.foot, axis_top, b.image);
-  equal_ticks(b.tick1a, b.tick1b, 5, b.ticks, 16, 0);
-  equal_ticks(b.tick2a, b.tick2b, 5, b.ticks, 16, 0);
+  equal_ticks(b.tick1a, b.tick1b, kCrimson, b.ticks, 16, 0);
+  equal_ticks(b.tick2a, b.tick2b, kCrimson, b.ticks, 16, 0);
   dot(X_A(b.image), Y_A(b.image), 6, image_colour);
   text_at(image_colour, X_A(b.image) + b.dx, Y_A(b.image) + b.dy, b.letter);
   wait_any_key();
@@ -51,11 +60,12 @@ void triangle_outline(int a, int b, int c, float colour) {
 }  // namespace
 
 void show_example3_reflection() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例3 ", .title_colour = 3});
-  text_after(0, "△ABCを、直線lを対称の軸として対称移動した△PQRをかくと");
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 36, .yi1 = 30, .title = "例3 ", .title_colour = kDeepPurple});
+  text_after(kBlack, "△ABCを、直線lを対称の軸として対称移動した△PQRをかくと");
 
   // the grid: 26 x 10 cells of 40 at (120, 200)
-  set_figure_frame(120, 200, 26, 10, 40, 0);
+  set_figure_frame(120, 200, 26, 10, 40, kBlack);
   X_A(1) = 16;
   Y_A(1) = 8;
   X_A(2) = X_A(1) - 3;  // B
@@ -84,25 +94,28 @@ void show_example3_reflection() {
   }
   to_screen(1, 19);
 
-  line_between(10, 11, 7);
-  label_at(10, 4, 0, 0, "l");
+  line_between(10, 11, kGrey);
+  label_at(10, 4, -46, kBlack, "l");  // above the grid: the script l is taller than a cell
   draw_polygon_through(
       {1, 2, 3},
-      {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = "A"});
+      {.pen = 5, .outline = kBlack, .letter_colour = kBlack, .letter_distance = 0, .letters = ""});
+  label_at(1, -32, -43, kBlack, "A");
+  label_at(2, -32, -2, kBlack, "B");
+  label_at(3, 8, -43, kBlack, "C");  // above the segment to R
   wait_any_key();
 
-  for (const Block& b : kInL) reflect_vertex(b, 10, 9, 3);
-  triangle_outline(4, 5, 6, 0);
+  for (const Block& b : kInL) reflect_vertex(b, 10, kLightAmber, kDeepPurple);
+  triangle_outline(4, 5, 6, kBlack);
   wait_any_key();
 
   // 問7: the same with the line m
-  text_below(7, "教科書P157 問7をやろう。");
-  line_between(12, 13, 7);
-  label_at(12, 4, 0, 0, "m");
+  text_below(kGrey, "教科書P157 問7をやろう。");
+  line_between(12, 13, kGrey);
+  label_at(12, 4, 0, kBlack, "m");
   wait_any_key();
 
-  for (const Block& b : kInM) reflect_vertex(b, 12, 3, 5);
-  triangle_outline(7, 8, 9, 0);
+  for (const Block& b : kInM) reflect_vertex(b, 12, kDeepPurple, kCrimson);
+  triangle_outline(7, 8, 9, kBlack);
 }
 
 }  // namespace symmetry_intro

@@ -2,7 +2,7 @@
 // △ABC to the right until A lies on P, then a reflection of the slid triangle in its side AC,
 // which now lies on PQ. Both moves step one key at a time; the answer is written in two
 // sentences above the figure.
-#include "lessons/symmetry_intro/symmetry_intro.h"
+#include "lessons/symmetry_intro/corner_letters.h"
 
 namespace symmetry_intro {
 
@@ -12,43 +12,31 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 
 // △PQR from T() and F(), in `outline`, lettered P, Q, R in colour 5 when `letters`.
 void draw_pqr(float outline, bool letters) {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = T_A(i);
-    G_A(i, 2) = F_A(i);
-  }
-  KAKU = 3;
+  polygon_corners_from(T_A, F_A, 1, 3);
   draw_polygon_as({.pen = 5,
                    .outline = outline,
-                   .letter_colour = 5,
+                   .letter_colour = kCrimson,
                    .letter_distance = 20,
                    .letters = letters ? "1" : ""});
 }
 
 // The translated triangle (points 10, 11, 12) at width 7 in colour 3, lettered A, B, C at
-// distance 10 when `letters`.
+// distance 10 when `letters`. Its C, on Q, stands 9 right and 30 lower, in the cell below the
+// right of Q: out on the bisector it would stand on QR and on a line of the grid.
 void draw_translated(bool letters) {
-  draw_polygon_through({10, 11, 12}, {.pen = 7,
-                                      .outline = 3,
-                                      .letter_colour = 3,
-                                      .letter_distance = 10,
-                                      .letters = letters ? "A" : ""});
-}
-
-// The moving copy of the translation: a polygon through U(), V() at width 7 in colour 7.
-void draw_sliding_copy() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  draw_polygon_as(
-      {.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  draw_polygon_through(
+      {10, 11, 12},
+      {.pen = 7, .outline = kDeepPurple, .letter_colour = kDeepPurple, .letters = ""});
+  if (!letters) return;
+  letter_corner(1, "A", kDeepPurple, 10);
+  letter_corner(2, "B", kDeepPurple, 10);
+  letter_corner(3, "C", kDeepPurple, 10, 9, 30);
 }
 
 // The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
 void fold_trail(bool whole) {
   dotted_arc_between(11, 5,
-                     {.colour = 7,
+                     {.colour = kGrey,
                       .side = 1,
                       .every = 3,
                       .height = 20,
@@ -62,12 +50,16 @@ void clear_example4_figure() { clear_figure_area_widened(0, 0, 0, 70); }
 
 }  // namespace
 
+// △ABC lettered at distance 20, A 14 lower and C 15 higher than there: out on the bisector
+// they stand on lines of the grid, a cell's height from them they stand inside a cell.
 void draw_example4_figure() {
-  set_figure_frame(200, 100, 17, 10, 45, 0);
+  set_figure_frame(200, 100, 17, 10, 45, kBlack);
   polygon_corners_from(21, 3);
-  draw_polygon_as(
-      {.pen = 5, .outline = 3, .letter_colour = 3, .letter_distance = 20, .letters = "A"});
-  draw_pqr(5, true);
+  draw_polygon_as({.pen = 5, .outline = kDeepPurple, .letter_colour = kDeepPurple, .letters = ""});
+  letter_corner(1, "A", kDeepPurple, 20, 0, 14);
+  letter_corner(2, "B", kDeepPurple, 20);
+  letter_corner(3, "C", kDeepPurple, 20, 0, -15);
+  draw_pqr(kCrimson, true);
 }
 
 void animate_translation_example4() {
@@ -81,7 +73,7 @@ void animate_translation_example4() {
       .draw =
           [] {
             draw_example4_figure();
-            draw_sliding_copy();
+            draw_moving_copy();
           },
       .erase = [] { clear_example4_figure(); },
       .advance =
@@ -93,6 +85,7 @@ void animate_translation_example4() {
             }
           },
   };
+  clear_example4_figure();  // its first step draws the figure afresh, not over itself
   step_loop(steps);
   steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
   clear_example4_figure();
@@ -106,15 +99,16 @@ void animate_reflection_example4() {
     U_A(i) = X_A(9 + i);
     V_A(i) = Y_A(9 + i);
   }
+  clear_example4_figure();  // its first step draws the figure afresh, not over itself
   step_loop({
       .prompt = kStepPrompt,
       .draw =
           [] {
             draw_example4_figure();
             draw_translated(false);
-            rt_line(U_A(1), V_A(1), U_A(2), V_A(2), false, 7);
-            rt_line(U_A(2), V_A(2), U_A(3), V_A(3), false, 7);
-            rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
+            rt_line(U_A(1), V_A(1), U_A(2), V_A(2), false, kGrey);
+            rt_line(U_A(2), V_A(2), U_A(3), V_A(3), false, kGrey);
+            rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, kGrey);
             if (KAKUDO > 180) fold_trail(false);
           },
       .erase = [] { clear_example4_figure(); },
@@ -129,16 +123,17 @@ void animate_reflection_example4() {
   clear_example4_figure();
   draw_example4_figure();
   draw_translated(false);
-  draw_pqr(7, false);
+  draw_pqr(kGrey, false);
   fold_trail(true);
 }
 
 void show_example4_moves() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "例4", .title_colour = 3});
-  text_after(0, " △ABCを△PQRに重ね合わせる移動は？");
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "例4", .title_colour = kDeepPurple});
+  text_after(kBlack, " △ABCを△PQRに重ね合わせる移動は？");
 
   // the grid: 17 x 10 cells of 45 at (200, 100)
-  set_figure_frame(200, 100, 17, 10, 45, 0);
+  set_figure_frame(200, 100, 17, 10, 45, kBlack);
   X_A(1) = 4;  // A
   Y_A(1) = 5;
   X_A(4) = 10;  // P
@@ -183,14 +178,14 @@ void show_example4_moves() {
   // the summary: the translated triangle lettered, the answer above the figure
   draw_translated(true);
   erase_box(GX1, GY1, GX1 + 2000, GY1 + 3 * SIZE);
-  text_below(0, "まず、△ABCを点Aから点Pの方向に線分APの長さだけ");
-  text_after(5, "平行移動");
-  text_after(0, "する。");
+  text_below(kBlack, "まず、△ABCを点Aから点Pの方向に線分APの長さだけ");
+  text_after(kCrimson, "平行移動");
+  text_after(kBlack, "する。");
   wait_any_key();
-  text_below(0, "次に、直線ACを対称の軸として");
-  text_after(5, "対称移動");
-  text_after(0, "する。");
-  draw_pqr(5, true);
+  text_below(kBlack, "次に、直線ACを対称の軸として");
+  text_after(kCrimson, "対称移動");
+  text_after(kBlack, "する。");
+  draw_pqr(kCrimson, false);  // its letters stand as the figure drew them: not over themselves
 }
 
 }  // namespace symmetry_intro

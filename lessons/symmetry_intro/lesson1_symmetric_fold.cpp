@@ -6,9 +6,11 @@
 // The figure is built upright with a vertical axis (the model) and every point shown is the
 // model point turned about the centre of the axis (point 10) so that the axis stands at the
 // typed angle. The fold itself is computed in the model.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "lessons/symmetry_intro/symmetry_intro.h"
+#include "lessons/symmetry_intro/corner_letters.h"
 
 namespace symmetry_intro {
 
@@ -34,25 +36,17 @@ constexpr float kModel[12][2] = {
 int fold_presses = 0;
 constexpr int kFoldEnd = 9;
 
-// (x, y) turned about the centre by NANAME, clockwise on the screen.
-void turn(float x, float y, float& tx, float& ty) {
-  ZX0 = X_A(10);
-  ZY0 = Y_A(10);
-  ZX1 = x;
-  ZY1 = y;
-  segment_direction();
-  const float dx = x - X_A(10), dy = y - Y_A(10);
-  const float d = std::sqrt(dx * dx + dy * dy);
-  tx = X_A(10) + d * std::cos(HHP - NANAME);
-  ty = Y_A(10) - d * std::sin(HHP - NANAME);
+// A place turned about the centre by NANAME, clockwise on the screen.
+Place turn(Place p) {
+  const Place centre = place_of(10);
+  return towards(centre, distance(p, centre), direction(centre, p) - NANAME);
 }
 
 // Point `from` turned into point `to`.
 void turn_point(int from, int to) {
-  float tx, ty;
-  turn(X_A(from), Y_A(from), tx, ty);
-  X_A(to) = tx;
-  Y_A(to) = ty;
+  const Place p = turn(place_of(from));
+  X_A(to) = p.x;
+  Y_A(to) = p.y;
 }
 
 // The copies of A, B, C at their fold angles H(4..6), in the model (points 4-6) and turned
@@ -73,7 +67,71 @@ void copy_at_end() {
   for (int k = 4; k <= 6; ++k) H_A(k) = H_A(k - 3) + PI;
 }
 
-void draw_triangle_abc() { draw_polygon_through({21, 22, 23}, {7, 3, 3, 0, "A"}); }
+// A place on the way of corner k (A, B, C: 1, 2, 3) to its image, turned: at the fold angle a
+// (PI on the corner, 2 PI on the image) on the half-ellipse that the copy's corner runs along
+// (`dip` 1), or on the segment that joins the corner to its image (`dip` 0).
+Place way_point(int k, float a, float dip) {
+  const float r = X_A(10) - X_A(k);
+  return turn({X_A(10) + r * std::cos(a), Y_A(k) - dip * 0.2f * r * std::sin(a)});
+}
+
+// The right end of the texts at the left of the figure: the ink of "…対称の軸" of ③ runs to
+// x 616. The labels stand right of it.
+constexpr float kLeftTextsEnd = 616;
+
+// Whether the way of corner k comes within reach of the box (x0, y0)-(x1, y1): the half-ellipse,
+// where the copy's corner moves and its trail's dots fall, or the segment to the image, along
+// which the line to the foot and the line joining the pair run.
+bool way_near(int k, float x0, float y0, float x1, float y1) {
+  constexpr float reach = 3.5f;  // a dot of radius 1 at pen width 5; half a line and a unit
+  for (float dip : {0.0f, 1.0f}) {
+    for (int j = 0; j <= 60; ++j) {
+      const Place p = way_point(k, PI + static_cast<float>(j) * PI / 60, dip);
+      const float dx = std::max({x0 - p.x, 0.0f, p.x - x1});
+      const float dy = std::max({y0 - p.y, 0.0f, p.y - y1});
+      if (dx * dx + dy * dy < reach * reach) return true;
+    }
+  }
+  return false;
+}
+
+// The outline through `points` in `outline` at width 7, and the label `texts[i]` of each corner
+// in `letter_colour`; `ways[i]` is the corner of ABC whose way (way_near) ends at corner i. A
+// label stands where draw_polygon puts it (place_angle_label at the corner between the rays to
+// the next two corners, exchanged), moved out along that bisector by the least that puts every
+// corner of its box beyond the figure's corner and the box clear of the corner's way. Right at
+// the corner, as the polygon routine sets it, a label out on a slant has its box's corner over
+// the figure's corner, where the sides, the fold's lines and the trails run through it. A label
+// moves no further than 60 units, nor left past kLeftTextsEnd.
+void draw_lettered_triangle(const int (&points)[3], const int (&ways)[3], float outline,
+                            float letter_colour, const std::string (&texts)[3]) {
+  for (int i = 0; i < 3; ++i) {
+    G_A(i + 1, 1) = X_A(points[i]);
+    G_A(i + 1, 2) = Y_A(points[i]);
+  }
+  KAKU = 3;
+  draw_polygon_as({.pen = 7, .outline = outline, .letter_colour = letter_colour, .letters = ""});
+  for (int i = 0; i < 3; ++i) {
+    if (texts[i].empty()) continue;
+    corner_letter_box(i + 1, texts[i], 0);
+    const float x = X, y = Y, w = LLT, h = 2 * DY, c = std::cos(HH5), s = std::sin(HH5);
+    float nearest = 1e30f;  // the box's corner nearest the figure's, along the bisector
+    for (float bx : {x, x + w})
+      for (float by : {y, y + h})
+        nearest = std::min(nearest, (bx - G_A(i + 1, 1)) * c - (by - G_A(i + 1, 2)) * s);
+    float out = std::max(0.0f, -nearest);
+    float most = 60;
+    if (c < 0) most = std::min(most, (x - kLeftTextsEnd) / -c);
+    while (out < most &&
+           way_near(ways[i], x + out * c, y - out * s, x + out * c + w, y - out * s + h))
+      out = out + 1;
+    letter_corner(i + 1, texts[i], letter_colour, std::max(0.0f, std::min(out, most)));
+  }
+}
+
+void draw_triangle_abc() {
+  draw_lettered_triangle({21, 22, 23}, {1, 2, 3}, kDeepPurple, kDeepPurple, {"A", "B", "C"});
+}
 
 void label_image_pqr() {
   X_SA(1) = "P";
@@ -84,8 +142,8 @@ void label_image_pqr() {
 // The axis l from point 11 to point 12, at pen width 5, and its letter.
 void draw_axis() {
   ext_set_draw_width(0, 5);
-  line_between(11, 12, 0);
-  label_at(11, -14, -48, 0, "l");
+  line_between(11, 12, kBlack);
+  label_at(11, -14, -48, kBlack, "l");
 }
 
 // The trail of each corner: a dot every DH1 of its fold (every second one for A), from the start
@@ -97,10 +155,8 @@ void draw_trails() {
     DH3 = kk == 1 ? 2 : 1;
     float j = 0;
     do {
-      const float a = PI + j * DH1;
-      float tx, ty;
-      turn(X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a), tx, ty);
-      dot(tx, ty, 1, 7);
+      const Place p = way_point(kk, PI + j * DH1, 1);
+      dot(p.x, p.y, 1, kGrey);
       j += DH3;
     } while (j <= DH2);
   }
@@ -119,10 +175,14 @@ void fold(int presses) {
 
 void show_symmetric_fold() {
   // the angle of the axis
-  start_screen(
-      {.xi0 = 38, .xi1 = 76, .yi1 = 30, .title = " <対称移動>", .title_colour = 3, .width = 1600});
+  start_screen({.xi0 = 38,
+                .xi1 = 76,
+                .yi1 = 30,
+                .title = " <対称移動>",
+                .title_colour = kDeepPurple,
+                .width = 1600});
   PI = 3.14159f;
-  text_cursor(5, 76, 180, "対称の軸の角度を入力してください。");
+  text_cursor(kCrimson, 76, 180, "対称の軸の角度を入力してください。");
   read_answer();
   parse_answer();
   NANAME1 = AINP;
@@ -131,13 +191,13 @@ void show_symmetric_fold() {
 
   // the definition and the figure
   clear_screen(1600, 1800);
-  text_cursor(3, 76, 30, " <対称移動>");
-  text_cursor(3, 38, 80, "①");
-  text_cursor(0, 76, 80, "図形を、直線lを折り目として");
-  text_cursor(0, 76, 130, "折り返して移すこと");
-  text_cursor(3, 38, 180, "②");
-  text_cursor(0, 76, 180, "折り目の直線l…");
-  text_after(3, "対称の軸");
+  text_cursor(kDeepPurple, 76, 30, " <対称移動>");
+  text_cursor(kDeepPurple, 38, 80, "①");
+  text_cursor(kBlack, 76, 80, "図形を、直線lを折り目として");
+  text_cursor(kBlack, 76, 130, "折り返して移すこと");
+  text_cursor(kDeepPurple, 38, 180, "②");
+  text_cursor(kBlack, 76, 180, "折り目の直線l…");
+  text_after(kDeepPurple, "対称の軸");
 
   set_figure_frame(608, 60, 18, 17, 30);
   set_points(1, kModel);
@@ -154,8 +214,9 @@ void show_symmetric_fold() {
     Y_A(i + 10) = Y_A(i);
   }
   label_image_pqr();
-  draw_polygon_through({34, 36, 35}, {7, 3, 3, 0, "1"});
-  CCC1 = 0;
+  draw_lettered_triangle({34, 36, 35}, {1, 3, 2}, kDeepPurple, kDeepPurple,
+                         {X_SA(1), X_SA(2), X_SA(3)});
+  CCC1 = kBlack;
   AA_S = kFoldPrompt;
   wait_key_message();  // this key only starts the task
 
@@ -179,7 +240,7 @@ void draw_fold_frame() {
   if (H_A(4) > H_A(1) + PI || fold_presses == kFoldEnd) copy_at_end();
   if (H_A(4) < H_A(1) || fold_presses == 0) copy_at_start();
 
-  draw_polygon_through({34, 35, 36}, {7, 3, 0, 0, ""});  // the target PQR
+  draw_polygon_through({34, 35, 36}, {7, kDeepPurple, kBlack, 0, ""});  // the target PQR
   place_copy();
   draw_triangle_abc();
 
@@ -190,12 +251,13 @@ void draw_fold_frame() {
   } else {
     for (int i = 1; i <= 3; ++i) X_SA(i) = "";
   }
-  draw_polygon_through({24, 26, 25}, {7, at_start ? 3.0f : 5.0f, 5, 0, "1"});
+  const float outline = at_start ? kDeepPurple : kCrimson;
+  draw_lettered_triangle({24, 26, 25}, {1, 3, 2}, outline, kCrimson, {X_SA(1), X_SA(2), X_SA(3)});
 
   {
-    PenWidth thin(3);
-    line_between(26, 29, 0);  // the copy of C to its foot
-    line_between(24, 27, 0);  // the copy of A to its foot
+    DrawingState thin({.pen = 3});
+    line_between(26, 29, kBlack);  // the copy of C to its foot
+    line_between(24, 27, kBlack);  // the copy of A to its foot
   }
   draw_axis();
   draw_trails();
@@ -213,15 +275,15 @@ void read_fold_key() {
 void show_fold_answer_q6() {
   while (ask_move_again()) read_fold_key();
 
-  text_below_margin(3, "問6 ", 70);
-  text_after(0, "AP,BQ,CRとlの関係は？");
+  text_below_margin(kDeepPurple, "問6 ", 70);
+  text_after(kBlack, "AP,BQ,CRとlの関係は？");
   wait_any_key();
   draw_completed_fold();
   wait_any_key();
 
   // the right angles at the feet
   for (int k = 0; k < 3; ++k) {
-    right_angle(27 + k, 24 + k, 12, 20, 5, 1);
+    right_angle(27 + k, 24 + k, 12, 20, kCrimson, 1);
   }
   wait_any_key();
 
@@ -231,15 +293,15 @@ void show_fold_answer_q6() {
     float strokes, place;
   };
   for (const Pair& p : {Pair{21, 24, 27, 1, 0}, Pair{22, 25, 28, 2, 20}, Pair{23, 26, 29, 3, 0}}) {
-    equal_ticks(p.point, p.foot, 3, p.strokes, 15, p.place);
-    equal_ticks(p.image, p.foot, 3, p.strokes, 15, p.place);
+    equal_ticks(p.point, p.foot, kDeepPurple, p.strokes, 15, p.place);
+    equal_ticks(p.image, p.foot, kDeepPurple, p.strokes, 15, p.place);
   }
   wait_any_key();
-  text_cursor(5, 38, 300, "垂直に交わり、直線lで2等分される");
+  text_cursor(kCrimson, 38, 300, "垂直に交わり、直線lで2等分される");
   wait_any_key();
-  text_cursor(3, 38, 350, "③");
-  text_cursor(0, 76, 350, "対応する点を結ぶ線分は、対称の軸");
-  text_cursor(0, 76, 400, "によって垂直に2等分される。");
+  text_cursor(kDeepPurple, 38, 350, "③");
+  text_cursor(kBlack, 76, 350, "対応する点を結ぶ線分は、対称の軸");
+  text_cursor(kBlack, 76, 400, "によって垂直に2等分される。");
 }
 
 void draw_completed_fold() {
@@ -249,11 +311,11 @@ void draw_completed_fold() {
   place_copy();
   draw_triangle_abc();
   label_image_pqr();
-  draw_polygon_through({24, 26, 25}, {7, 5, 5, 0, "1"});
+  draw_lettered_triangle({24, 26, 25}, {1, 3, 2}, kCrimson, kCrimson, {X_SA(1), X_SA(2), X_SA(3)});
   ext_set_draw_width(0, 5);
-  line_between(24, 21, 0);
-  line_between(25, 22, 0);
-  line_between(26, 23, 0);
+  line_between(24, 21, kBlack);
+  line_between(25, 22, kBlack);
+  line_between(26, 23, kBlack);
   draw_axis();
 }
 

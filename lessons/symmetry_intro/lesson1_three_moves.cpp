@@ -34,19 +34,8 @@ void swept_fractions(float b_from, float b_to, float c_from, float c_to) {
 // The arcs centred on D through B' and C' from HH2 to HH1 and from HH4 to HH3, each only when
 // it spans something.
 void swept_arcs() {
-  if (HH1 != HH2) rt_circle(X_A(4), Y_A(4), U_A(12), 3, HH2, HH1);
-  if (HH3 != HH4) rt_circle(X_A(4), Y_A(4), U_A(13), 3, HH4, HH3);
-}
-
-// The moving copy as a polygon through U(), V() at width 7 in colour 7.
-void draw_copy_polygon() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  draw_polygon_as(
-      {.pen = 7, .outline = 7, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+  if (HH1 != HH2) arc_about(4, U_A(12), kDeepPurple, HH2, HH1);
+  if (HH3 != HH4) arc_about(4, U_A(13), kDeepPurple, HH4, HH3);
 }
 
 // The copy's corners 2 and 3 at their distances U(12), U(13) from D along H(2), H(3).
@@ -66,29 +55,39 @@ struct Path {
 };
 constexpr Path kPaths[3] = {{7, 10, 2, 30}, {8, 11, 8, 30}, {9, 12, 6, 20}};
 
+// The frame box and, below it, the letter B', which stands under the frame: every picture of
+// the item is drawn afresh over this erase.
+void clear_three_moves_figure() { clear_figure_area_widened(0, 0, 0, 10); }
+
 }  // namespace
 
 void draw_three_moves_figure() {
   for (int first : {1, 4, 7, 10}) {
     polygon_corners_from(first, 3);
-    draw_polygon_as(
-        {.pen = 5, .outline = 0, .letter_colour = 0, .letter_distance = 0, .letters = ""});
+    draw_polygon_as({.pen = 5,
+                     .outline = kBlack,
+                     .letter_colour = kBlack,
+                     .letter_distance = 0,
+                     .letters = ""});
   }
-  line_between(13, 14, 0);
+  line_between(13, 14, kBlack);
+  // C stands under its corner between CB and the vector CC'; B' under the arc that the turn
+  // sweeps from it; E under the trail that the reflection draws from it, Q right of the trail
+  // that comes to it.
   const struct {
     const char* text;
     int point;
     float dx, dy;
   } labels[] = {
-      {"A", 1, -14, -46}, {"B", 2, -30, -25},  {"C", 3, -20, 0},  {"D", 4, -14, -50},
-      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},    {"F", 9, -14, -50},
-      {"l", 13, 0, 0},    {"P", 10, 0, -25},   {"Q", 11, -14, 0}, {"R", 12, -14, -50},
+      {"A", 1, -14, -46}, {"B", 2, -30, -25},  {"C", 3, -12, 2}, {"D", 4, -14, -50},
+      {"B'", 5, -24, 5},  {"C'", 6, -14, -55}, {"E", 8, 2, 24},  {"F", 9, -14, -50},
+      {"l", 13, 0, 0},    {"P", 10, 0, -25},   {"Q", 11, 4, 0},  {"R", 12, -14, -50},
   };
-  for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.text);
+  for (const auto& l : labels) text_at(kBlack, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.text);
 }
 
 void draw_translation_vectors() {
-  for (int i = 1; i <= 3; ++i) line_between(i, 3 + i, 3);
+  for (int i = 1; i <= 3; ++i) line_between(i, 3 + i, kDeepPurple);
 }
 
 void draw_rotation_arcs() {
@@ -104,15 +103,17 @@ void animate_translation_ad() {
     U_A(i) = X_A(i);
     V_A(i) = Y_A(i);
   }
+  clear_three_moves_figure();  // the first step draws the figure afresh, not over itself
   const Steps steps{
       .prompt = kStepPrompt,
       .draw =
           [] {
             draw_three_moves_figure();
-            draw_copy_polygon();
-            for (int i = 1; i <= 3; ++i) rt_line(X_A(i), Y_A(i), U_A(i), V_A(i), false, 3);
+            draw_moving_copy();
+            for (int i = 1; i <= 3; ++i)
+              rt_line(X_A(i), Y_A(i), U_A(i), V_A(i), false, kDeepPurple);
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_three_moves_figure(); },
       .advance =
           [] {
             for (int i = 1; i <= 3; ++i) {
@@ -129,7 +130,7 @@ void animate_translation_ad() {
   };
   step_loop(steps);
   steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
-  clear_figure_area();
+  clear_three_moves_figure();
   draw_three_moves_figure();
   draw_translation_vectors();
 }
@@ -151,17 +152,18 @@ void animate_rotation_about_d() {
   // The copy's way back to its start is decided by the presses counted: the turned corners
   // reach △DEF only up to rounding.
   int turned = 0;
+  clear_three_moves_figure();  // the first step draws the figure afresh, not over itself
   const Steps steps{
       .prompt = kStepPrompt,
       .draw =
           [] {
             draw_three_moves_figure();
             draw_translation_vectors();
-            draw_copy_polygon();
+            draw_moving_copy();
             swept_fractions(R_A(2), H_A(2), R_A(3), H_A(3));
             swept_arcs();
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_three_moves_figure(); },
       .advance =
           [&turned] {
             if (turned == kTurnSteps) {
@@ -178,7 +180,7 @@ void animate_rotation_about_d() {
   };
   step_loop(steps);
   steps.advance();  // the copy turns on the key "1" too, past the picture left on the screen
-  clear_figure_area();
+  clear_three_moves_figure();
   draw_three_moves_figure();
   draw_translation_vectors();
   draw_rotation_arcs();
@@ -190,6 +192,7 @@ void animate_reflection_in_l() {
     U_A(i) = X_A(6 + i);
     V_A(i) = Y_A(6 + i);
   }
+  clear_three_moves_figure();  // the first step draws the figure afresh, not over itself
   step_loop({
       .prompt = kStepPrompt,
       .draw =
@@ -197,13 +200,13 @@ void animate_reflection_in_l() {
             draw_three_moves_figure();
             draw_translation_vectors();
             draw_rotation_arcs();
-            rt_line(U_A(1), V_A(1), U_A(2), V_A(2), false, 7);
-            rt_line(U_A(2), V_A(2), U_A(3), V_A(3), false, 7);
-            rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, 7);
+            rt_line(U_A(1), V_A(1), U_A(2), V_A(2), false, kGrey);
+            rt_line(U_A(2), V_A(2), U_A(3), V_A(3), false, kGrey);
+            rt_line(U_A(3), V_A(3), U_A(1), V_A(1), false, kGrey);
             if (KAKUDO > 180) {
               for (const Path& p : kPaths) {
                 dotted_arc_between(p.from, p.to,
-                                   {.colour = 3,
+                                   {.colour = kDeepPurple,
                                     .side = 1,
                                     .every = p.every,
                                     .height = p.height,
@@ -212,7 +215,7 @@ void animate_reflection_in_l() {
               }
             }
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_three_moves_figure(); },
       .advance =
           [] {
             KAKUDO = KAKUDO + 10;
@@ -223,17 +226,20 @@ void animate_reflection_in_l() {
             }
           },
   });
-  clear_figure_area();
+  clear_three_moves_figure();
   draw_three_moves_figure();
   draw_translation_vectors();
   draw_rotation_arcs();
-  for (const Path& p : kPaths) line_between(p.from, p.to, 3);
+  for (const Path& p : kPaths) line_between(p.from, p.to, kDeepPurple);
 }
 
 void show_explain_three_moves() {
-  start_screen(
-      {.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "説明しよう", .title_colour = 3});
-  text_after(0, " △ABCを△PQRの位置に移す移動は？");
+  start_screen({.xi0 = std::nullopt,
+                .xi1 = 40,
+                .yi1 = 30,
+                .title = "説明しよう",
+                .title_colour = kDeepPurple});
+  text_after(kBlack, " △ABCを△PQRの位置に移す移動は？");
 
   // the frame: 19 x 9 cells of 45 at (200, 250), no grid
   set_figure_frame(200, 250, 19, 9, 45);
@@ -262,21 +268,21 @@ void show_explain_three_moves() {
   wait_any_key();
 
   animate_translation_ad();
-  text_below(0, "まず、△ABCを点Aから点Dの方向に線分ADの長さだけ");
-  text_after(5, "平行移動");
-  text_after(0, "する。");
+  text_below(kBlack, "まず、△ABCを点Aから点Dの方向に線分ADの長さだけ");
+  text_after(kCrimson, "平行移動");
+  text_after(kBlack, "する。");
   wait_any_key();
 
   animate_rotation_about_d();
-  text_below(0, "次に、点Dを中心として反時計回りに");
-  text_after(5, "回転移動");
-  text_after(0, "する。");
+  text_below(kBlack, "次に、点Dを中心として反時計回りに");
+  text_after(kCrimson, "回転移動");
+  text_after(kBlack, "する。");
   wait_any_key();
 
   animate_reflection_in_l();
-  text_below(0, "さらに、直線lを対称の軸として");
-  text_after(5, "対称移動");
-  text_after(0, "する。");
+  text_below(kBlack, "さらに、直線lを対称の軸として");
+  text_after(kCrimson, "対称移動");
+  text_after(kBlack, "する。");
 }
 
 }  // namespace symmetry_intro

@@ -22,30 +22,21 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 
 // The right part of the screen, where the figure stands; the heading and the answer column
 // left of x 600 stay.
-void clear_right_part() { rt_line(600, 0, 1760, 1800, true, 15, 2, 15); }
+void clear_right_part() { rt_line(600, 0, 1760, 1800, true, kWhite, kFilledBox, kWhite); }
+
+// The frame box widened to the letters over and under it (S; B and Q), which every step of the
+// translation draws again.
+void clear_page_figure() { clear_figure_area_widened(0, 4, 0, 16); }
 
 // A closed triangle through three points of the table, filled.
 void filled_triangle(int a, int b, int c, int fill) {
-  rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)}, 0, true, fill);
+  rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)}, kBlack, kFilled,
+             fill);
 }
 
-// A triangle through three points of the table, drawn as the moved copy is: width 7, colour 7,
-// no letters.
+// A triangle through three points of the table, drawn as the moving copy is.
 void copy_outline(std::initializer_list<int> points) {
-  draw_polygon_through(points, {.pen = 7, .outline = 7, .letter_colour = 0, .letters = ""});
-}
-
-// The moving copy, corners U(1..3), V(1..3).
-void draw_moving_copy() {
-  for (int i = 1; i <= 3; ++i) {
-    G_A(i, 1) = U_A(i);
-    G_A(i, 2) = V_A(i);
-  }
-  KAKU = 3;
-  SIZE1 = 7;
-  CCC2 = 7;
-  AAA_S = "";
-  draw_polygon();
+  draw_polygon_through(points, kMovingCopyLook);
 }
 
 // The copy back on △APO.
@@ -61,16 +52,18 @@ void copy_on_apo() {
 // a-b that the axis halves at `vertex`, and a dot on the image `image` of the point a.
 void reflection_marks(int vertex, int ray1, int ray2, int a, int b, int image) {
   right_angle(vertex, ray1, ray2, 30);
-  equal_ticks(a, vertex, 5, 1, 20, 0);
-  equal_ticks(vertex, b, 5, 1, 20, 0);
-  dot_at(image, 5, 8);
+  equal_ticks(a, vertex, kCrimson, 1, 20, 0);
+  equal_ticks(vertex, b, kCrimson, 1, 20, 0);
+  dot_at(image, kCrimson, 8);
 }
 
-// The label and the answer of one item in the column at the left.
+// The label and the answer of one item in the column at the left, on its line erased first:
+// an item shown again writes its answer again at the same place, not over itself.
 void write_answer(float y, const char* label, const char* answer) {
+  erase_box(0, y, 599, y + 48);
   XI1 = 40;
-  text_cursor(0, XI1, y, label);
-  text_after(5, answer);
+  text_cursor(kBlack, XI1, y, label);
+  text_after(kCrimson, answer);
 }
 
 // Corner i of the turning copy at distance R(i) and direction H(i) from O.
@@ -84,7 +77,9 @@ void place_turned_corner(int i) {
 
 void show_practice_p159_figure() {
   start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
-  set_figure_frame(680, 50, 14, 14, 40);
+  // 12 lower than at 50: the circle of radius OA about O, which item ③'s copy runs along and
+  // item ④'s arc from A to D draws, stays under the top of the screen
+  set_figure_frame(680, 62, 14, 14, 40);
   // half a side of 6 cells: the centre at A + 1, the far side at 2A + 1
   A = 6;
   const float grid[9][2] = {
@@ -107,11 +102,11 @@ void show_practice_p159_figure() {
     Y_A(10 + i) = Y_A(start[i - 1]);
   }
   draw_square_eight_triangles();
-  text_cursor(7, 40, 30, "教科書P159 練習問題①解答");
+  text_cursor(kGrey, 40, 30, "教科書P159 練習問題①解答");
 }
 
 void draw_square_eight_triangles() {
-  rt_line(X_A(kA), Y_A(kA), X_A(kC), Y_A(kC), false, 0, 1);
+  rt_line(X_A(kA), Y_A(kA), X_A(kC), Y_A(kC), false, kBlack, kBoxOutline);
   line_between(kA, kC);
   line_between(kP, kR);
   line_between(kB, kD);
@@ -122,11 +117,11 @@ void draw_square_eight_triangles() {
     float dx, dy;
   } labels[] = {
       {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},
-      {"C", kC, 0, -10},  {"D", kD, 0, -40},   {"P", kP, -30, -25},
-      {"Q", kQ, -14, 0},  {"R", kR, 8, -25},   {"S", kS, -14, -40},
+      {"C", kC, 10, -10}, {"D", kD, 0, -40},   {"P", kP, -30, -25},
+      {"Q", kQ, -14, 8},  {"R", kR, 8, -25},   {"S", kS, -14, -44},
   };
-  for (const auto& l : labels) text_at(0, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.letter);
-  filled_triangle(kA, kP, kO, 13);
+  for (const auto& l : labels) text_at(kBlack, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.letter);
+  filled_triangle(kA, kP, kO, kOrange);
 }
 
 void show_p159_translation() {
@@ -149,7 +144,7 @@ void show_p159_translation() {
             draw_square_eight_triangles();
             draw_moving_copy();
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = clear_page_figure,
       .advance = advance,
       .start = 5,
   });
@@ -221,12 +216,12 @@ void show_p159_turn_then_reflect() {
   R1 = 6 * SIZE;
   HHP2 = 0.5f;
   HHP1 = 0.75f;
-  rt_circle(X_A(kO), Y_A(kO), R1, 7, HHP2, HHP1);
+  arc_about(kO, R1, kGrey, HHP2, HHP1);
   wait_any_key();
   R1 = 6 * SIZE * std::sqrt(2.0f);
-  rt_circle(X_A(kO), Y_A(kO), R1, 7, 0.625f, 0.875f);
+  arc_about(kO, R1, kGrey, 0.625f, 0.875f);
   wait_any_key();
-  filled_triangle(kS, kO, kD, 11);
+  filled_triangle(kS, kO, kD, kTeal);
   wait_any_key();
   // then the reflection in PR: S goes to Q, D to C
   reflection_marks(kO, kS, kR, kS, kQ, kQ);

@@ -1,4 +1,5 @@
 // No window: keys come from a script; the screen is written as PNG snapshots.
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/render.h"
@@ -25,7 +26,7 @@ class Headless : public Backend {
       }
     }
     if (next_ >= keys_.size()) {
-      std::fprintf(stderr, "headless: the keys ran out\n");
+      std::fprintf(stderr, "%s: the keys ran out\n", program_invocation_short_name);
       rt().keys_ran_out = true;
       throw ProgramEnd{0};
     }

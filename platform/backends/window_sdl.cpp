@@ -1,8 +1,9 @@
 // The window: one resizable, maximised SDL window. cairo draws straight into SDL's window
-// surface (no SDL renderer, no accelerated framebuffer); each op is drawn the moment it is
-// kept, the whole list again when the window changes size. A frame is presented only when the
-// program waits for a key and something has changed, and then only the rectangles that
-// changed; the whole window after a size change or an expose.
+// surface (no SDL renderer, no accelerated framebuffer) through the canvas (canvas.h), which
+// is told of each op kept and each clear and has drawn them by the time the next frame is
+// taken. A frame is taken and presented only when the program waits for a key and something
+// has changed; after a size change the new surface is drawn whole from the list, and a size
+// change or an expose presents the whole window.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -15,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backends/x11_errors.h"
+#include "platform/canvas.h"
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
@@ -26,6 +29,8 @@ namespace {
 
 // How long the error screen sleeps when no event can be waited for.
 constexpr int kWaitMs = kKeyWaitMs;
+// How long the error screen waits for an event before it looks whether a signal has come.
+constexpr int kSignalCheckMs = 250;
 
 // The key of a key press that gives no text, or empty.
 std::string special_key(SDL_Keycode k) {
@@ -51,7 +56,8 @@ class Window : public Backend {
  public:
   Window(SDL_Window* w, std::thread fonts) : win_(w), fonts_(std::move(fonts)) {}
   // The window closes in finish(). Left open, it goes with the process: when the display
-  // itself is lost, Xlib ends the process from inside SDL, and closing it then would crash.
+  // itself is lost, the program ends from inside Xlib (handle_x_errors), and closing it then
+  // would crash.
   ~Window() override {
     if (fonts_.joinable()) fonts_.join();
   }
@@ -85,16 +91,19 @@ class Window : public Backend {
 
   [[noreturn]] void halt() override {
     // The error screen stays until the window is closed, which ends the program with the
-    // error screen's status; keys are ignored.
+    // error screen's status, as do losing the display and a signal to stop; keys are ignored.
     close_status_ = 3;
+    set_display_lost_status(close_status_);
     for (;;) {
+      if (stop_signal()) throw ProgramEnd{close_status_};
       keys_.clear();
       present();
       SDL_Event e;
-      if (SDL_WaitEvent(&e)) {
+      const Uint32 t0 = SDL_GetTicks();
+      if (SDL_WaitEventTimeout(&e, kSignalCheckMs)) {
         handle(e);
         pump();
-      } else {
+      } else if (SDL_GetTicks() - t0 < kWaitMs) {
         SDL_Delay(kWaitMs);
       }
     }
@@ -156,16 +165,15 @@ class Window : public Backend {
     surface_ = nullptr;
   }
 
-  // Shows what changed since the last present: the rectangles drawn on, or the whole window.
+  // Shows what changed since the last present: the rectangles drawn on, however much of the
+  // window they take, or the whole window after a size change or an expose (an image of the
+  // whole window costs the X server milliseconds to copy at 3840 x 2160).
   void present() {
     if (!surface_ready()) return;
     std::vector<PixelRect> changes = canvas_->take_changes();
     if (!whole_ && changes.empty()) return;
-    long area = 0;
-    for (const PixelRect& r : changes) area += r.area();
-    const long all = static_cast<long>(surface_->w) * surface_->h;
     cairo_surface_flush(cairo_);
-    if (whole_ || area * 2 > all) {
+    if (whole_) {
       if (own_) SDL_BlitSurface(own_, nullptr, surface_, nullptr);
       SDL_UpdateWindowSurface(win_);
     } else {
@@ -230,15 +238,17 @@ class Window : public Backend {
 // it cannot be opened or drawn into.
 SDL_Window* open_window(bool accelerated, std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, accelerated ? "1" : "0");
+  // The run takes the signals to stop itself (launch), in a window as headless.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;
   }
-  // With no display SDL falls back on drivers that show nothing; those are no window.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!std::getenv("SDL_VIDEODRIVER") && driver &&
-      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    error = "no display to open a window on";
+  // The drivers that show nothing (SDL falls back on them with no display, and SDL_VIDEODRIVER
+  // may name them) open no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    error = "no display to open a window on (the video driver " + driver + " shows no window)";
     SDL_Quit();
     return nullptr;
   }
@@ -274,6 +284,7 @@ std::unique_ptr<Backend> make_window_backend(std::string& error) {
                                       : has_x11              ? "x11"
                                                              : "wayland");
   }
+  handle_x_errors(x11);
   // The accelerated framebuffer costs a whole frame and much memory per present; cairo draws
   // into the plain window surface. A display that offers no plain surface gets the other.
   SDL_Window* w = open_window(false, error);

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/figures.h"
-#include "platform/display_list.h"
+#include "core/figure_vars.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_shapes.h"
 
 using namespace cw;
 using harness::drawn;
 using harness::Op;
 using harness::OpKind;
+using screen_shapes::sweep;
 
 namespace {
 
@@ -28,11 +29,6 @@ void set_angle(float x0, float y0, float x1, float y1, float x2, float y2) {
   ZY1 = y1;
   ZX2 = x2;
   ZY2 = y2;
-}
-
-double sweep_of(const Op& arc) {
-  bool whole = false;
-  return platform::arc_sweep(arc.p[3], arc.p[4], whole);
 }
 
 }  // namespace
@@ -156,7 +152,7 @@ TEST(AngleMark, ArcsOverTheMarkedAngle) {
     ASSERT_EQ(arcs.size(), 1u) << c.what;
     EXPECT_NEAR(arcs[0].p[3], c.start, 2e-7) << c.what;
     EXPECT_NEAR(arcs[0].p[4], c.end, 2e-7) << c.what;
-    EXPECT_NEAR(sweep_of(arcs[0]), c.sweep, 1e-6) << c.what;
+    EXPECT_NEAR(sweep(arcs[0]), c.sweep, 1e-6) << c.what;
     EXPECT_EQ(arcs[0].colour, 9) << c.what;
   }
 }

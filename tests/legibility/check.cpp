@@ -113,6 +113,10 @@ struct Checker::State {
 
   const Bits& flood_paint_of(const std::vector<Op>& ops, size_t index);
   const Parts& parts_of(const std::vector<Op>& ops, uint64_t text, size_t j, const Region& r);
+  const Glyph& glyph_of(const Op& text);
+  // Whether the filled shapes drawn after the text at a and before b (their fills and
+  // outlines) hide all of its ink.
+  bool hidden_between(const std::vector<Op>& ops, size_t a, size_t b);
   TextResult look(const std::vector<Op>& ops, size_t t, const std::vector<size_t>& around);
 };
 
@@ -156,6 +160,38 @@ const Parts& Checker::State::parts_of(const std::vector<Op>& ops, uint64_t text,
   return parts.emplace(key, std::move(p)).first->second;
 }
 
+const Glyph& Checker::State::glyph_of(const Op& text) {
+  auto it = cores.find(text.serial);
+  if (it == cores.end()) {
+    Region r{std::max(0, static_cast<int>(std::floor(text.bx0)) - 1),
+             std::max(0, static_cast<int>(std::floor(text.by0)) - 1),
+             std::min(static_cast<int>(kLogicalW), static_cast<int>(std::ceil(text.bx1)) + 1),
+             std::min(static_cast<int>(kLogicalH), static_cast<int>(std::ceil(text.by1)) + 1)};
+    Glyph g{r, r.empty() ? Bits() : ink_of({text}, r), {}};
+    g.core = core_of(g.ink);
+    it = cores.emplace(text.serial, std::move(g)).first;
+  }
+  return it->second;
+}
+
+bool Checker::State::hidden_between(const std::vector<Op>& ops, size_t a, size_t b) {
+  const Op& text = ops[a];
+  const Glyph& g = glyph_of(text);
+  if (g.ink.v.empty()) return false;
+  Bits cover(g.region.w(), g.region.h());
+  for (size_t j = a + 1; j < b; ++j) {
+    const Op& op = ops[j];
+    if (op.measure || op.kind == OpKind::Text) continue;
+    if (op.kind != OpKind::Flood && (!has_fill(op) || !overlaps(op, text))) continue;
+    const Parts& p = parts_of(ops, text.serial, j, g.region);
+    if (!p.fill.v.empty()) cover.merge(p.fill);
+    if (!p.stroke.v.empty()) cover.merge(p.stroke);  // a filled shape's outline paints too
+  }
+  for (size_t i = 0; i < g.ink.size(); ++i)
+    if (g.ink[i] && !cover[i]) return false;
+  return true;
+}
+
 TextResult Checker::State::look(const std::vector<Op>& ops, size_t t,
                                 const std::vector<size_t>& around) {
   TextResult res;
@@ -165,18 +201,9 @@ TextResult Checker::State::look(const std::vector<Op>& ops, size_t t,
   // meet (the most of a screen's texts): it is shown whole.
   if (around.empty() && platform::contrast_ratio(colour, 0xFFFFFF) >= kMinContrast)
     return {1, 1, {}};
-  auto cit = cores.find(text.serial);
-  if (cit == cores.end()) {
-    Region r{std::max(0, static_cast<int>(std::floor(text.bx0)) - 1),
-             std::max(0, static_cast<int>(std::floor(text.by0)) - 1),
-             std::min(static_cast<int>(kLogicalW), static_cast<int>(std::ceil(text.bx1)) + 1),
-             std::min(static_cast<int>(kLogicalH), static_cast<int>(std::ceil(text.by1)) + 1)};
-    Glyph g{r, r.empty() ? Bits() : ink_of({text}, r), {}};
-    g.core = core_of(g.ink);
-    cit = cores.emplace(text.serial, std::move(g)).first;
-  }
-  const Region& r = cit->second.region;
-  const Bits& core = cit->second.core;
+  const Glyph& glyph = glyph_of(text);
+  const Region& r = glyph.region;
+  const Bits& core = glyph.core;
   res.core = core.count();
   if (res.core == 0) return res;
 
@@ -184,7 +211,7 @@ TextResult Checker::State::look(const std::vector<Op>& ops, size_t t,
   for (size_t j : around) parts.push_back(&parts_of(ops, text.serial, j, r));
   // A box drawn later over all of the text's ink erases it, as the display list drops what a
   // box covers whole (but for the margin it keeps around italic letters).
-  const Bits& ink = cit->second.ink;
+  const Bits& ink = glyph.ink;
   for (size_t k = 0; k < around.size(); ++k) {
     if (around[k] < t || ops[around[k]].kind != OpKind::FilledBox) continue;
     const Bits& f = parts[k]->fill;
@@ -492,12 +519,18 @@ std::vector<Finding> Checker::check(const std::vector<Op>& ops, const std::vecto
   }
 
   // The same text in the same place twice or more: the run of its first pass, and how many.
+  // What darkens is the passes that still show: a pass that the filled shapes drawn after it
+  // (its erase, or a figure drawn over it) hide whole is not seen under the others.
   std::map<int, std::pair<std::vector<size_t>, int>> over;
   for (const auto& [key, c] : copies) {
     if (c.size() < 2) continue;
-    auto& g = over[run_of[c[0]]];
-    g.first.push_back(c[0]);
-    g.second = std::max(g.second, static_cast<int>(c.size()));
+    std::vector<size_t> seen;
+    for (size_t i : c)
+      if (!st.hidden_between(ops, i, ops.size())) seen.push_back(i);
+    if (seen.size() < 2) continue;
+    auto& g = over[run_of[seen[0]]];
+    g.first.push_back(seen[0]);
+    g.second = std::max(g.second, static_cast<int>(seen.size()));
   }
   for (auto& [run, g] : over) {
     std::vector<Mark> of;

@@ -169,6 +169,21 @@ TEST_F(Check, TextsOfTwoLinesOverlappingAndATextDrawnOverItself) {
   EXPECT_EQ(found[1].passes, 3);
 }
 
+TEST_F(Check, APassThatAFillHidesBeforeTheNextDoesNotDarkenIt) {
+  // "E" under a disc that hides it whole, then again in white on the disc: one pass shows.
+  rt_symbol(300, 300, "E", 3, 3, 3);
+  rt_circle(312, 324, 60, 0, 0, 0, true, 3);
+  rt_symbol(300, 300, "E", 3, 3, 15);
+  // "F" under a disc that hides only part of it: the second pass darkens what still shows.
+  rt_symbol(600, 300, "F", 3, 3, 3);
+  rt_circle(590, 300, 14, 0, 0, 0, true, 0);
+  rt_symbol(600, 300, "F", 3, 3, 3);
+  std::vector<std::string> over;
+  for (const auto& f : legibility::Checker().check(platform::rt().list.ops()))
+    if (f.kind == Kind::OverItself) over.push_back(f.what);
+  EXPECT_EQ(over, std::vector<std::string>{"\"F\" at 600,300 colour 3, drawn over itself"});
+}
+
 TEST_F(Check, StrokesAndTextsPastTheEdgesOfTheScreen) {
   struct Case {
     void (*draw)();

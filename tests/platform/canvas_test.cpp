@@ -8,13 +8,14 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/canvas.h"
 #include "platform/palette.h"
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
-#include "tests/support/figures.h"
 #include "tests/support/harness.h"
+#include "tests/support/lens.h"
 
 using platform::Canvas;
 using platform::DisplayList;
@@ -102,7 +103,7 @@ class OnShown : public platform::Backend {
 void draw_lens() {
   ext_set_draw_width(0, 5);
   rt_symbol(40, 40, "求める面積は", 2, 3, 5);
-  figures::draw_lens();
+  lens::draw();
 }
 
 }  // namespace
@@ -260,6 +261,18 @@ TEST(Canvas, RealScreensShownKeyByKeyEqualFullRedraws) {
        7},
       // ruler_compass lesson 1: constructions with many erases
       {programs::ruler_compass, "1{enter}1{enter}abcdefghijklmnop", 1},
+      // steps that erase the figure's half of the screen and draw it again, part of it moved:
+      // lines_moves lesson 4's first two slides, lesson 6's turn, symmetry_intro's fold
+      {programs::lines_moves, "4{enter}x1{enter}1{enter}abcdefghijk12{enter}abcdefghijk", 1},
+      {programs::lines_moves,
+       "6{enter}1{enter}{left}{left}{left}{left}{left}{left}{left}{left}{left}{left}{left}{left}",
+       1},
+      {programs::symmetry_intro,
+       "1{enter}1{enter}45{enter}x{right}{right}{right}{right}{right}{right}{right}{right}{right}"
+       "{right}{right}{right}",
+       1},
+      // circles_sectors lesson 1 ①: the arcs recoloured a dot at a time, 298 erases in a frame
+      {programs::circles_sectors, "1{enter}1{enter}abcdef", 7},
   };
   const int sizes[][2] = {{1920, 1080}, {1366, 768}, {3840, 2160}};
   for (const Walk& walk : walks) {
@@ -284,7 +297,7 @@ TEST(Canvas, RealScreensShownKeyByKeyEqualFullRedraws) {
           if (off) break;
         }
       }
-      EXPECT_GT(keys, 10);
+      EXPECT_GE(keys, 8);
     }
   }
 }
@@ -341,4 +354,82 @@ TEST(Canvas, APresentTakesOnlyTheRectanglesThatChanged) {
   EXPECT_NEAR(two[0].y0, by0, 2);
   EXPECT_LT(two[0].area(), (308 * 1.2 + 6) * (40 * 1.2 + 6));
   cairo_surface_destroy(s);
+}
+
+// A screen of a figure on a panel, with a moving part: the half that a lesson step erases.
+void draw_step(float moved) {
+  rt_line(600, 0, 1500, 900, false, 15, 2, 15);  // the step's erase
+  rt_line(600, 30, 1200, 630, false, 0, 2, 11);
+  for (int k = 0; k < 8; ++k) {
+    const float x = 650 + 60 * static_cast<float>(k);
+    rt_connect({x, 80, x + 40, 80, x + 20, 140, x, 80}, 0, true, 13);
+    rt_symbol(x + 8, 90, "ア", 1, 1, 3);
+  }
+  rt_connect({moved, 300, moved + 80, 300, moved + 40, 400, moved, 300}, 5);
+  rt_line(16, 657, 496, 693, false, 13, 2, 4);
+  rt_symbol(48, 666, "１で次のステップ", 1, 1, 9);
+}
+
+TEST(Canvas, AStepThatDrawsTheFigureAgainRepaintsAndShowsOnlyWhatMoved) {
+  const int w = 1920, h = 1080;
+  Shown shown(platform::rt().list, w, h);
+  platform::reset_runtime(std::make_unique<OnShown>(shown));
+  ext_set_draw_width(0, 3);
+  rt_symbol(40, 40, "図形の移動", 2, 2, 0);
+  draw_step(700);
+  shown.present();
+  draw_step(700);
+  std::vector<PixelRect> changes = shown.canvas().take_changes();
+  EXPECT_TRUE(changes.empty()) << "the same screen again changes no pixel";
+  long area = 0;
+  for (float moved : {760.0f, 820.0f, 880.0f}) {
+    draw_step(moved);
+    changes = shown.canvas().take_changes();
+    area = 0;
+    for (const PixelRect& r : changes) area += r.area();
+    // The part moved by 60 units, 1.2 pixels a unit: its old and new places and their edges.
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 240 * 160) << "moved to " << moved;
+  }
+  platform::reset_runtime(nullptr);
+}
+
+TEST(Canvas, OpsDrawnAgainInAnotherOrderAmongTheOthersEqualAFullRedraw) {
+  // What is drawn again, unchanged, now comes under (or over) ops that the surface shows the
+  // other way round; where they meet, the screen must change.
+  struct Case {
+    const char* what;
+    void (*first)();
+    void (*then)();
+  } cases[] = {
+      {"a disc erased and drawn again, over a line that was drawn over it and stays",
+       [] {
+         rt_line(250, 250, 350, 350, false, 15, 2, 15);
+         rt_circle(300, 300, 40, 5, 0, 0, true, 12);
+         rt_line(200, 300, 800, 300, false, 0);  // reaches out of the erase: kept
+       },
+       [] {
+         rt_line(250, 250, 350, 350, false, 15, 2, 15);
+         rt_circle(300, 300, 40, 5, 0, 0, true, 12);
+       }},
+      {"a new text under a panel that is drawn again over it",
+       [] { rt_line(100, 600, 500, 700, false, 13, 2, 4); },
+       [] {
+         rt_line(80, 580, 520, 720, false, 15, 2, 15);
+         rt_symbol(60, 610, "後ろに隠れる", 3, 3, 0);
+         rt_line(100, 600, 500, 700, false, 13, 2, 4);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shown shown(platform::rt().list, 1366, 768);
+    platform::reset_runtime(std::make_unique<OnShown>(shown));
+    ext_set_draw_width(0, 3);
+    c.first();
+    shown.present();
+    c.then();
+    shown.present();
+    EXPECT_EQ(shown.off(), 0);
+    platform::reset_runtime(nullptr);
+  }
 }

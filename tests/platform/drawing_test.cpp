@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/palette.h"
 #include "platform/render.h"
 #include "platform/rt.h"
@@ -188,6 +190,69 @@ TEST_F(Drawing, DisplayListStaysSmallOverThousandsOfScreens) {
     rt_circle(1064, 656, 4, 15, 0, 0, true, 15);
   }
   EXPECT_LT(ops().size(), 30u);
+}
+
+TEST_F(Drawing, ACoverDropsWhatItHoldsWhereverInTheListAndOnTheScreenItLies) {
+  // Each case: ops drawn (the first ones some screens earlier, under others), a cover, and the
+  // ops left under it, by their number.
+  struct Case {
+    const char* what;
+    void (*draw)();
+    void (*cover)();
+    std::vector<int> left;
+  } cases[] = {
+      {"lines across the screen under a box",
+       [] {
+         rt_line(100, 100, 130, 120, false, 0);
+         rt_line(300, 200, 340, 260, false, 0);
+         rt_line(700, 450, 710, 495, false, 0);
+       },
+       [] { rt_line(50, 50, 800, 500, false, 15, 2, 15); },
+       {}},
+      {"a line past the left and top edges, a box from the corner",
+       [] { rt_line(-50, -30, 60, 40, false, 0); },
+       [] { rt_line(0, 0, 100, 100, false, 15, 2, 15); },
+       {}},
+      {"a line that starts in the box and ends past it",
+       [] { rt_line(100, 100, 900, 100, false, 0); },
+       [] { rt_line(50, 50, 500, 500, false, 15, 2, 15); },
+       {0}},
+      {"a line past the right and bottom edges, a box to the corner",
+       [] { rt_line(1400, 880, 1500, 950, false, 0); },
+       [] { rt_line(1390, 870, 1440, 900, false, 15, 2, 15); },
+       {}},
+      {"discs about one centre: the smaller and the same, not the larger nor another",
+       [] {
+         rt_circle(500, 300, 9, 5, 0, 0, true, 5);
+         rt_circle(500, 300, 4, 5, 0, 0, true, 5);
+         rt_circle(500, 300, 3, 0, 0, 0, true, 0);
+         rt_circle(501, 300, 2, 5, 0, 0, true, 5);
+       },
+       [] { rt_circle(500, 300, 4, 15, 0, 0, true, 15); },
+       {0, 3}},
+      {"a disc about 0 and one about -0",
+       [] { rt_circle(0, 300, 3, 0, 0, 0, true, 0); },
+       [] { rt_circle(-0.0f, 300, 3, 15, 0, 0, true, 15); },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::reset_runtime(platform::make_headless_backend({}, "", ""));
+    ext_set_draw_width(0, 3);
+    rt_symbol(40, 800, "前", 1, 1, 0);  // an op of an earlier screen, never covered
+    c.draw();
+    const std::vector<platform::Op> drawn(ops().begin() + 1, ops().end());
+    for (int i = 0; i < 50; ++i) rt_symbol(1000, 40 + i, "後", 1, 1, 0);  // later ops
+    c.cover();
+    const platform::DisplayList& list = platform::rt().list;
+    EXPECT_EQ(list.size(), ops().size());
+    EXPECT_EQ(list.last().serial, ops().back().serial) << "the cover is the last op";
+    std::vector<int> left;
+    for (size_t i = 0; i < drawn.size(); ++i)
+      for (const platform::Op& op : ops()) left.insert(left.end(), op.serial == drawn[i].serial, i);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(ops().size(), 1 + c.left.size() + 50 + 1);
+  }
 }
 
 TEST_F(Drawing, AClearDropsWhatReachesPastTheEdgeOfTheScreen) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/runtime.h"
 #include "programs/programs.h"
 #include "tests/support/harness.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -20,15 +23,7 @@ template <class F>
 std::vector<std::string> stderr_lines(F body) {
   testing::internal::CaptureStderr();
   body();
-  std::string all = testing::internal::GetCapturedStderr();
-  std::vector<std::string> lines;
-  for (size_t i = 0; i < all.size();) {
-    size_t e = all.find('\n', i);
-    if (e == std::string::npos) e = all.size();
-    lines.push_back(all.substr(i, e - i));
-    i = e + 1;
-  }
-  return lines;
+  return harness::lines_of(testing::internal::GetCapturedStderr());
 }
 
 }  // namespace
@@ -57,6 +52,10 @@ TEST(KeyScript, AnythingElseIsRefusedAtItsCharacter) {
       {"enter}", "a } that closes no key name at character 6"},
       {"\xff{enter}", "the byte 0xff at character 1 is not UTF-8"},
       {"駅\xe9\xa7{enter}", "the byte 0xe9 at character 2 is not UTF-8"},
+      // A name counts as the characters it is written with.
+      {"{enter}{enter}{enter}}", "a } that closes no key name at character 22"},
+      {"{bs}駅{ent", "the key name at character 6 has no closing }"},
+      {"{up}\xff", "the byte 0xff at character 5 is not UTF-8"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -73,7 +72,7 @@ TEST(KeyScript, ARefusedScriptEndsTheRunBeforeItStarts) {
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(r.log.empty());  // nothing drawn, no key taken
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("--keys: unknown key name {return} at character 3"), std::string::npos)
+  EXPECT_NE(lines[0].find("--keys: unknown key name {return} at character 9"), std::string::npos)
       << lines[0];
 }
 
@@ -142,7 +141,12 @@ TEST(Options, OutputsThatCannotBeMadeStopTheRunBeforeItStarts) {
       {&O::snapshots_dir, file, "--snapshots: cannot make the folder " + file + " ("},
       {&O::snapshots_dir, file + "/below", "--snapshots: cannot make the folder "},
       {&O::snapshots_dir, "/proc/self/snapshots", "--snapshots: cannot make the folder "},
+      // Folders that are there but take no file (even for root): a snapshot is tried there.
+      {&O::snapshots_dir, "/proc", "--snapshots: cannot write into the folder /proc ("},
+      {&O::snapshots_dir, "/sys/kernel", "--snapshots: cannot write into the folder /sys/kernel ("},
       {&O::trace, trace, "--trace: cannot write " + trace + " ("},
+      {&O::snapshot, file + "/end.png", "--snapshot: cannot write " + file + "/end.png ("},
+      {&O::snapshot, "/proc/end.png", "--snapshot: cannot write /proc/end.png ("},
   };
   for (const auto& c : cases) {
     platform::LaunchOptions o;
@@ -160,4 +164,68 @@ TEST(Options, OutputsThatCannotBeMadeStopTheRunBeforeItStarts) {
     EXPECT_NE(lines[0].find(c.path), std::string::npos) << lines[0];
   }
   std::remove(file.c_str());
+}
+
+TEST(Messages, EachEndingThatSaysSomethingSaysItInOneLineAfterTheProgramsName) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string line;
+  } cases[] = {
+      {{"--trace", ""}, 2, "--trace needs a file name, not an empty one"},
+      {{"--headless", "--snapshot", ""}, 2, "--snapshot needs a file name, not an empty one"},
+      {{"--headless", "--snapshots", ""}, 2, "--snapshots needs a folder name, not an empty one"},
+      // Not the whole usage, and no control character on the terminal.
+      {{"--bogus\x1b[2J"}, 2, "unknown option --bogus\\x1b[2J (see --help)"},
+      {{"--headless", "--keys", "{enter}{enter}{enter}}"},
+       2,
+       "--keys: a } that closes no key name at character 22"},
+      {{"--headless", "--keys", "1{enter}"}, 0, "the keys ran out"},
+  };
+  for (const auto& c : cases) {
+    harness::Exit e = harness::run_binary("lines_moves", c.args);
+    EXPECT_EQ(e.status, c.status) << c.line;
+    EXPECT_EQ(e.lines, std::vector<std::string>{"lines_moves: " + c.line});
+  }
+}
+
+// Whatever refuses a run is found before the run makes or truncates a file or a folder: the
+// trace of an earlier run stays as it was, and no folder is made.
+TEST(Options, ARefusedRunChangesNothing) {
+  const std::string dir = testing::TempDir() + "refused_" + std::to_string(getpid());
+  const std::string trace = dir + "/t.jsonl", fresh = dir + "/fresh.jsonl", shots = dir + "/new";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const harness::ProgramProcess::Setup no_display = {{{"DISPLAY", std::nullopt},
+                                                      {"WAYLAND_DISPLAY", std::nullopt},
+                                                      {"SDL_VIDEODRIVER", std::nullopt}}};
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    harness::ProgramProcess::Setup setup = {};
+  } cases[] = {
+      {{"--trace", trace}, 1, no_display},
+      {{"--trace", fresh}, 1, no_display},
+      {{"--headless", "--snapshots", shots, "--trace", "/nonexistent/t"}, 2},
+      {{"--headless", "--snapshots", shots + "/a/b", "--trace", trace, "--snapshot", "/proc/x.png"},
+       2},
+      {{"--headless", "--trace", trace, "--snapshots", "/proc"}, 2},
+      {{"--headless", "--trace", trace, "--keys", "{return}"}, 2},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(trace) << "the trace of an earlier run\n";
+    harness::Exit e = harness::run_binary("lines_moves", c.args, c.setup);
+    const std::string what = testing::PrintToString(c.args);
+    EXPECT_EQ(e.status, c.status) << what;
+    EXPECT_EQ(e.lines.size(), 1u) << what;
+    std::ifstream in(trace);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) ==
+                "the trace of an earlier run\n")
+        << what << ": the trace was changed";
+    std::vector<std::string> left;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+      left.push_back(f.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"t.jsonl"}) << what;
+  }
+  std::filesystem::remove_all(dir);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/rt.h"
+#include "platform/runtime.h"
 
 TEST(NumberText, Str) {
   struct Case {
@@ -122,4 +125,23 @@ TEST(Random, BelowOneAndRepeatable) {
   }
   EXPECT_LT(lo, 0.001f);
   EXPECT_GT(hi, 0.999f);
+}
+
+TEST(Random, EverySeedOfTheCommandLineGivesItsOwnSequence) {
+  // Neighbours where a float no longer holds every whole number (above 2^24), and at the top.
+  const uint32_t seeds[] = {0u,          1u,          16777215u,   16777216u,   16777217u,
+                            16777218u,   33554433u,   2147483647u, 2147483648u, 4294967000u,
+                            4294967100u, 4294967294u, 4294967295u};
+  std::vector<std::vector<float>> seen;
+  for (uint32_t seed : seeds) {
+    platform::reset_runtime(nullptr);
+    platform::rt().seed_override = seed;
+    rt_randomize(0);  // the program's own seed gives way to the command line's
+    std::vector<float> run(4);
+    for (float& f : run) f = rt_rnd(1);
+    for (size_t i = 0; i < seen.size(); ++i)
+      EXPECT_NE(run, seen[i]) << seed << " runs as " << seeds[i];
+    seen.push_back(run);
+  }
+  platform::reset_runtime(nullptr);
 }

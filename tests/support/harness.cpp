@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/launch.h"
 #include "platform/render.h"
 #include "programs/programs.h"
 
@@ -85,6 +86,17 @@ Run run_routine(const std::function<void()>& body, const std::string& keys, int 
   routine_body = body;
   static const cw::Program p = routine_program();
   return run_program(p, keys, seed);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < text.size();) {
+    size_t e = text.find('\n', i);
+    if (e == std::string::npos) e = text.size();
+    lines.push_back(text.substr(i, e - i));
+    i = e + 1;
+  }
+  return lines;
 }
 
 std::string program_path(const std::string& name) {

@@ -43,6 +43,9 @@ Run run_program(const cw::Program& p, const std::string& keys, int seed = 1,
 // in place of the main menu; the keys feed its waits. Run-time errors reach the error screen.
 Run run_routine(const std::function<void()>& body, const std::string& keys = "", int seed = 1);
 
+// The lines of a text (the last one without its line end, if it has none).
+std::vector<std::string> lines_of(const std::string& text);
+
 // The path of a built program (COURSEWARE_BIN, else beside the running test).
 std::string program_path(const std::string& name);
 

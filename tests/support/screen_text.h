@@ -2,8 +2,12 @@
 // the characters whose top lies on that line, from left to right.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,12 +35,41 @@ inline std::string line_text(const std::vector<Op>& ops, float y, float x0 = -1e
   return s;
 }
 
+// A line of text in one colour at height y.
+struct TextLine {
+  float y;
+  int colour;
+  const char* text;
+};
+
+// Each of `lines` stands, in its colour at its height, as the text between x0 and x1 (the
+// texts of that colour on the line, joined).
+inline void expect_lines(const std::vector<Op>& ops, float x0, float x1,
+                         std::span<const TextLine> lines) {
+  for (const TextLine& l : lines) EXPECT_EQ(line_text(ops, l.y, x0, x1, l.colour), l.text) << l.y;
+}
+inline void expect_lines(const std::vector<Op>& ops, float x0, float x1,
+                         std::initializer_list<TextLine> lines) {
+  expect_lines(ops, x0, x1, std::span<const TextLine>(lines.begin(), lines.size()));
+}
+
 // The first character op of `ch` at (x, y), or null.
 inline const Op* char_at(const std::vector<Op>& ops, const std::string& ch, float x, float y) {
   for (const Op& op : ops)
     if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.p[0] == x && op.p[1] == y)
       return &op;
   return nullptr;
+}
+
+// Whether a character `ch` is drawn with its top-left within `tol` of (x, y), in colour c
+// (any colour when c is -1).
+inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y,
+                      int c = -1, float tol = 0.01f) {
+  for (const Op& op : ops)
+    if (op.kind == OpKind::Text && !op.measure && op.text == ch && (c < 0 || op.colour == c) &&
+        std::fabs(op.p[0] - x) <= tol && std::fabs(op.p[1] - y) <= tol)
+      return true;
+  return false;
 }
 
 // How many filled boxes with these corners the ops hold.
@@ -106,6 +139,11 @@ inline int menu_asks(const harness::Run& r) {
 // The distance of (x, y) from the straight line through (x1, y1) and (x2, y2).
 inline float off_line(float x, float y, float x1, float y1, float x2, float y2) {
   return std::fabs((x2 - x1) * (y - y1) - (y2 - y1) * (x - x1)) / std::hypot(x2 - x1, y2 - y1);
+}
+
+// A key script of n presses of one key that no wait treats specially, for an item's pauses.
+inline std::string presses(int n, char key = 'x') {
+  return std::string(static_cast<size_t>(n), key);
 }
 
 // The number of keys of a key script.

@@ -23,12 +23,6 @@ namespace {
 
 using Routine = lessons::Routine;
 
-struct Item {
-  float y;
-  int colour;
-  const char* text;
-};
-
 // A value that only draws the menu again, and the full clears of the run that types it and
 // then the exit: the menu's own two, and one more when the value picks an item that clears the
 // screen first (an item not built yet, or a value that rounds to the exit without being it).
@@ -65,7 +59,7 @@ struct Rounds {
 
 struct Menu {
   const cw::Program* program;
-  std::vector<Item> items;
+  std::vector<TextLine> items;
   std::vector<const char*> exits;  // values that end the program at once
   std::vector<Redraw> redraws;
   Routine* entries = nullptr;  // the lessons the menu enters, where probes stand in for them
@@ -76,7 +70,7 @@ struct Menu {
   const char* exit() const { return exits.front(); }
 };
 
-const std::vector<Item> kLinesMovesItems = {
+const std::vector<TextLine> kLinesMovesItems = {
     {120, 13, "1　なつみさんのいる場所はどこ?"},
     {180, 15, "2　直線と角"},
     {240, 13, "3　垂直と平行、三角形"},
@@ -100,8 +94,11 @@ const std::vector<Menu>& menus() {
       {.program = &programs::lines_moves,
        .items = kLinesMovesItems,
        .exits = {"8", "16/2", "8.0", "08"},
-       // 0.5 fails the range test as typed; 7.5 and 7.99 round to 8 without being 8
+       // 0.5 fails the range test as typed, and 8.0000001 (a float of 8) too; 7.5, 7.99 and
+       // 7.9999999 round to 8 without being 8
        .redraws = {{"0", 2},
+                   {"8.0000001", 2},
+                   {"7.9999999", 3},
                    {"0.5", 2},
                    {"9", 2},
                    {"-1", 2},
@@ -122,6 +119,7 @@ const std::vector<Menu>& menus() {
                  {"3/2", 2},
                  {"11/2", 6},
                  {"6.49", 6},
+                 {"2.4999999", 2},
                  {"6", 6}},
        .rounds = {2, "2{enter}", "2{enter}7{enter}0{enter}"},
        .lessons = {{"1",
@@ -366,10 +364,12 @@ TEST(MainMenus, PanelTitleItemsAndTheRequestForANumber) {
               "＜" + std::string(m.program->title) + "　メニュー＞")
         << name;
     EXPECT_NE(char_at(s, "＜", 264, 30), nullptr) << name;
-    for (const Item& item : m.items) {
-      EXPECT_EQ(line_text(s, item.y, 0, 1342, item.colour), item.text) << name;
-      EXPECT_NE(char_at(s, std::string(item.text, 1), 44, item.y), nullptr) << name << item.text;
+    {
+      SCOPED_TRACE(name);
+      expect_lines(s, 0, 1342, m.items);
     }
+    for (const TextLine& item : m.items)
+      EXPECT_NE(char_at(s, std::string(item.text, 1), 44, item.y), nullptr) << name << item.text;
     // the request stands left of the answer place, in colour 0
     EXPECT_EQ(line_text(s, 648, 816, 1008, 0), "番号を入力して下さい。") << name;
   }

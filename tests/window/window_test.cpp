@@ -12,14 +12,15 @@
 #include <memory>
 #include <thread>
 
+#include "platform/launch.h"
 #include "platform/palette.h"
 #include "platform/render.h"
 #include "platform/rt.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
-#include "tests/support/figures.h"
 #include "tests/support/harness.h"
-#include "tests/window/x_session.h"
+#include "tests/support/lens.h"
+#include "tests/window/real_window.h"
 
 using namespace std::chrono_literals;
 using harness::program_path;
@@ -82,39 +83,6 @@ long non_white(const Shot& s, int x0, int y0, int x1, int y1) {
     for (int x = x0; x < x1; ++x) n += s.at(x, y) != 0xFFFFFF;
   return n;
 }
-
-// A private X server with no window manager, 1280 x 1024: the 1440 x 900 area fills the
-// width and leaves a band above and below.
-class RealWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!xsession::Xvfb::installed() || !xsession::on_path("xdotool"))
-      GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup --tests installs them)";
-    // Before any other use of Xlib: some tests use it from two threads (as SDL does).
-    static bool threads = XInitThreads();
-    (void)threads;
-    server_ = std::make_unique<xsession::Xvfb>();
-    ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    dpy_ = XOpenDisplay(server_->display().c_str());
-    ASSERT_NE(dpy_, nullptr);
-  }
-  void TearDown() override {
-    if (dpy_) XCloseDisplay(dpy_);
-  }
-
-  Child start(const std::string& name = "lines_moves") {
-    return Child({program_path(name)}, {{"DISPLAY", server_->display()}});
-  }
-  // Runs xdotool on the private server; true when it succeeded.
-  static bool xdotool(const std::string& args) {
-    return std::system(("timeout 10 xdotool " + args + " >/dev/null 2>&1").c_str()) == 0;
-  }
-
-  std::unique_ptr<xsession::Xvfb> server_;
-  Display* dpy_ = nullptr;
-};
 
 TEST_F(RealWindow, ShowsTheScreenScaledToFitAndEndsOnTheMenusLastItem) {
   Child program = start();
@@ -190,24 +158,29 @@ TEST_F(RealWindow, WaitingForAKeyCostsAlmostNoCpu) {
 }
 
 TEST(NoDisplay, SaysSoInOneLineAndPointsToHeadless) {
-  std::string out = ::testing::TempDir() + "no_display.txt";
-  Child program({program_path("lines_moves")},
-                {{"DISPLAY", std::nullopt},
-                 {"WAYLAND_DISPLAY", std::nullopt},
-                 {"SDL_VIDEODRIVER", std::nullopt}},
-                out);
-  std::optional<int> status = program.wait_for(10);
-  ASSERT_TRUE(status) << "the program waited with no display";
-  EXPECT_NE(*status, 0);
-  std::string text;
-  if (FILE* f = std::fopen(out.c_str(), "r")) {
-    char buf[4096];
-    text.assign(buf, std::fread(buf, 1, sizeof buf, f));
-    std::fclose(f);
+  const std::map<std::string, std::optional<std::string>> none = {
+      {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+  // No display at all, and the video drivers that show no window.
+  const std::optional<std::string> drivers[] = {std::nullopt, "dummy", "offscreen"};
+  for (const auto& driver : drivers) {
+    std::string out = ::testing::TempDir() + "no_display.txt";
+    auto env = none;
+    env["SDL_VIDEODRIVER"] = driver;
+    Child program({program_path("lines_moves")}, env, out);
+    std::optional<int> status = program.wait_for(10);
+    ASSERT_TRUE(status) << "the program waited with no window, " << driver.value_or("no driver");
+    EXPECT_EQ(*status, 1);
+    std::string text;
+    if (FILE* f = std::fopen(out.c_str(), "r")) {
+      char buf[4096];
+      text.assign(buf, std::fread(buf, 1, sizeof buf, f));
+      std::fclose(f);
+    }
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    EXPECT_EQ(text.rfind("lines_moves: no display to open a window on", 0), 0u) << text;
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
   }
-  ASSERT_FALSE(text.empty());
-  EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
-  EXPECT_NE(text.find("--headless"), std::string::npos) << text;
 }
 
 // The window in this process, for the keys it turns into the program's one-character keys
@@ -301,7 +274,7 @@ TEST_F(OwnWindow, AResizedWindowShowsTheWholeScreenAgainAtItsNewSize) {
 
 TEST_F(OwnWindow, TheWindowShowsExactlyTheWholeListThroughErasesOverAFillABlinkAndAResize) {
   rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
-  figures::draw_lens();
+  lens::draw();
   shows_the_list("the lens");
   rt_line(900, 150, 1100, 260, false, 15, 2, 15);
   rt_line(0, 657, 400, 693, false, 15, 2, 15);
@@ -314,13 +287,6 @@ TEST_F(OwnWindow, TheWindowShowsExactlyTheWholeListThroughErasesOverAFillABlinkA
   shows_the_list("the resized window");
   rt_line(950, 100, 1150, 200, false, 15, 2, 15);
   shows_the_list("an erase across the fill at the new size");
-}
-
-// The SDL window of this process.
-SDL_Window* own_sdl_window() {
-  for (Uint32 id = 1; id < 1000; ++id)
-    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-  return nullptr;
 }
 
 TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
@@ -347,6 +313,15 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
     platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(dx, dy), platform::palette_value(5));
   EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present showed more than what changed";
+  // A panel over more than half of the window: still only what changed.
+  rt_line(420, 0, 1440, 900, false, 13, 2, 10);
+  const int px = static_cast<int>(v.ox + 900 * v.scale),
+            py = static_cast<int>(v.oy + 450 * v.scale);
+  t0 = std::chrono::steady_clock::now();
+  while (shown(px, py) != platform::palette_value(10) && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
+  EXPECT_EQ(shown(px, py), platform::palette_value(10));
+  EXPECT_EQ(shown(220, 420), 0xFFFFFF) << "a present of most of the window showed all of it";
   // An expose shows the whole window again, the mark with it.
   XClearArea(dpy_, win_, 0, 0, 0, 0, True);
   XFlush(dpy_);
@@ -354,6 +329,41 @@ TEST_F(OwnWindow, APresentShowsOnlyWhatChangedAndAnExposeTheWholeWindow) {
   while (shown(220, 420) != 0xFF00FF && xsession::seconds_since(t0) < 5)
     platform::rt().backend->next_key(platform::kKeyWaitMs);
   EXPECT_EQ(shown(220, 420), 0xFF00FF) << "an expose did not show the whole window";
+}
+
+TEST_F(OwnWindow, AStepThatDrawsTheFigureAgainShowsOnlyWhatMoved) {
+  // A lesson step: the figure's half of the screen erased and drawn again, one part moved.
+  auto step = [](float moved) {
+    rt_line(640, 0, 1440, 900, false, 15, 2, 15);
+    rt_line(680, 40, 1400, 860, false, 0, 2, 11);
+    rt_symbol(700, 60, "移動", 2, 2, 0);
+    rt_connect({moved, 300, moved + 80, 300, moved + 40, 400, moved, 300}, 5, true, 13);
+  };
+  rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
+  rt_symbol(100, 80, "図形", 2, 2, 0);
+  step(800);
+  shows_the_list("the figure");
+  // A mark painted into the window's surface behind the drawing's back, on the panel far from
+  // the part that moves.
+  SDL_Window* w = own_sdl_window();
+  ASSERT_NE(w, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(w);
+  ASSERT_NE(surface, nullptr);
+  platform::View v = platform::View::fit(1280, 1024);
+  const int mx = static_cast<int>(v.ox + 1200 * v.scale),
+            my = static_cast<int>(v.oy + 700 * v.scale);
+  SDL_Rect mark{mx, my, 20, 20};
+  SDL_FillRect(surface, &mark, SDL_MapRGB(surface->format, 255, 0, 255));
+  step(900);
+  shows_the_list("the part moved");
+  // The step drew nothing again where nothing moved: an expose shows the mark.
+  auto shown = [&](int x, int y) { return xsession::screenshot(dpy_, win_, x, y, 1, 1).px.at(0); };
+  XClearArea(dpy_, win_, 0, 0, 0, 0, True);
+  XFlush(dpy_);
+  auto t0 = std::chrono::steady_clock::now();
+  while (shown(mx + 10, my + 10) != 0xFF00FF && xsession::seconds_since(t0) < 5)
+    platform::rt().backend->next_key(platform::kKeyWaitMs);
+  EXPECT_EQ(shown(mx + 10, my + 10), 0xFF00FF) << "the step drew the panel again";
 }
 
 TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
@@ -365,12 +375,8 @@ TEST_F(OwnWindow, NoKeyWaitingGivesEmptyAfterAShortWait) {
   EXPECT_LT(each, 0.05);   // ...but only a few milliseconds
 }
 
-// A program whose main menu fails at once, with an index out of range.
-void failing_menu() { cw::X_A(51) = 1; }
-
 TEST_F(RealWindow, TheErrorScreenShowsUntilTheWindowIsClosedWhichEndsTheProgramWithStatus3) {
-  cw::Program failing = programs::lines_moves;
-  failing.main_menu = failing_menu;
+  const cw::Program failing = failing_program();
   const int orange = platform::palette_value(13);
   std::atomic<bool> shown = false, ended = false;
   std::atomic<std::chrono::steady_clock::time_point> close_sent{};
@@ -404,8 +410,7 @@ TEST_F(RealWindow, TheErrorScreenShowsUntilTheWindowIsClosedWhichEndsTheProgramW
   wm.join();
   EXPECT_TRUE(shown) << "the error screen was not presented";
   EXPECT_EQ(status, 3);  // as headless
-  EXPECT_NE(err.find("run-time error 9 at tests/window/window_test.cpp:"), std::string::npos)
-      << err;
+  EXPECT_NE(err.find("run-time error 9 at tests/window/real_window.h:"), std::string::npos) << err;
   EXPECT_LT(std::chrono::duration<double>(end_time - close_sent.load()).count(), 1.0);
 }
 

@@ -1,6 +1,6 @@
-// A private X server (Xvfb) for the tests and benchmarks of the real window, child processes
-// with their own environment, and a few lines of Xlib: screenshots and the window manager's
-// close request.
+// A private X server (Xvfb) for the tests and benchmarks of the real window, a window manager
+// on it, child processes with their own environment, and a few lines of Xlib: screenshots and
+// the close requests.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -147,13 +147,7 @@ class Xvfb {
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
   }
-  ~Xvfb() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int st;
-      waitpid(pid_, &st, 0);
-    }
-  }
+  ~Xvfb() { stop(SIGTERM); }
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;
 
@@ -161,33 +155,57 @@ class Xvfb {
   // ":N", or empty when the server did not start.
   const std::string& display() const { return display_; }
   pid_t pid() const { return pid_; }
+  // Ends the server now (a server killed, for SIGKILL), once it has gone.
+  void stop(int signal = SIGKILL) {
+    if (pid_ <= 0) return;
+    ::kill(pid_, signal);
+    int st;
+    waitpid(pid_, &st, 0);
+    pid_ = -1;
+  }
 
  private:
   pid_t pid_ = -1;
   std::string display_;
 };
 
-// The mapped top-level window whose name is `name`, within `seconds`; 0 if none appears.
+// The mapped window named `name` among the top-level windows and, under a window manager, in
+// the frames it puts round them; 0 if none appears within `seconds`. A window may go while it
+// is looked at (a window manager's own): the errors that this brings are ignored.
 inline Window find_window(Display* d, const std::string& name, double seconds = 10) {
-  auto t0 = std::chrono::steady_clock::now();
-  do {
-    Window root_return, parent, *children = nullptr;
+  XSync(d, False);
+  auto* before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  struct Restore {
+    Display* d;
+    XErrorHandler before;
+    ~Restore() {
+      XSync(d, False);
+      XSetErrorHandler(before);
+    }
+  } restore{d, before};
+  auto named = [&](Window w) {
+    char* wname = nullptr;
+    XWindowAttributes at;
+    bool found = XFetchName(d, w, &wname) && wname && name == wname &&
+                 XGetWindowAttributes(d, w, &at) && at.map_state == IsViewable;
+    if (wname) XFree(wname);
+    return found;
+  };
+  auto search = [&](auto& self, Window parent, int depth) -> Window {
+    Window root_return, parent_return, *children = nullptr, found = 0;
     unsigned n = 0;
-    Window found = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root_return, &parent, &children, &n)) {
-      for (unsigned i = 0; i < n && !found; ++i) {
-        char* wname = nullptr;
-        XWindowAttributes at;
-        if (XFetchName(d, children[i], &wname) && wname) {
-          if (name == wname && XGetWindowAttributes(d, children[i], &at) &&
-              at.map_state == IsViewable)
-            found = children[i];
-          XFree(wname);
-        }
-      }
+    if (XQueryTree(d, parent, &root_return, &parent_return, &children, &n)) {
+      for (unsigned i = 0; i < n && !found; ++i)
+        found = named(children[i]) ? children[i]
+                : depth > 0        ? self(self, children[i], depth - 1)
+                                   : 0;
       if (children) XFree(children);
     }
-    if (found) return found;
+    return found;
+  };
+  auto t0 = std::chrono::steady_clock::now();
+  do {
+    if (Window found = search(search, DefaultRootWindow(d), 2)) return found;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (seconds_since(t0) < seconds);
   return 0;
@@ -226,18 +244,64 @@ inline Shot screenshot(Display* d, Window win, int x = 0, int y = 0, int w = 0, 
   return s;
 }
 
-// What a window manager sends when the user clicks the window's close box.
-inline void request_close(Display* d, Window win) {
+// A client message of `type` about `win`, with its first two values.
+inline XEvent client_message(Display* d, Window win, const char* type, long first, long second) {
   XEvent ev{};
   ev.xclient.type = ClientMessage;
   ev.xclient.window = win;
-  ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  ev.xclient.message_type = XInternAtom(d, type, False);
   ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
+  ev.xclient.data.l[0] = first;
+  ev.xclient.data.l[1] = second;
+  return ev;
+}
+
+// What a window manager sends when the user clicks the window's close box.
+inline void request_close(Display* d, Window win) {
+  XEvent ev =
+      client_message(d, win, "WM_PROTOCOLS",
+                     static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False)), CurrentTime);
   XSendEvent(d, win, False, NoEventMask, &ev);
   XFlush(d);
 }
+
+// What a desktop does when the user clicks the window's close box: it asks the window manager,
+// which sends the window its close request (2: asked by a pager or taskbar, as a desktop is).
+inline void request_close_through_window_manager(Display* d, Window win) {
+  XEvent ev = client_message(d, win, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &ev);
+  XFlush(d);
+}
+
+// openbox on a display, once it manages windows there (it has put a frame round a window of
+// its own: a window that it was sent to map while it was starting may stay unmapped);
+// `running()` is false when it is not installed or did not start.
+class WindowManager {
+ public:
+  WindowManager(Display* d, const std::string& display) {
+    if (!installed()) return;
+    wm_ = Child({"/usr/bin/openbox"}, {{"DISPLAY", display}});
+    const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(d, probe);
+    auto t0 = std::chrono::steady_clock::now();
+    while (!up_ && wm_.running() && seconds_since(t0) < 15) {
+      Window root, parent, *children = nullptr;
+      unsigned n = 0;
+      up_ = XQueryTree(d, probe, &root, &parent, &children, &n) && parent != root;
+      if (children) XFree(children);
+      if (!up_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+  }
+  static bool installed() { return access("/usr/bin/openbox", X_OK) == 0; }
+  bool running() { return up_ && wm_.running(); }
+
+ private:
+  Child wm_;
+  bool up_ = false;
+};
 
 // CPU time (user + system) that a process has used, in seconds.
 inline double cpu_seconds(pid_t pid) {

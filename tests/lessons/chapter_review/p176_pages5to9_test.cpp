@@ -12,11 +12,13 @@
 
 #include "platform/rt.h"
 #include "programs/programs.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/screen_text.h"
 
 namespace {
 
 using namespace screen_text;
+using namespace screen_shapes;
 
 // The P176 menu, page `item`, then `keys` (the script ends where the test looks).
 harness::Run page(int item, const std::string& keys) {
@@ -36,14 +38,6 @@ void expect_waits(int item, int waits) {
 }
 
 bool near(float a, float b, float tol = 0.001f) { return std::fabs(a - b) <= tol; }
-
-// The arcs (not dots) of radius about r in colour c.
-std::vector<Op> arcs(const std::vector<Op>& ops, float r, int c) {
-  std::vector<Op> out;
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Arc && op.colour == c && near(op.p[2], r, 0.01f)) out.push_back(op);
-  return out;
-}
 
 int colour(int palette) { return ext_palette_color(palette); }
 
@@ -142,10 +136,12 @@ TEST(p176_page6, LabelsLeaveTheCursorAndTheArcsAreRecoloured) {
   EXPECT_NE(char_at(ops, "P", 40, 100), nullptr);
   EXPECT_EQ(line_text(ops, 410, 0, 800).rfind("Qの周の長さは", 0), 0u);
   // the arc of P in colour 5 about (840, 225), the arc AB in colour 7 about O (840, 400)
-  ASSERT_EQ(arcs(ops, 175, 5).size(), 1u);
-  EXPECT_TRUE(near(arcs(ops, 175, 5)[0].p[3], 0.75f) && near(arcs(ops, 175, 5)[0].p[4], 0.25f));
-  ASSERT_EQ(arcs(ops, 350, 7).size(), 1u);
-  EXPECT_TRUE(near(arcs(ops, 350, 7)[0].p[0], 840) && near(arcs(ops, 350, 7)[0].p[1], 400));
+  ASSERT_EQ(arcs(ops, {.colour = 5, .r = 175}).size(), 1u);
+  EXPECT_TRUE(near(arcs(ops, {.colour = 5, .r = 175})[0].p[3], 0.75f) &&
+              near(arcs(ops, {.colour = 5, .r = 175})[0].p[4], 0.25f));
+  ASSERT_EQ(arcs(ops, {.colour = 7, .r = 350}).size(), 1u);
+  EXPECT_TRUE(near(arcs(ops, {.colour = 7, .r = 350})[0].p[0], 840) &&
+              near(arcs(ops, {.colour = 7, .r = 350})[0].p[1], 400));
   // the labels P and Q at [3] and [4], inside the half disc P and the rest of the quarter disc
   EXPECT_NE(char_at(ops, "P", 910, 190), nullptr);
   EXPECT_NE(char_at(ops, "Q", 1050, 225), nullptr);
@@ -158,7 +154,7 @@ TEST(p176_page7, TenMarksOfOneTenthOfATurnEachAroundO) {
   const auto& ops = harness::screen();
   // one mark an angle, the tenth across the direction straight to the right: AOB's from the
   // first step, which the second does not draw again over itself, and the nine others
-  const auto marks = arcs(ops, 32, 3);
+  const auto marks = arcs(ops, {.colour = 3, .r = 32});
   ASSERT_EQ(marks.size(), 10u);
   for (const Op& m : marks) {
     float span = m.p[4] - m.p[3];
@@ -169,8 +165,8 @@ TEST(p176_page7, TenMarksOfOneTenthOfATurnEachAroundO) {
   for (const Op& op : ops)
     xs += op.kind == OpKind::Text && !op.measure && op.text == "x" && op.p[0] > 700;
   EXPECT_EQ(xs, 10);
-  EXPECT_EQ(arcs(ops, 92, 7).size(), 1u);  // the two arcs of y
-  EXPECT_EQ(arcs(ops, 84, 7).size(), 1u);
+  EXPECT_EQ(arcs(ops, {.colour = 7, .r = 92}).size(), 1u);  // the two arcs of y
+  EXPECT_EQ(arcs(ops, {.colour = 7, .r = 84}).size(), 1u);
   // OA, OB, OC and OD twice in colour 7, from O (930, 280)
   EXPECT_EQ(lines(ops, 7, 930, 280, 1140, 280, 0.01f), 2);
   EXPECT_EQ(line_text(ops, 160, 0, 800, 5, 23), "∠x=36°");

@@ -17,8 +17,6 @@ harness::Run run(const std::string& keys) {
   return harness::run_program(programs::circles_sectors, keys, 7);
 }
 
-std::string presses(int n, char key = 'x') { return std::string(n, key); }
-
 const std::string kFold = "2{enter}1{enter}", kSweep = "2{enter}2{enter}",
                   kConstruction = "2{enter}3{enter}";
 

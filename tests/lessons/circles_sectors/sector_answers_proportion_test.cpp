@@ -11,7 +11,9 @@
 
 namespace {
 
+using screen_text::expect_lines;
 using screen_text::line_text;
+using screen_text::TextLine;
 
 harness::Run run_proportion(int keys) {
   return harness::run_program(programs::circles_sectors,
@@ -30,11 +32,7 @@ TEST(SectorProportion, TheWholeScreenAfterSevenKeys) {
   EXPECT_TRUE(r.keys_ran_out);
   EXPECT_EQ(r.keys_taken(), 4 + 7);
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines[] = {
+  const TextLine lines[] = {
       {30, 3, "<おうぎ形の中心角と弧・面積>"},
       {90, 7, "中心角が2倍、3倍となると弧の長さと面積は？"},
       {143, 3, "中心角弧の長さ面積"},
@@ -49,7 +47,7 @@ TEST(SectorProportion, TheWholeScreenAfterSevenKeys) {
       {530, 5, "(中心角の大きさ):360"},
       {580, 3, "(おうぎ形の面積):(円の面積)="},
   };
-  for (const auto& l : lines) EXPECT_EQ(line_text(s, l.y, 0, 1400, l.colour), l.text) << l.y;
+  expect_lines(s, 0, 1400, lines);
   // Picture 3: parts 1-2 grey with dots 3, 3-4 in 9 with dots 13, 5-6 outlines with dots 5.
   for (int deg : {105, 135}) EXPECT_TRUE(part_dot(deg, 3)) << deg;
   for (int deg : {165, 195}) EXPECT_TRUE(part_dot(deg, 13)) << deg;

@@ -17,8 +17,6 @@ harness::Run run(const std::string& keys) {
   return harness::run_program(programs::circles_sectors, keys, 7);
 }
 
-std::string presses(int n, char key = 'x') { return std::string(n, key); }
-
 // The arcs or sectors (kind) about (x, y) of radius r, line colour c (and fill f unless < 0),
 // from `start` to `end`, read modulo a turn.
 int curves(const std::vector<Op>& ops, OpKind kind, float x, float y, float r, int c, float start,

@@ -1,6 +1,6 @@
 // The lessons' figure words: points placed towards a direction in radians, the ends of a
 // compass arc worked out from the rays at its centre, the keys of a run of compass steps, the
-// colours an angle mark leaves alone, and the pen width that comes back after a helper.
+// colours an angle mark leaves alone, and the pen and font that come back after a helper.
 #include <gtest/gtest.h>
 
 #include "lessons/common/patterns.h"
@@ -128,20 +128,30 @@ TEST(Figures, AngleMarkLeavesTheColoursItIsNotGiven) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST(Figures, APenWidthComesBackToTheWidthBeforeIt) {
+TEST(Figures, TheDrawingStateComesBackToThePenAndFontBeforeIt) {
   auto r = harness::run_routine([] {
     ext_set_draw_width(0, 7);
+    ext_set_font_size(0, 20);
     {
-      PenWidth thin(3);
+      DrawingState thin({.pen = 3});
       rt_line(0, 0, 10, 0, false, 0);
       {
-        PenWidth wide(20);
+        DrawingState wide({.pen = 20, .font_size = 48});
         rt_line(0, 10, 10, 10, false, 0);
+        rt_symbol(0, 100, "5", 1, 1, 0);
+        ext_set_draw_width(0, 9);  // set by hand inside: the scope still restores
       }
       rt_line(0, 20, 10, 20, false, 0);
+      rt_symbol(0, 200, "5", 1, 1, 0);
+      {
+        DrawingState big({.font_size = 30});
+        ext_set_draw_width(0, 2);  // a pen it was not given stays as set
+      }
+      EXPECT_EQ(ext_get_draw_width(0), 2);
     }
     rt_line(0, 30, 10, 30, false, 0);
     EXPECT_EQ(ext_get_draw_width(0), 7);
+    EXPECT_EQ(ext_get_font_size(0), 20);
   });
   EXPECT_EQ(r.status, 0);
   const auto lines = harness::drawn(r.ops(), OpKind::Line);
@@ -150,4 +160,8 @@ TEST(Figures, APenWidthComesBackToTheWidthBeforeIt) {
   EXPECT_EQ(lines[1].pen, 20);
   EXPECT_EQ(lines[2].pen, 3);
   EXPECT_EQ(lines[3].pen, 7) << "the width before, not a fixed one";
+  const auto texts = harness::drawn(r.ops(), OpKind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].size, 48);
+  EXPECT_EQ(texts[1].size, 20) << "the size before, not the base 16";
 }

@@ -19,15 +19,6 @@ harness::Run run(const std::string& keys) {
   return harness::run_program(programs::lines_moves, keys);
 }
 
-// A character near (x, y): the map places some labels at fractions of a cell.
-bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y) {
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Text && op.text == ch && std::fabs(op.p[0] - x) < 0.01f &&
-        std::fabs(op.p[1] - y) < 0.01f)
-      return true;
-  return false;
-}
-
 // The ops of the screen as plain values, to compare two pictures; the first, the clear of the
 // whole screen, is left out (its border's pen width is whatever the last screen left).
 std::vector<std::string> picture() {
@@ -113,12 +104,8 @@ TEST(Lesson1, MapLayers) {
 TEST(Lesson1, DialogueAndQuestion) {
   run(kEnter + "1{enter}");
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines[] = {
-      {20, 3, "  なつみさんのいる場所はどこ?"},
+  const TextLine lines[] = {
+      {20, 3, "なつみさんのいる場所はどこ?"},  // after two blanks, which draw nothing
       {70, 7, "なつみ"},
       {70, 0, "観光案内所と博物館の間にある"},
       {120, 0, "川と平行な道路を,駅の方向に進んでね。"},
@@ -133,12 +120,7 @@ TEST(Lesson1, DialogueAndQuestion) {
       {420, 0, "なるほど。"},
       {470, 3, "なつみさんのいる場所は?"},
   };
-  for (const auto& l : lines) {
-    std::string text = l.text;
-    // the blanks draw nothing
-    if (text.rfind("  ", 0) == 0) text = text.substr(2);
-    EXPECT_EQ(line_text(s, l.y, 0, 640, l.colour), text) << l.y;
-  }
+  expect_lines(s, 0, 640, lines);
   EXPECT_TRUE(char_near(s, "な", 30, 70));
   EXPECT_TRUE(char_near(s, "観", 30 + 3 * 34, 70)) << "the words follow the speaker";
 }
@@ -270,4 +252,30 @@ TEST(MapIcons, TreeTrunkThenCrown) {
   EXPECT_EQ(ops[1].colour, 8);
   EXPECT_EQ(ops[1].fill, 8);
   EXPECT_EQ(ops[1].p, (std::vector<float>{100, 70, 80, 110, 120, 110, 100, 70}));
+}
+
+// The station's letter stands inside its cell, centred across it and a unit or more clear of
+// the border on every side (the pen of 3 paints 1.5 inside the cell's edges).
+TEST(MapIcons, StationLetterClearOfItsBorder) {
+  auto r = harness::run_routine([] {
+    ext_set_draw_width(0, 3);
+    lines_moves::draw_station(856, 524, 108);
+  });
+  const auto ops = r.ops();
+  EXPECT_EQ(boxes(ops, 856, 524, 964, 572), 1);
+  std::vector<Op> letter;
+  for (const Op& op : ops)
+    if (op.kind == OpKind::Text && !op.measure && op.text == "駅") letter.push_back(op);
+  ASSERT_EQ(letter.size(), 1u);
+  letter[0].colour = 0;
+  const auto ink = harness::ink_of(letter);
+  ASSERT_FALSE(ink.empty());
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // the edges of the inked pixels
+  for (const auto& p : ink) {
+    x0 = std::min(x0, p.x - 0.5f), y0 = std::min(y0, p.y - 0.5f);
+    x1 = std::max(x1, p.x + 0.5f), y1 = std::max(y1, p.y + 0.5f);
+  }
+  EXPECT_GE(y0, 524 + 1.5f + 1);
+  EXPECT_LE(y1, 572 - 1.5f - 1);
+  EXPECT_NEAR((x0 + x1) / 2, 910, 3) << "centred across the cell";
 }

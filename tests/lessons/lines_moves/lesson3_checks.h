@@ -1,9 +1,8 @@
 // What the tests of lesson 3's items look for on the screen, besides what screen_text reads:
-// the keys an item takes, tables of coloured lines, texts with their italic letters.
+// the keys an item takes, texts with their italic letters, a picture to compare.
 #pragma once
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,19 +38,6 @@ inline void expect_item_takes_keys(const std::string& item, int keys) {
   EXPECT_EQ(menu_asks(all), 2) << "item " << item << " is back at the menu";
 }
 
-// A line of text in one colour at height y.
-struct ColouredLine {
-  float y;
-  int colour;
-  const char* text;
-};
-
-// Each of `lines` stands, in its colour at its height, as the text between x0 and x1.
-inline void expect_lines(const std::vector<Op>& ops, float x0, float x1,
-                         std::initializer_list<ColouredLine> lines) {
-  for (const auto& t : lines) EXPECT_EQ(line_text(ops, t.y, x0, x1, t.colour), t.text) << t.y;
-}
-
 // A line of text in one colour with its italic letters a, x, c, which the rich renderer draws
 // 22 higher.
 inline std::string line_with_italics(const std::vector<Op>& ops, float y, float x0, float x1,
@@ -66,16 +52,6 @@ inline std::string line_with_italics(const std::vector<Op>& ops, float y, float 
   std::string out;
   for (const Op* op : on) out += op->text;
   return out;
-}
-
-// A character in one colour within `tol` of (x, y).
-inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y,
-                      int colour, float tol = 0.05f) {
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == colour &&
-        near(op.p[0], x, tol) && near(op.p[1], y, tol))
-      return true;
-  return false;
 }
 
 // The ops of the screen as plain values, to compare two pictures.

@@ -77,8 +77,6 @@ std::vector<int> covering(const std::vector<Outline>& shown, const Outline& fig)
   return at;
 }
 
-std::string presses(int n) { return std::string(static_cast<size_t>(n), 'x'); }
-
 // Turns p about c by `degrees` counterclockwise as the screen shows it.
 Pt turned(Pt p, Pt c, double degrees) {
   const double a = degrees * M_PI / 180, dx = p.x - c.x, dy = c.y - p.y;
@@ -163,12 +161,13 @@ TEST(Lesson4Slide, KeyOneLeavesThePictureAndAsksTheSlideMenuAgain) {
 }
 
 // Lesson 4's menu and its sub-menus pick the item that the typed value rounds to, and the item
-// takes that same item: 7.4 passes the slide menu's range (1 to 8) and is ク, though it is above 7.
+// takes that same item: 7.4 passes the slide menu's range (1 to 8) and is ク, though it is above 7,
+// and 2.4999999 (a float of 2.5) is ウ.
 TEST(Lesson4, MenusPickTheNearestItem) {
   const struct {
     const char* entry;
     float dx, dy;
-  } slides[] = {{"1.5", -20, 30}, {"6.6", 10, 0}, {"7.4", 10, 0}};
+  } slides[] = {{"1.5", -20, 30}, {"2.4999999", -20, 30}, {"6.6", 10, 0}, {"7.4", 10, 0}};
   for (const auto& c : slides) {
     auto r = run(kSheet + "1{enter}" + c.entry + "{enter}x");
     ASSERT_EQ(copies(r).size(), 2u) << c.entry;

@@ -44,6 +44,30 @@ TEST(LessonMenu, RangeItemsAndTheLastItem) {
   EXPECT_EQ(prompts(r, "①", 16, 666), 7);
 }
 
+// The value typed decides, not the float it is kept in: 2.4999999 and 3.4999999 are floats of
+// 2.5 and 3.5, and 4.0000001 one of 4.
+TEST(LessonMenu, ThePickIsTheTypedValuesOwn) {
+  std::vector<int> picked;
+  static std::vector<int>* into = nullptr;
+  into = &picked;
+  const Routine note = [] { into->push_back(chosen_item()); };
+  const struct {
+    const char* typed;
+    std::vector<int> picked;  // empty: asked again, or left at the last item
+  } cases[] = {
+      {"2.4999999", {2}}, {"2.5", {3}}, {"3.4999999", {3}}, {"3.5", {}}, {"4.0000001", {}},
+  };
+  for (const auto& c : cases) {
+    picked.clear();
+    auto r = harness::run_routine(
+        [&] {
+          run_lesson_menu({"①一　②二　③三　④終了", {note, note, note}});
+        },
+        std::string(c.typed) + "{enter}");
+    EXPECT_EQ(picked, c.picked) << c.typed;
+  }
+}
+
 // Every program's main-menu title: "＜" at (264, 30), the program's name as typed (each letter
 // upright in the base font, 27 apart: no script l, no italic serif a, c or x), then
 // "　メニュー＞", all in colour 15.

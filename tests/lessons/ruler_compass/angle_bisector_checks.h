@@ -1,27 +1,25 @@
-// What the tests of the angle-bisector constructions look for on their screens: compass arcs
-// and the points they must pass, dots and letters near a place.
+// What the tests of the angle-bisector constructions look for on their screens: the points
+// that compass arcs must pass, and dots.
 #pragma once
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/display_list.h"
 #include "programs/programs.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/screen_text.h"
 
 namespace bisector_checks {
 
 using namespace screen_text;
+using namespace screen_shapes;
 
 // Lesson 2 entered from the main menu, item `item` chosen, then `keys` keys pressed.
 inline harness::Run run_item(int item, int keys) {
   return harness::run_program(programs::ruler_compass, "2{enter}" + std::to_string(item) +
                                                            "{enter}" + std::string(keys, 'k'));
 }
-
-// The arcs (not discs) of the ops, in order.
-inline std::vector<Op> arcs(const std::vector<Op>& ops) { return harness::drawn(ops, OpKind::Arc); }
 
 // Whether the point (x, y) lies on the arc, within `tol` of its circle and inside its sweep.
 inline bool on_arc(const Op& arc, float x, float y, float tol = 0.5f) {
@@ -31,21 +29,6 @@ inline bool on_arc(const Op& arc, float x, float y, float tol = 0.5f) {
   f -= std::floor(f);
   double start = arc.p[3] - std::floor(arc.p[3]), end = arc.p[4] - std::floor(arc.p[4]);
   return start <= end ? (f >= start && f <= end) : (f >= start || f <= end);
-}
-
-// The turns that the arc covers, clockwise from its start to its end.
-inline double sweep(const Op& arc) {
-  bool whole = false;
-  return platform::arc_sweep(arc.p[3], arc.p[4], whole);
-}
-
-// A character `ch` drawn with its top-left within 0.05 of (x, y) in colour c.
-inline bool char_near(const std::vector<Op>& ops, const std::string& ch, float x, float y, int c) {
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Text && !op.measure && op.text == ch && op.colour == c &&
-        std::fabs(op.p[0] - x) < 0.05f && std::fabs(op.p[1] - y) < 0.05f)
-      return true;
-  return false;
 }
 
 // The filled dots (whole discs) of radius r in colour c.

@@ -22,18 +22,19 @@ TEST(AngleConstructionQ2, FifteenStepsAndTheTextBlocks) {
   EXPECT_EQ(menu_asks(r), 2);
   const auto& s = harness::screen();
   EXPECT_EQ(line_text(s, 30, 0, 560, 3), "問2解答");
-  struct Line {
-    float y;
-    int colour;
-    const char* text;
-  };
-  for (const Line& l :
-       {Line{90, 3, "①"}, Line{90, 7, "正三角形"}, Line{140, 0, "点A,Bを中心とする"},
-        Line{190, 0, "半径ABの円の交点を求める。"}, Line{240, 3, "②"}, Line{240, 7, "30°の角"},
-        Line{290, 0, "∠BAC=60°だから"}, Line{340, 0, "∠BACの二等分線をかく。"}, Line{390, 3, "③"},
-        Line{390, 7, "15°の角"}, Line{440, 0, "∠BAD=30°だから"},
-        Line{490, 0, "∠BADの二等分線をかく。"}})
-    EXPECT_EQ(line_text(s, l.y, 0, 560, l.colour), l.text) << l.y;
+  expect_lines(s, 0, 560,
+               {{90, 3, "①"},
+                {90, 7, "正三角形"},
+                {140, 0, "点A,Bを中心とする"},
+                {190, 0, "半径ABの円の交点を求める。"},
+                {240, 3, "②"},
+                {240, 7, "30°の角"},
+                {290, 0, "∠BAC=60°だから"},
+                {340, 0, "∠BACの二等分線をかく。"},
+                {390, 3, "③"},
+                {390, 7, "15°の角"},
+                {440, 0, "∠BAD=30°だから"},
+                {490, 0, "∠BADの二等分線をかく。"}});
   EXPECT_NE(char_at(s, "①", 40, 90), nullptr);
   // the points and their letters: A and B below, C, D and E above (A's and B's dots are under
   // the compass centres drawn later)

@@ -5,21 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/palette.h"
 #include "programs/programs.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/screen_text.h"
 
 namespace uses_checks {
 
 using namespace screen_text;
+using namespace screen_shapes;
 
 // Lesson 4 from the main menu, then the keys.
 inline harness::Run run(const std::string& keys) {
   return harness::run_program(programs::ruler_compass, "4{enter}" + keys);
 }
-
-// A repeated key for the pauses of an item.
-inline std::string presses(int n) { return std::string(static_cast<size_t>(n), 'k'); }
 
 // How often the lesson menu asked for an item: its line's leading blank puts "①" at 32.
 inline int item_line_asks(const harness::Run& r) {
@@ -55,38 +53,6 @@ inline int filled_boxes(const std::vector<Op>& ops, float x1, float y1, float x2
          std::fabs(op.p[0] - x1) <= tol && std::fabs(op.p[1] - y1) <= tol &&
          std::fabs(op.p[2] - x2) <= tol && std::fabs(op.p[3] - y2) <= tol;
   return n;
-}
-
-// The polylines in colour c through exactly these points (x, y, x, y, ...), within tol.
-inline int polylines(const std::vector<Op>& ops, int c, const std::vector<float>& xy,
-                     float tol = 0.01f) {
-  int n = 0;
-  for (const Op& op : ops) {
-    if (op.kind != OpKind::Polyline || op.colour != c || op.p.size() != xy.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < xy.size(); ++i) same = same && std::fabs(op.p[i] - xy[i]) <= tol;
-    n += same;
-  }
-  return n;
-}
-
-// The arcs (not discs) about (x, y) of radius r in colour c, in the order drawn.
-inline std::vector<Op> arcs(const std::vector<Op>& ops, float x, float y, float r, int c,
-                            float tol = 0.01f) {
-  std::vector<Op> out;
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Arc && op.colour == c && std::fabs(op.p[0] - x) <= tol &&
-        std::fabs(op.p[1] - y) <= tol && std::fabs(op.p[2] - r) <= tol)
-      out.push_back(op);
-  return out;
-}
-
-// The palette number of the pixel at (x, y), or -1.
-inline int colour_at(float x, float y) {
-  const int value = harness::pixel_at(x, y);
-  for (int n = 0; n < 16; ++n)
-    if (platform::palette_value(n) == value) return n;
-  return -1;
 }
 
 }  // namespace uses_checks

@@ -6,22 +6,16 @@
 #include <vector>
 
 #include "programs/programs.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
+using namespace screen_shapes;
 
 namespace {
 
 harness::Run run(const std::string& keys) {
   return harness::run_program(programs::ruler_compass, keys);
-}
-
-// The arcs (not whole circles) drawn, in order.
-std::vector<harness::Op> arcs(const std::vector<harness::Op>& ops) {
-  std::vector<harness::Op> out;
-  for (const auto& op : ops)
-    if (op.kind == OpKind::Arc && !op.full) out.push_back(op);
-  return out;
 }
 
 struct ArcCase {
@@ -31,7 +25,7 @@ struct ArcCase {
 
 // `ops`: every op of the run, since a later dot may cover a compass's dot on the screen.
 void expect_arcs(const std::vector<harness::Op>& ops, const std::vector<ArcCase>& want) {
-  const auto got = arcs(ops);
+  const auto got = arcs(ops, {.whole_circles = false});
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     const auto& a = got[i];

@@ -29,17 +29,13 @@ TEST(AngleBisectorIntro, GoalTextsAndTheAngleAOB) {
   auto r = run("2{enter}");
   EXPECT_TRUE(r.keys_ran_out);
   const auto& s = harness::screen();
-  const struct {
-    float y;
-    int colour;
-    const char* text;
-  } lines_[] = {{240, 3, "<めあて>"},
-                {305, 0, "角の二等分線の作図を考えよう。"},
-                {355, 5, "<角の二等分線>"},
-                {405, 0, "1つの角を2等分する半直線"},
-                {455, 5, "∠AOBの二等分線は、半直線OC"}};
+  const TextLine lines_[] = {{240, 3, "<めあて>"},
+                             {305, 0, "角の二等分線の作図を考えよう。"},
+                             {355, 5, "<角の二等分線>"},
+                             {405, 0, "1つの角を2等分する半直線"},
+                             {455, 5, "∠AOBの二等分線は、半直線OC"}};
+  expect_lines(s, 0, 700, lines_);
   for (const auto& l : lines_) {
-    EXPECT_EQ(line_text(s, l.y, 0, 700, l.colour), l.text) << l.y;
     const std::size_t first = static_cast<unsigned char>(l.text[0]) < 0x80 ? 1 : 3;
     EXPECT_NE(char_at(s, std::string(l.text, first), 44, l.y), nullptr) << l.y;
   }

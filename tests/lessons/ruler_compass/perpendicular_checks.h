@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "programs/programs.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/screen_text.h"
 
 namespace perpendicular_checks {
 
 using namespace screen_text;
+using namespace screen_shapes;
 
 // The lesson entered from the main menu, then the keys given.
 inline harness::Run run(const std::string& keys) {
@@ -34,28 +36,16 @@ inline int arc_count(const std::vector<Op>& ops) {
   return n;
 }
 
-// Polylines in colour c through exactly these points, in this order.
-inline int polylines(const std::vector<Op>& ops, int c, const std::vector<float>& p) {
-  int n = 0;
-  for (const Op& op : ops) {
-    if (op.kind != OpKind::Polyline || op.colour != c || op.p.size() != p.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < p.size(); ++i) same = same && std::fabs(op.p[i] - p[i]) < 0.05f;
-    n += same;
-  }
-  return n;
-}
-
 // The open square corner of a right-angle mark in colour 5: the corner at (x, y) + (dx, dy)
 // with its two ends on the rays (dx, 0) and (0, dy); drawn from either ray.
 inline int right_angle_marks(const std::vector<Op>& ops, float x, float y, float dx, float dy) {
-  return polylines(ops, 5, {x + dx, y, x + dx, y + dy, x, y + dy}) +
-         polylines(ops, 5, {x, y + dy, x + dx, y + dy, x + dx, y});
+  return polylines(ops, 5, {x + dx, y, x + dx, y + dy, x, y + dy}, 0.05f) +
+         polylines(ops, 5, {x, y + dy, x + dx, y + dy, x + dx, y}, 0.05f);
 }
 
 // The rhombus outline 1-4-2-3-1 with left corner (x, y), half-diagonals hx across and hy up.
 inline int rhombi(const std::vector<Op>& ops, float x, float y, float hx, float hy) {
-  return polylines(ops, 0, {x, y, x + hx, y + hy, x + 2 * hx, y, x + hx, y - hy, x, y});
+  return polylines(ops, 0, {x, y, x + hx, y + hy, x + 2 * hx, y, x + hx, y - hy, x, y}, 0.05f);
 }
 
 // The equal-length ticks (short lines in colour 7) on the screen.

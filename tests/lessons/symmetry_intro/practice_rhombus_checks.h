@@ -1,5 +1,5 @@
-// Reading the figures of the practice page and the rhombus lesson: segments, tick strokes and
-// arcs on the screen.
+// Reading the figures of the practice page and the rhombus lesson: segments, polylines, tick
+// strokes and what was drawn since an erase (arcs and the rest: tests/support/screen_shapes.h).
 #pragma once
 
 #include <cmath>
@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "programs/programs.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/screen_text.h"
 
 namespace figure_checks {
 
 using harness::Op;
 using harness::OpKind;
+using namespace screen_shapes;
 
 inline harness::Run run(const std::string& keys) {
   return harness::run_program(programs::symmetry_intro, keys);
@@ -47,13 +49,7 @@ inline int lines_of(const std::vector<Op>& ops, int colour, float pen) {
 // Whether the ops hold a polyline of a colour through these points, within tol.
 inline bool has_polyline(const std::vector<Op>& ops, int colour, const std::vector<float>& xy,
                          float tol = 0.01f) {
-  for (const Op& op : ops) {
-    if (op.kind != OpKind::Polyline || op.colour != colour || op.p.size() != xy.size()) continue;
-    bool same = true;
-    for (size_t i = 0; i < xy.size(); ++i) same = same && std::fabs(op.p[i] - xy[i]) <= tol;
-    if (same) return true;
-  }
-  return false;
+  return polylines(ops, colour, xy, tol) > 0;
 }
 
 // The strokes of a colour that cross the segment a-b at right angles, their middles on it.
@@ -87,14 +83,6 @@ inline std::vector<Op> drawn_since_box(const harness::Run& r, float x, float y) 
     if (e.op.kind == OpKind::FilledBox && e.op.p[0] == x && e.op.p[1] == y) out.clear();
     else out.push_back(e.op);
   }
-  return out;
-}
-
-// The arcs (not whole circles) of a colour, in the order drawn.
-inline std::vector<Op> arcs(const std::vector<Op>& ops, int colour) {
-  std::vector<Op> out;
-  for (const Op& op : ops)
-    if (op.kind == OpKind::Arc && !op.full && op.colour == colour) out.push_back(op);
   return out;
 }
 

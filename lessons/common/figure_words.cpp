@@ -1,8 +1,8 @@
-#include "lessons/common/figures.h"
+#include "lessons/common/figure_words.h"
 
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 #include "lessons/common/patterns.h"
 
@@ -32,13 +32,23 @@ void set_angle(float x0, float y0, float x1, float y1, float x2, float y2) {
 
 // ---- the point table -------------------------------------------------------------------------
 
+Place place_of(int p, Table table) { return {xs(table)(p), ys(table)(p)}; }
+
 float distance(int a, int b, Table table) {
-  const float dx = xs(table)(a) - xs(table)(b), dy = ys(table)(a) - ys(table)(b);
+  return distance(place_of(a, table), place_of(b, table));
+}
+
+float distance(Place a, Place b) {
+  const float dx = a.x - b.x, dy = a.y - b.y;
   return std::sqrt(dx * dx + dy * dy);
 }
 
 float direction(int from, int to, Table table) {
-  set_chord(xs(table)(from), ys(table)(from), xs(table)(to), ys(table)(to));
+  return direction(place_of(from, table), place_of(to, table));
+}
+
+float direction(Place from, Place to) {
+  set_chord(from.x, from.y, to.x, to.y);
   segment_direction();
   return HHP;
 }
@@ -46,7 +56,11 @@ float direction(int from, int to, Table table) {
 float radians(float degrees) { return degrees * PI / 180; }
 
 Place towards(int from, float r, float radians, Table table) {
-  return {xs(table)(from) + r * std::cos(radians), ys(table)(from) - r * std::sin(radians)};
+  return towards(place_of(from, table), r, radians);
+}
+
+Place towards(Place from, float r, float radians) {
+  return {from.x + r * std::cos(radians), from.y - r * std::sin(radians)};
 }
 
 void point_towards(int n, int from, float r, float radians, Table table) {
@@ -87,10 +101,19 @@ void foot_point(int n, int a, int b, int p) {
   Y_A(n) = EY;
 }
 
+Apex apex_from_sides(float base, float adjacent, float opposite) {
+  Apex a;
+  a.cos = (base * base + adjacent * adjacent - opposite * opposite) / (2 * base * adjacent);
+  a.sin = std::sqrt(1 - a.cos * a.cos);
+  a.dx = adjacent * a.cos;
+  a.dy = adjacent * a.sin;
+  return a;
+}
+
 // ---- points and their letters ----------------------------------------------------------------
 
 void dot(float x, float y, float radius, float colour) {
-  rt_circle(x, y, radius, palette(colour), 0, 0, true, palette(colour));
+  rt_circle(x, y, radius, palette(colour), 0, 0, kFilled, palette(colour));
 }
 
 void dot_at(int p, float colour, float radius) { dot(X_A(p), Y_A(p), radius, colour); }
@@ -133,10 +156,12 @@ void polygon_corners(std::initializer_list<int> points) {
   KAKU = static_cast<float>(i);
 }
 
-void polygon_corners_from(int first, int count) {
+void polygon_corners_from(int first, int count) { polygon_corners_from(X_A, Y_A, first, count); }
+
+void polygon_corners_from(Arr<float>& xs, Arr<float>& ys, int first, int count) {
   for (int i = 1; i <= count; ++i) {
-    G_A(i, 1) = X_A(first + i - 1);
-    G_A(i, 2) = Y_A(first + i - 1);
+    G_A(i, 1) = xs(first + i - 1);
+    G_A(i, 2) = ys(first + i - 1);
   }
   KAKU = static_cast<float>(count);
 }
@@ -352,11 +377,11 @@ void draw_protractor_as(const ProtractorLook& look) {
     const float a = h - radians(5 * static_cast<float>(i - 1));
     const float x = U_A(0) + r * std::cos(a), y = V_A(0) - r * std::sin(a);
     if (i % 6 == 1) dot(x, y, 4, look.marks);
-    else dot(x, y, 3, 0);
+    else dot(x, y, 3, kBlack);
   }
 
   {
-    PenWidth pen(3);
+    DrawingState pen({.pen = 3});
     rt_line(U_A(2), V_A(2), U_A(4), V_A(4), false, palette(look.lines));
     rt_line(U_A(0), V_A(0), U_A(3), V_A(3), false, palette(look.lines));
   }
@@ -374,10 +399,22 @@ void draw_protractor_as(const ProtractorLook& look) {
   place_angle_label();
 }
 
-// ---- the pen width ---------------------------------------------------------------------------
+// ---- the drawing state -----------------------------------------------------------------------
 
-PenWidth::PenWidth(float width) : before_(ext_get_draw_width(0)) { ext_set_draw_width(0, width); }
+DrawingState::DrawingState(const Drawing& set) {
+  if (set.pen) {
+    pen_before_ = ext_get_draw_width(0);
+    ext_set_draw_width(0, *set.pen);
+  }
+  if (set.font_size) {
+    font_size_before_ = ext_get_font_size(0);
+    ext_set_font_size(0, *set.font_size);
+  }
+}
 
-PenWidth::~PenWidth() { ext_set_draw_width(0, static_cast<float>(before_)); }
+DrawingState::~DrawingState() {
+  if (pen_before_) ext_set_draw_width(0, static_cast<float>(*pen_before_));
+  if (font_size_before_) ext_set_font_size(0, *font_size_before_);
+}
 
 }  // namespace lessons

@@ -47,13 +47,14 @@ void set_points_180_60_45() {
 }
 
 void show_angle_75_by_180() {
-  start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "(3) 75%", .title_colour = 0});
+  start_screen(
+      {.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30, .title = "(3) 75%", .title_colour = kBlack});
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_180_60_45();
-  rt_line(GX1, Y_A(1), X_A(1) + SIZE, Y_A(1), false, 0);  // the straight line
-  lettered_point(0, -23, 10, 0, "O");  // left of the circle about point 1 through O
+  rt_line(GX1, Y_A(1), X_A(1) + SIZE, Y_A(1), false, kBlack);  // the straight line
+  lettered_point(0, -23, 10, kBlack, "O");  // left of the circle about point 1 through O
   wait_any_key();
-  text_after(3, "(180%-60%-45%)", 40);
+  text_after(kDeepPurple, "(180%-60%-45%)", 40);
   wait_any_key();
 
   // 60°: the equilateral triangle on O and point 1; the ray to 1 is the +x direction, so the
@@ -61,13 +62,13 @@ void show_angle_75_by_180() {
   R1 = 4 * SIZE;
   // clang-format off
   compass_steps({
-      {.centre = 0, .radius = R1, .colour = 7, .rays = {1, 2},
+      {.centre = 0, .radius = R1, .colour = kGrey, .rays = {1, 2},
        .span = {before_ray2(0.02f), at_fraction(0.02f)}},
-      {.centre = 1, .radius = R1, .colour = 7, .rays = {2, 0}, .span = past_both(0.02f)},
+      {.centre = 1, .radius = R1, .colour = kGrey, .rays = {2, 0}, .span = past_both(0.02f)},
   });
   // clang-format on
-  line_between(0, 2, 5);
-  angle_mark(0, 1, 2, one_arc(3, 50, "60%", -2));  // inside the half circle of two cells
+  line_between(0, 2, kCrimson);
+  angle_mark(0, 1, 2, one_arc(kDeepPurple, 50, "60%", -2));  // inside the half circle of two cells
   wait_any_key();
 
   // the perpendicular at O: the half circle over O from just below point 4 (0.5 of a turn) to
@@ -75,26 +76,35 @@ void show_angle_75_by_180() {
   R1 = distance(3, 5);
   // clang-format off
   compass_steps({
-      {.centre = 0, .radius = 2 * SIZE, .colour = 9,
+      {.centre = 0, .radius = 2 * SIZE, .colour = kLightAmber,
        .span = {at_fraction(0.5f - 0.02f), at_fraction(0.02f)}},
-      {.centre = 3, .radius = R1, .colour = 9, .rays = {5, 4}, .span = around_ray1(0.03f)},
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {3, 5}, .span = around_ray2(0.03f)},
+      {.centre = 3, .radius = R1, .colour = kLightAmber, .rays = {5, 4}, .span = around_ray1(0.03f)},
+      {.centre = 4, .radius = R1, .colour = kLightAmber, .rays = {3, 5}, .span = around_ray2(0.03f)},
   });
   // clang-format on
-  line_between(0, 6, 0);
+  line_between(0, 6, kBlack);
   wait_any_key();
 
   // 45°: the right angle on the left bisected
   R1 = distance(7, 8);
   compass_steps({
-      {.centre = 7, .radius = R1, .colour = 9, .rays = {8, 4}, .span = around_ray1(0.03f)},
-      {.centre = 4, .radius = R1, .colour = 9, .rays = {7, 8}, .span = around_ray2(0.03f)},
+      {.centre = 7,
+       .radius = R1,
+       .colour = kLightAmber,
+       .rays = {8, 4},
+       .span = around_ray1(0.03f)},
+      {.centre = 4,
+       .radius = R1,
+       .colour = kLightAmber,
+       .rays = {7, 8},
+       .span = around_ray2(0.03f)},
   });
-  line_between(0, 9, 5);
-  angle_mark(0, 8, 4, one_arc(3, 50, "45%", -4, 2));  // clear of the 135° ray
+  line_between(0, 9, kCrimson);
+  angle_mark(0, 8, 4, one_arc(kDeepPurple, 50, "45%", -4, 2));  // clear of the 135° ray
   wait_any_key();
 
-  angle_mark(0, 2, 8, one_arc(5, 60, "75%", -6));  // what remains, left of the circle about O
+  angle_mark(0, 2, 8,
+             one_arc(kCrimson, 60, "75%", -6));  // what remains, left of the circle about O
 }
 
 }  // namespace ruler_compass

@@ -1,7 +1,7 @@
 // The lessons' words for a figure over the point table: how far and in which direction one
 // point lies from another, a point placed towards a direction, a point's dot and label, the
 // rays at a vertex, arcs and compass steps, angle marks, right angles, text cells, the half
-// protractor and the pen width of a helper. They sit over the core's routines (core/core.h):
+// protractor and the pen and font of a helper. They sit over the core's routines (core/core.h):
 // each sets the shared variables that its routine reads and calls it, and says what it leaves.
 //
 // Directions are in radians, counter-clockwise on the screen from +x, as the core's are; an
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/core.h"
@@ -25,23 +26,33 @@ constexpr float kUnchanged = -1;
 // The table a point lives in: the figure's points X_A, Y_A or the work points U_A, V_A.
 enum class Table { figure, work };
 
-// The distance between points a and b.
+// A place on the screen.
+struct Place {
+  float x, y;
+};
+// Where point p stands.
+Place place_of(int p, Table table = Table::figure);
+
+// The distance between points a and b; between two places.
 float distance(int a, int b, Table table = Table::figure);
+float distance(Place a, Place b);
 
 // The direction from point `from` towards point `to` by segment_direction, in radians. Leaves
-// PI = 3.14159, HHP = the direction and HH = it in degrees.
+// PI = 3.14159, HHP = the direction and HH = it in degrees. The same between two places.
 float direction(int from, int to, Table table = Table::figure);
+float direction(Place from, Place to);
 
 // An angle of `degrees` in radians: degrees * PI / 180, with the PI that the core's direction
 // routines set.
 float radians(float degrees);
 
-// A place on the screen.
-struct Place {
-  float x, y;
-};
-// The place r from point `from` towards the direction `radians`: (x + r cos, y - r sin).
+// The turn fraction of an angle of `degrees`, as the ends of arcs take it: 300 gives 5/6.
+constexpr float turn_fraction(float degrees) { return degrees / 360; }
+
+// The place r from point `from` towards the direction `radians`: (x + r cos, y - r sin); the
+// same from a place.
 Place towards(int from, float r, float radians, Table table = Table::figure);
+Place towards(Place from, float r, float radians);
 // Point n = that place.
 void point_towards(int n, int from, float r, float radians, Table table = Table::figure);
 
@@ -56,6 +67,16 @@ void angle_from_points(int vertex, int ray1, int ray2);
 // Point n = the foot of the perpendicular from point p to line a-b: AX, AY, BX, BY = a and b,
 // CX, CY = p, perpendicular_foot, then point n = EX, EY.
 void foot_point(int n, int a, int b, int p);
+
+// A triangle given by its three sides, standing on its base from the base's first end: the
+// angle at that end by the law of cosines, (base² + adjacent² - opposite²) / (2 base adjacent)
+// its cosine, and the apex `adjacent` away from that end, dx along the base and dy across it.
+struct Apex {
+  float cos, sin;
+  float dx, dy;
+};
+// `adjacent` runs from the base's first end to the apex, `opposite` from its other end.
+Apex apex_from_sides(float base, float adjacent, float opposite);
 
 // ---- points and their letters ----------------------------------------------------------------
 
@@ -75,7 +96,7 @@ void lettered_point(int p, float dx, float dy, float colour, const std::string& 
 
 // The line from point a to point b of X_A and Y_A in `colour`, `raise` units higher on the
 // screen than the points.
-void line_between(int a, int b, float colour = 0, float raise = 0);
+void line_between(int a, int b, float colour = kBlack, float raise = 0);
 
 // An arrow from (x0, y0) to (x1, y1) by draw_arrow: ZX0, ZY0, ZX, ZY = the ends, MUKI = 1,
 // YA = heads, CCC2 = colour, NAGASA = head_length.
@@ -86,16 +107,18 @@ void arrow_between(float x0, float y0, float x1, float y1, float colour, float h
 // Y(p) for the i-th point p given, and KAKU = their number.
 void polygon_corners(std::initializer_list<int> points);
 // The corners from a run of the point table: G(i, 1), G(i, 2) = X(first + i - 1),
-// Y(first + i - 1) for i = 1 .. count, and KAKU = count.
+// Y(first + i - 1) for i = 1 .. count, and KAKU = count. The same from any two arrays that
+// hold a run of points, such as U_A, V_A or T_A, F_A.
 void polygon_corners_from(int first, int count);
+void polygon_corners_from(Arr<float>& xs, Arr<float>& ys, int first, int count);
 
 // How draw_polygon draws the corners set in G and KAKU: SIZE1 = pen, CCC2 = outline,
 // CCC1 = letter_colour, NAGASA = letter_distance, AAA_S = letters (a letter: the corners
 // lettered from it on, "A" for A, B, C, ...; "1": the texts X_SA(1), X_SA(2), ...; "": none).
 struct PolygonLook {
   float pen = 5;
-  float outline = 0;
-  float letter_colour = 0;
+  float outline = kBlack;
+  float letter_colour = kBlack;
   float letter_distance = 10;
   const char* letters = "A";
 };
@@ -112,8 +135,8 @@ void draw_polygon_through(std::initializer_list<int> points, const PolygonLook& 
 void rays(int vertex, int ray1, int ray2, float side = 1);
 
 // An arc of `radius` about point `centre` in `colour`, from turn fraction `start` clockwise on
-// the screen to `end`.
-void arc_about(int centre, float radius, float colour, float start, float end);
+// the screen to `end`; equal ends (by default) draw the whole circle.
+void arc_about(int centre, float radius, float colour, float start = 0, float end = 0);
 
 // One end of a compass arc, a turn fraction: the direction of the first or the second ray
 // that rays() measured (HH1, HH2) moved by `by`, then by `turn` whole turns (an end carried
@@ -176,7 +199,7 @@ struct AngleMark {
   float arcs = 1;                   // HONSU: that many arcs in `fill`; 0: a filled sector
   float size = 50;                  // NAGASA: the sector's radius, the first arc 8 inside it
   float border = kUnchanged;        // CCC2: the sector's border
-  float fill = 3;                   // CCC3
+  float fill = kDeepPurple;         // CCC3
   const char* label = "";           // AAA_S, placed by place_angle_label
   float label_colour = kUnchanged;  // CCC1
   float dx = 0, dy = 0;             // AAAX, AAAY: the label moved
@@ -204,9 +227,9 @@ void angle_label(int vertex, int ray1, int ray2, float out, float colour, const 
 // The right-angle mark at (x0, y0) between the rays to (x1, y1) and (x2, y2):
 // draw_right_angle_mark with NAGASA = length, CCC2 = colour, ITI = side.
 void right_angle_mark(float x0, float y0, float x1, float y1, float x2, float y2, float length,
-                      float colour = 5, float side = -1);
+                      float colour = kCrimson, float side = -1);
 // The same at point `vertex` between the rays to points ray1 and ray2.
-void right_angle(int vertex, int ray1, int ray2, float length = 20, float colour = 5,
+void right_angle(int vertex, int ray1, int ray2, float length = 20, float colour = kCrimson,
                  float side = -1);
 
 // The segment marks on the segment from point a to point b (AX, AY, BX, BY = the points).
@@ -269,18 +292,26 @@ struct ProtractorLook {
 // label's colour.
 void draw_protractor_as(const ProtractorLook& look);
 
-// ---- the pen width ---------------------------------------------------------------------------
+// ---- the drawing state -----------------------------------------------------------------------
 
-// The pen width `width` for the life of the object; the width before it comes back at its end.
-class PenWidth {
+// What a DrawingState sets: the pen width and the font size; either left as it is when not
+// given.
+struct Drawing {
+  std::optional<float> pen = std::nullopt;
+  std::optional<float> font_size = std::nullopt;
+};
+// The pen width and the font size given, for the life of the object; at its end each of them
+// comes back to what it was before.
+class DrawingState {
  public:
-  explicit PenWidth(float width);
-  ~PenWidth();
-  PenWidth(const PenWidth&) = delete;
-  PenWidth& operator=(const PenWidth&) = delete;
+  explicit DrawingState(const Drawing& set);
+  ~DrawingState();
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
 
  private:
-  int before_;
+  std::optional<int> pen_before_;
+  std::optional<float> font_size_before_;
 };
 
 }  // namespace lessons
