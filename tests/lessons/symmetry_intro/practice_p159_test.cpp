@@ -118,7 +118,9 @@ TEST(PracticeP159, RotationTurnsFifteenDegreesAPressAndStartsOverAfterAWholeTurn
   // turned 270°, A's copy stands straight above O, under the top of the screen
   auto r = run(kPage + "3{enter}" + presses(21));
   for (const Op& op : drawn_since_box(r, 600, 0))
-    if (op.kind == OpKind::Line && op.colour == 7) EXPECT_GE(std::min(op.p[1], op.p[3]), 2.5f);
+    if (op.kind == OpKind::Line && op.colour == 7) {
+      EXPECT_GE(std::min(op.p[1], op.p[3]), 2.5f);
+    }
 }
 
 TEST(PracticeP159, ReflectionInPRRevealsInThreeKeys) {
