@@ -28,9 +28,12 @@ bool in_sweep(float x, float y) {
   return std::fmod(turn + 720, 360.0f) <= F_A(1);
 }
 
-// Calls `at` for points every 2 units round the edge of the box.
+// Whether `at` holds at points every 2 units round the edge of the box (the corners asked
+// first: most boxes that fail, fail there).
 template <class At>
 bool all_round(const TextBox& b, At at) {
+  if (!at(b.x, b.y) || !at(b.x + b.w, b.y) || !at(b.x, b.y + b.h) || !at(b.x + b.w, b.y + b.h))
+    return false;
   const int across = static_cast<int>(b.w / 2) + 1, down = static_cast<int>(b.h / 2) + 1;
   for (int i = 0; i <= across; ++i) {
     const float x = b.x + b.w * static_cast<float>(i) / static_cast<float>(across);
@@ -121,7 +124,7 @@ void sector_label(float out, float colour, const std::string& text,
         if (best && move >= best_move) continue;
         const TextBox b = {wanted.x + static_cast<float>(dx), wanted.y + static_cast<float>(dy),
                            wanted.w, wanted.h};
-        if (fits(b) && clear_of_others(b)) {
+        if (clear_of_others(b) && fits(b)) {
           best = b;
           best_move = move;
         }
