@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/figures.h"
+#include "bench/stats.h"
 #include "bench/tours.h"
 #include "core/program.h"
 #include "platform/canvas.h"

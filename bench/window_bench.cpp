@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/figures.h"
+#include "bench/stats.h"
 #include "bench/x_program.h"
 #include "core/program.h"
 #include "core/vars.h"

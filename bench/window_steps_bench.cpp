@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/figures.h"
+#include "bench/stats.h"
 #include "bench/tours.h"
 #include "bench/x_program.h"
 

@@ -2,7 +2,7 @@
 // or y. Lines are given by two points in screen units (y down) and written y = m x + b;
 // vertical and level lines are told apart before any slope is formed.
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/program.h"
 
 namespace cw {

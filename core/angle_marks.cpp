@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 
 namespace cw {

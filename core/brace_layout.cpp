@@ -1,7 +1,7 @@
 // Layouts of worked calculations: an opening curly brace that groups text lines, and the
 // column layout of a calculation with two operands.
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/graphs.h"
 #include "platform/rt.h"
 

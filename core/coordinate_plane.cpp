@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/graphs.h"
 #include "platform/rt.h"
 

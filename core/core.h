@@ -1,5 +1,6 @@
 // The courseware core's routines. They take no arguments and return nothing: each reads its
-// inputs from the shared variables (core/vars.h) and leaves its results there.
+// inputs from the shared variables (core/vars.h) and leaves its results there. Only the menus'
+// number helpers (typed_answer, menu_choice, menu_item) and real_mod are functions.
 #pragma once
 
 #include "core/colours.h"
@@ -54,7 +55,7 @@ void measure_rich_text();
 // ---- fractions and number texts ------------------------------------------------------------
 void reduce_fraction();
 void gcd_lcm();
-float real_mod(float a, float b);  // a - b * INT(a / b): the one routine with arguments
+float real_mod(float a, float b);  // a - b * INT(a / b)
 void format_tables_map_key();
 void strip_markup();
 void add_fractions();
@@ -101,6 +102,10 @@ void draw_grid_frame();
 void draw_polygon();
 void label_polygon_letters();
 void label_polygon_texts();
+// The angle at corner II of the polygon in G() and KAKU that its label stands outside: KJ1 = II,
+// KJ2 and KJ3 the next two corners (counted round past KAKU), ZX0 .. ZY2 those three corners
+// and ITI = -1 (the rays exchanged).
+void aim_corner_label();
 
 // ---- perpendicular foot, line intersection, point on a line ---------------------------------
 void perpendicular_foot();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 
 namespace cw {
 
@@ -24,18 +24,7 @@ void label_corners(bool letters) {
   int c = letters ? rt_asc(AAA_S) : 0;
   II = 1;
   do {
-    KJ1 = II;
-    KJ2 = II + 1;
-    if (KJ2 > KAKU) KJ2 = KJ2 - KAKU;
-    KJ3 = II + 2;
-    if (KJ3 > KAKU) KJ3 = KJ3 - KAKU;
-    ZX0 = G_A(KJ1, 1);
-    ZY0 = G_A(KJ1, 2);
-    ZX1 = G_A(KJ2, 1);
-    ZY1 = G_A(KJ2, 2);
-    ZX2 = G_A(KJ3, 1);
-    ZY2 = G_A(KJ3, 2);
-    ITI = -1;
+    aim_corner_label();
     NAGASA = NAGASA1;
     if (letters) {
       TII = c + II - 1;
@@ -50,6 +39,21 @@ void label_corners(bool letters) {
 }
 
 }  // namespace
+
+void aim_corner_label() {
+  KJ1 = II;
+  KJ2 = II + 1;
+  if (KJ2 > KAKU) KJ2 = KJ2 - KAKU;
+  KJ3 = II + 2;
+  if (KJ3 > KAKU) KJ3 = KJ3 - KAKU;
+  ZX0 = G_A(KJ1, 1);
+  ZY0 = G_A(KJ1, 2);
+  ZX1 = G_A(KJ2, 1);
+  ZY1 = G_A(KJ2, 2);
+  ZX2 = G_A(KJ3, 1);
+  ZY2 = G_A(KJ3, 2);
+  ITI = -1;
+}
 
 void draw_grid_frame() {
   DR = static_cast<float>(ext_get_draw_width(0));

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_chars.h"
 
 namespace cw {

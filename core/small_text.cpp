@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_chars.h"
 #include "core/text_layout.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 
 namespace cw {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 
 namespace cw::text_layout {
 

@@ -21,7 +21,8 @@ constexpr int kKeyWaitMs = 10;
 class Backend {
  public:
   virtual ~Backend() = default;
-  // An op was appended to the display list (the window draws it at once).
+  // An op was appended to the display list (the window hands it to its canvas, which has drawn
+  // it by the time the next frame is taken).
   virtual void drawn(const DisplayList&) {}
   // The display list was cleared.
   virtual void cleared() {}

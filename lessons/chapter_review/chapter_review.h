@@ -11,19 +11,21 @@ namespace chapter_review {
 
 using namespace lessons;
 
-// The main menu; it never returns (its last item ends the program).
+// The main menu (main_menu.cpp); it never returns (its last item ends the program).
 void show_main_menu();
 
-// The two problem menus, entered from the main menu: each runs its pages until its last item.
+// The two problem menus (lesson_goals.cpp; their item lines in lesson_menus.cpp), entered from
+// the main menu: each runs its pages until its last item.
 void lesson_check_problems();   // P174 学びをたしかめよう
 void lesson_master_problems();  // P176 学びを身につけよう
 extern const LessonMenu menu_check_problems;
 extern const LessonMenu menu_master_problems;
 
+// The page head, the page start and the number box (main_menu.cpp).
 // Which set of problems a page belongs to: it names the title box of the page head.
 enum class PageSet { p174, p176 };
 
-// The head of a page: the title box at (XI0, YI1), 360 by 48, and, unless `number` is empty,
+// The head of a page: the title box at (XI0, YI1), 360 by 50, and, unless `number` is empty,
 // the problem-number box 30 to its right with its top level (40 by 50, or 120 wide when the
 // number carries a part in brackets, such as "5(1)"). Leaves XI2 = the last box's right edge
 // and YI1 = its top.

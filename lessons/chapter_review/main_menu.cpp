@@ -16,6 +16,16 @@ void head_cell(float x, float y, float width, float height, float border, float 
   YI1 = Y;
 }
 
+// The title box of the head at (x, y), deep purple border, orange fill, the title black, its top 2
+// below the box's (where a text cell 48 high puts it). The box is 50 high, level with the number
+// box beside it: the title's glyphs stand 43 units tall, all the room that the 5-unit border
+// leaves inside a box 48 high. Afterwards XI2, YI1 = the box's right edge, top.
+void title_cell(float x, float y, const std::string& title) {
+  text_cell_raised(x, y, 360, 50, kDeepPurple, kOrange, kBlack, title, 1);
+  XI2 = X;
+  YI1 = Y;
+}
+
 }  // namespace
 
 void show_main_menu() {
@@ -31,13 +41,8 @@ void show_main_menu() {
   run_main_menu(menu);
 }
 
-void lesson_check_problems() { run_lesson_menu(menu_check_problems); }
-
-void lesson_master_problems() { run_lesson_menu(menu_master_problems); }
-
 void draw_page_head(PageSet set, const std::string& number) {
-  head_cell(XI0, YI1, 360, 48, kDeepPurple, kOrange, kBlack,
-            set == PageSet::p174 ? "学びをたしかめよう" : "学びを身につけよう");
+  title_cell(XI0, YI1, set == PageSet::p174 ? "学びをたしかめよう" : "学びを身につけよう");
   if (number.empty()) return;
   const float width = number.find('(') != std::string::npos ? 120 : 40;
   head_cell(XI2 + 30, YI1, width, 50, kBlue, kDeepPurple, kOrange, number);

@@ -99,10 +99,10 @@ void show_check_q3_moves() {
     label_at(p, -14, 10, kBlack, std::string(1, static_cast<char>('A' + p - 1)).c_str());
   for (int p : {2, 4, 6})
     label_at(p, -14, -50, kBlack, std::string(1, static_cast<char>('A' + p - 1)).c_str());
-  label_at(2, -17, 2 * SIZE, kBlack, "ア");
+  label_at(2, -17, 2 * SIZE - 5, kBlack, "ア");  // above the segment AD of (3)
   label_at(4, -17, 2 * SIZE, kBlack, "ウ");
   label_at(6, -17, 2 * SIZE, kBlack, "オ");
-  label_at(3, -17, -3 * SIZE, kBlack, "イ");
+  label_at(3, 1, -3 * SIZE - 9, kBlack, "イ");  // between AD and the arc of 120 degrees at C
   label_at(5, -17, -3 * SIZE, kBlack, "エ");
   wait_any_key();
 

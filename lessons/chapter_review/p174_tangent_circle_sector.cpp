@@ -27,7 +27,7 @@ void show_check_q6_q7() {
   label_at(0, -30, 10, kDeepPurple, "O");
   arc_about(0, R1, kBlack);
   dot_at(1, kBlack);
-  label_at(1, -10, -50, kDeepPurple, "A");
+  label_at(1, -5, -55, kDeepPurple, "A");  // clear of the circle and of the tangent drawn later
   wait_any_key();
 
   line_between(0, 2, kBlack);

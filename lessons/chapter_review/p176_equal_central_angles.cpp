@@ -65,10 +65,12 @@ void show_master_q7_equal_angles() {
   angle_mark(0, 13, 14, arcs_at_o(100, 2, kGrey, "y"));
   wait_any_key();
 
+  // every radius dotted and every angle marked x; the mark of AOB stands since the first step
+  // and is not drawn over itself
   for (int k = 1; k <= 10; ++k) {
     dotted_arc_between(
         0, k, {.colour = kBlack, .side = 1, .every = 5, .height = 0, .label_colour = kDeepPurple});
-    angle_mark(0, k, k + 1, x_mark(k));  // k = 10 closes on [11], the copy of A
+    if (k > 1) angle_mark(0, k, k + 1, x_mark(k));  // k = 10 closes on [11], the copy of A
   }
   named_radii();
   wait_any_key();

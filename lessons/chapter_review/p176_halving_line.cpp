@@ -30,7 +30,7 @@ void show_master_q9_halving_line() {
   rt_connect({X_A(3), Y_A(3), X_A(1), Y_A(1), X_A(2), Y_A(2), X_A(3), Y_A(3)}, kBlack);
   vertex(1, "B", -14, 8);
   vertex(2, "C", -14, 8);
-  vertex(3, "A", -6, -50);
+  vertex(3, "A", 0, -50);  // right of the line AM drawn last
   wait_any_key();
 
   text_run_below_margin(60, {{kGrey, "①"}, {kBlack, "点Aを通るから、"}});

@@ -28,7 +28,7 @@ void show_master_q1_reflection() {
   text_below_margin(kBlack, "同じになる点をA'とする。", 50);
   draw_polygon_through({1, 2, 3});
   line_between(4, 5, kBlack);
-  label_at(4, -34, -25, kBlack, "l");
+  label_at(4, -47, -25, kBlack, "l");  // inside the arc about A that cuts l
   foot_on_l(6, 1);
   const float d1 = direction(6, 5);
   point_towards(7, 6, 2 * SIZE, d1);

@@ -143,13 +143,13 @@ void show_circle_formulas() {
 
   text_after(kBlack, "の周の長さを");
   text_after(kDeepPurple, "l");
-  label_at(2, -30, -35, kDeepPurple, "l");
+  label_at(2, -34, -39, kDeepPurple, "l");  // off the circle
   wait_any_key();
 
   text_below(kBlack, "面積を");
   text_after(kDeepPurple, "S");
   text_after(kBlack, "とすると、");
-  label_at(0, 0, -75, kCrimson, "S");
+  label_at(0, 0, -75, kDeepPurple, "S");  // as the text names it: crimson would not read on orange
   wait_any_key();
 
   text_cursor(kBlack, GX2, YI1 + 50, "周の長さ ");

@@ -14,11 +14,11 @@ void table_cell(float x, float y, float w, float h, float colour, const std::str
 }
 
 // The circle and the filled sector from point 1 counter-clockwise to point 2, labelled on its
-// bisector 50 from O.
-void sector_figure(const char* label) {
+// bisector `out` from O.
+void sector_figure(const char* label, float out = 50) {
   arc_about(0, R1, kBlack);
   angle_mark(0, 1, 2, {.arcs = 0, .size = R1, .border = kBlack, .fill = kOrange});
-  angle_label(0, 1, 2, 50, kDeepPurple, label);
+  angle_label(0, 1, 2, out, kDeepPurple, label);
 }
 
 // Point 2 = O + R1∠degrees.
@@ -82,14 +82,16 @@ void show_ratio_table() {
   wait_any_key();
 
   fill_pair(1);
+  // the 45° sector is too narrow 50 from O for its label: it stands further out
   static constexpr struct {
     float degrees;
     const char* label;
-  } kSectors[3] = {{210, "120%"}, {162, "72%"}, {135, "45%"}};
+    float out;
+  } kSectors[3] = {{210, "120%", 50}, {162, "72%", 50}, {135, "45%", 90}};
   for (int s = 0; s < 3; ++s) {
     clear_figure_area();
     second_ray(kSectors[s].degrees);
-    sector_figure(kSectors[s].label);
+    sector_figure(kSectors[s].label, kSectors[s].out);
     wait_any_key();
     fill_pair(3 + 2 * s);
   }

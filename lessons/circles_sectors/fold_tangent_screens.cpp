@@ -77,7 +77,7 @@ void draw_chord_figure() {
   line_between(4, 5, kBlack);
   label_at(4, -14, -50, kBlack, "m");
   lettered_point(6, -40, -25, kBlack, "A");
-  lettered_point(7, 10, -25, kBlack, "B");
+  lettered_point(7, 16, -21, kBlack, "B");  // off the circle, as A is
   line_between(6, 7, kBlack);
 }
 
@@ -101,6 +101,7 @@ void show_circle_fold() {
   U_A(1) = X_A(2);
   U_A(6) = X_A(7);
   KAKUDO = 360;
+  clear_figure_area();  // the first picture redraws the figure: not over itself
   step_loop({
       "1で次へ、他のキーで動く",
       draw_fold_picture,
@@ -156,6 +157,7 @@ void animate_tangent_line() {
 
   NO = 0;
   DX = 1;
+  clear_figure_area();  // the first picture redraws the base: not over itself
   step_loop({
       "１で次のステップ。他のキーで動かす。",
       draw_sweep_picture,
@@ -222,7 +224,7 @@ void show_tangent_construction() {
   text_below(kDeepPurple, "① Oから半直線OAをひく。", 60);
   line_between(0, 2, kBlack);
   dot_at(1, kBlack);
-  label_at(1, -10, -50, kDeepPurple, "A");
+  label_at(1, -4, -60, kDeepPurple, "A");  // between the ray OA and the tangent drawn later
   wait_any_key();
 
   text_below(kDeepPurple, "② Aを中心として、適当な半径の円をかく。");

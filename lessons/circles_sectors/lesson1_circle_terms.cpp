@@ -97,15 +97,16 @@ void show_circle_terms() {
   rt_circle(ox, oy, R1, kBlack);
   lettered_point(5, -14, -50, kBlack, "Q");
   line_between(0, 5, kDeepPurple);
-  lettered_point(6, -14, -50, kBlack, "P");
+  lettered_point(6, -6, -58, kBlack, "P");  // above right of P, off circle O
   line_between(0, 6, kDeepPurple);
   lettered_point(7, -14, 6, kBlack, "R");
   line_between(0, 7, kDeepPurple);
   wait_any_key();
 
   rt_circle(ox, oy, R2, kBlack);
-  lettered_point(9, -14, -50, kDeepPurple, "Q'");
-  lettered_point(8, -14, -50, kDeepPurple, "P'");
+  // both letters right of the segment OR that the points lie on
+  lettered_point(9, -2, -56, kDeepPurple, "Q'");
+  lettered_point(8, -2, -56, kDeepPurple, "P'");
   wait_any_key();
 
   text_below(kCrimson, "OP>OQ,OP<OR");
@@ -149,11 +150,12 @@ void show_arc_chord_angle() {
   draw_arc_sign(XI2, YI1);
   text_after(kDeepPurple, "AB");
   text_after(kBlack, "と表す");
-  angle_label(0, 6, 5, R1, kBlack, "弧AB", -1);
+  angle_label(0, 6, 5, R1 + 18, kBlack, "弧AB", -1);  // just outside the circle
   wait_any_key();
 
   text_below_margin(kCrimson, "弦AB");
   text_after(kBlack, "…線分AB");
+  // the label below the chord, on the side of O: above it the arc leaves no room
   dotted_arc_between(5, 6,
                      {.colour = kDeepPurple,
                       .side = 1,
@@ -161,8 +163,8 @@ void show_arc_chord_angle() {
                       .height = 0,
                       .label = "弦AB",
                       .label_colour = kCrimson,
-                      .dx = -20,
-                      .dy = -30});
+                      .dx = 14,
+                      .dy = 8});
   wait_any_key();
 
   text_below(kGrey, "P167 問2をやろう。");

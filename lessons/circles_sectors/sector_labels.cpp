@@ -28,9 +28,12 @@ bool in_sweep(float x, float y) {
   return std::fmod(turn + 720, 360.0f) <= F_A(1);
 }
 
-// Calls `at` for points every 2 units round the edge of the box.
+// Whether `at` holds at points every 2 units round the edge of the box (the corners asked
+// first: most boxes that fail, fail there).
 template <class At>
 bool all_round(const TextBox& b, At at) {
+  if (!at(b.x, b.y) || !at(b.x + b.w, b.y) || !at(b.x, b.y + b.h) || !at(b.x + b.w, b.y + b.h))
+    return false;
   const int across = static_cast<int>(b.w / 2) + 1, down = static_cast<int>(b.h / 2) + 1;
   for (int i = 0; i <= across; ++i) {
     const float x = b.x + b.w * static_cast<float>(i) / static_cast<float>(across);
@@ -81,12 +84,12 @@ void draw_example_radius(bool area_given) {
   // lower and 2 to the left, between the dots and the circle and above OB also where OB lies
   // at 0°; else (8, 8) out from the dots
   dotted_arc_between(0, 1,
-                     {.colour = area_given ? 9.0f : 3.0f,
+                     {.colour = static_cast<float>(area_given ? kLightAmber : kDeepPurple),
                       .side = 1,
                       .every = 5,
                       .height = area_given ? 40.0f : 20.0f,
                       .label = radius.c_str(),
-                      .label_colour = area_given ? 13.0f : kAsDots,
+                      .label_colour = area_given ? static_cast<float>(kOrange) : kAsDots,
                       .dx = area_given ? -2.0f : 8.0f,
                       .dy = area_given ? 22.0f : 8.0f});
 }
@@ -121,7 +124,7 @@ void sector_label(float out, float colour, const std::string& text,
         if (best && move >= best_move) continue;
         const TextBox b = {wanted.x + static_cast<float>(dx), wanted.y + static_cast<float>(dy),
                            wanted.w, wanted.h};
-        if (fits(b) && clear_of_others(b)) {
+        if (clear_of_others(b) && fits(b)) {
           best = b;
           best_move = move;
         }

@@ -49,11 +49,12 @@ void compass_from_q() {
                 .span = {before_ray2(0.03f), past_ray2(0.03f, -1)}});
 }
 
-void point_r() { lettered_point(6, 10, -50, kDeepPurple, "R"); }
+// R's letter above the bisector, which is drawn through R after it
+void point_r() { lettered_point(6, 4, -60, kDeepPurple, "R"); }
 
 void point_c() {
   dot_at(3, kCrimson);
-  label_at(3, 10, -20, kDeepPurple, "C");
+  label_at(3, 16, -12, kDeepPurple, "C");  // below the bisector, right of the arc
 }
 
 // "arc AC=arc BC" (or the given names) from the text cursor.

@@ -31,9 +31,10 @@ void show_sector_terms() {
               .border = kDeepPurple,
               .fill = kGrey,
               .label = "弧",
-              .label_colour = kDeepPurple});
+              .label_colour = kDeepPurple,
+              .dy = -4});  // clear of the arc
   label_at(0, -14, 10, kBlack, "O");
-  label_at(1, -14, -50, kBlack, "A");
+  label_at(1, -22, -54, kBlack, "A");  // clear of the arc
   label_at(2, 0, -50, kBlack, "B");
   label_at(3, -60, 0, kDeepPurple, "半径");
   label_at(4, 8, 0, kDeepPurple, "半径");
@@ -48,7 +49,7 @@ void show_sector_terms() {
               .border = kOrange,
               .fill = kOrange,
               .label = "中心角",
-              .label_colour = kOrange});
+              .label_colour = kWhite});  // on the grey sector, where orange would not read
   wait_any_key();
 
   // 問6 (1), on the right of the same screen: the first radius and its length
@@ -66,7 +67,7 @@ void show_sector_terms() {
   point_towards(2, 0, 3 * SIZE, radians(45));  // the end of the second radius
   point_towards(3, 0, 156, radians(45));       // the 45° reading, just outside the scale
   text_at(kDeepPurple, GX1, GY1, "(1)");
-  label_at(0, -35, -25, kBlack, "O");
+  label_at(0, -35, -43, kBlack, "O");  // above the protractor's base line, drawn later
   line_between(0, 1, kBlack);
   dotted_arc_between(0, 1,
                      {.colour = kDeepPurple, .side = 1, .every = 10, .height = 20, .label = "3cm"});
@@ -102,7 +103,8 @@ void show_sector_terms() {
               .fill = kCrimson,
               .label = "45%",
               .label_colour = kCrimson,
-              .dx = 10});
+              .dx = 10,
+              .dy = -4});  // right of the mark, above the radius
   // the frame of (2) and (3), below that of (1)
   set_figure_frame(XI1 - 50, GY2, 13, 6, 50);
   wait_any_key();
@@ -130,7 +132,7 @@ void show_sector_terms() {
   wait_any_key();
 
   // (3): a sector of 240°
-  label_at(6, -20, 0, kDeepPurple, "(3)");
+  label_at(6, -32, 0, kDeepPurple, "(3)");  // left of the arc of (3)
   rt_circle(X_A(3), Y_A(3), 3 * SIZE, kCrimson, turn_fraction(120), 0, kFilled, kWhite);
   label_at(3, 0, 10, kBlack, "O");
   dotted_arc_between(3, 4,
@@ -141,7 +143,9 @@ void show_sector_terms() {
               .border = kCrimson,
               .fill = kCrimson,
               .label = "240%",
-              .label_colour = kCrimson});
+              .label_colour = kCrimson,
+              .dx = -2,
+              .dy = -4});  // off the mark
 }
 
 }  // namespace circles_sectors

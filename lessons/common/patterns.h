@@ -1,7 +1,7 @@
 // The patterns that every lesson screen of every program repeats: menus, goal screens, key-stepped
 // animations, arrow-key manipulations, screen clears, the text cursor and the figure frame. A
 // lesson states only its own data (texts, counts, coordinates, colours) and hands it to these, and
-// draws its figure in the words of lessons/common/figures.h.
+// draws its figure in the words of lessons/common/figure_words.h.
 //
 // Each pattern says what it reads and what it leaves changed; everything else it touches is
 // what the core routines it calls leave (core/core.h).
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "lessons/common/figures.h"
+#include "lessons/common/figure_words.h"
 
 namespace lessons {
 

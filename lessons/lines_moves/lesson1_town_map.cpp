@@ -33,11 +33,6 @@ void route_arrow(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void lesson_map_search() {
-  show_goal_banner({"地図から、なつみさんのいる場所をさがそう。"}, /*clear=*/false);
-  run_lesson_menu(menu_map_search);
-}
-
 void show_map_question() {
   clear_screen();
   draw_town_map();
@@ -80,7 +75,7 @@ void draw_town_map() {
   }
 
   // the station, a cell over the road x = 7.5 that covers the railway there
-  text_cell(X_A(4) - 54, Y_A(7), 108, 48, kDeepPurple, kWhite, kBlack, "駅");
+  draw_station(X_A(4) - 54, Y_A(7), 108);
 
   // the places
   X_A(11) = X_A(2) + 82;  // the castle's mark

@@ -18,42 +18,55 @@ void dotted_arc_under(float x0, float y0, float x1, float y1, float colour, cons
 }
 
 // A filled angle mark (angle_mark): border colour 0, fill `fill`, label in colour 3 moved by
-// `dx`.
-AngleMark filled(float radius, float fill, const char* label, float dx = 0) {
+// (dx, dy).
+AngleMark filled(float radius, float fill, const char* label, float dx = 0, float dy = 0) {
   return {.arcs = 0,
           .size = radius,
           .border = kBlack,
           .fill = fill,
           .label = label,
           .label_colour = kDeepPurple,
-          .dx = dx};
+          .dx = dx,
+          .dy = dy};
 }
 
+// The name b of ∠ABC beside its mark of radius 30 at B: 10 to the right and a unit up, where
+// its bowl stands clear of BC.
+constexpr float kNameDx = 10, kNameDy = -1;
+
 // The larger mark of ∠ABC covers the whole of its name, which lies within its radius: the name
-// again at its place (that of filled(30, 3, name, 10) at B), in white on the sector.
+// again at its place (that of filled(30, 3, name, kNameDx, kNameDy) at B), in white on the
+// sector.
 void angle_name_on_sector(const std::string& name) {
   angle_from_points(2, 3, 1);
   ITI = 1;
   NAGASA = 30;
   AAA_S = name;
-  AAAX = 10;
-  AAAY = 0;
+  AAAX = kNameDx;
+  AAAY = kNameDy;
   CCC1 = kWhite;
   place_angle_label();
   CCC1 = kDeepPurple;
 }
 
-// The protractor about point c with its base ray towards point base, radius 3 cells.
-void protractor_at(int c, int base) { lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base)); }
+// Where the texts and the "90" of one reading stand, moved from their places: the name from
+// point `at`, the size from 50 below it, the "90" from just inside the scale.
+struct Reading {
+  float name_dy = 0;
+  float size_dx = 0;
+  float ninety_dx = 0;
+};
 
 // An angle read with the protractor, a key after each step: its name at point `at`, the
-// protractor about point c on the ray to point `base`, then the size under the name.
-void read_angle(int at, const char* name, int c, int base, const char* size) {
-  text_cursor(kCrimson, X_A(at), Y_A(at), name);
+// protractor about point c on the ray to point `base` (radius 3 cells), then the size under
+// the name.
+void read_angle(int at, const char* name, int c, int base, const char* size,
+                const Reading& moved = {}) {
+  text_cursor(kCrimson, X_A(at), Y_A(at) + moved.name_dy, name);
   wait_any_key();
-  protractor_at(c, base);
+  lay_protractor(X_A(c), Y_A(c), X_A(base), Y_A(base), moved.ninety_dx);
   wait_any_key();
-  text_cursor(kCrimson, X_A(at), Y_A(at) + 50, size);
+  text_cursor(kCrimson, X_A(at) + moved.size_dx, Y_A(at) + 50, size);
 }
 
 }  // namespace
@@ -118,7 +131,7 @@ void show_angle_notation() {
   text_after(kBlack, "と表す。");
   wait_any_key();
 
-  angle_mark(2, 3, 1, filled(30, kDeepPurple, "b", 10));
+  angle_mark(2, 3, 1, filled(30, kDeepPurple, "b", kNameDx, kNameDy));
   text_run(XI0, YI1 + 50,
            {{kBlack, "②∠ABCを"},
             {kDeepPurple, "∠B"},
@@ -211,7 +224,9 @@ void show_answer_q2_angles() {
 
   read_angle(5, "∠DCA (∠ACD)", 0, 1, "65%");  // the ray CD meets the scale at 65
   wait_any_key();
-  read_angle(15, "∠POS (∠SOP)", 10, 11, "130%");  // the ray OS meets the scale at 130
+  // the ray OS meets the scale at 130; the scale runs up to the name's line there, so the
+  // name stands 2 higher, the size 30 to the left and the "90" 35 left of its radius
+  read_angle(15, "∠POS (∠SOP)", 10, 11, "130%", {.name_dy = -2, .size_dx = -30, .ninety_dx = -35});
 }
 
 }  // namespace lines_moves

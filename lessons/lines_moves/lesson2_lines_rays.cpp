@@ -76,7 +76,8 @@ void draw_q1_map() {
     dot_at(n, kGrey, 8);
     text_cursor(kBlack, X_A(n) - 14, Y_A(n) - 50, kPointNames[n - 1]);
   }
-  for (int n = 4; n <= 8; ++n) text_cursor(kGrey, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
+  // the houses' names in white: grey would not show on the ground, the roofs and the roads
+  for (int n = 4; n <= 8; ++n) text_cursor(kWhite, X_A(n) - 17, Y_A(n) - 80, kHouseNames[n - 4]);
 
   // the railway, two cells below the top edge: a white band with eighteen black blocks
   const float rail = GY1 + 2 * SIZE;
@@ -89,15 +90,10 @@ void draw_q1_map() {
   }
 
   // the station, a cell on the railway left of the road through B
-  text_cell(X_A(34) - 1.5f * SIZE, rail, 105, 48, kDeepPurple, kWhite, kBlack, "駅");
+  draw_station(X_A(34) - 1.5f * SIZE, rail, 105);
 }
 
 }  // namespace
-
-void lesson_lines_angles() {
-  show_goal_banner({"直線と角を記号で表そう。"});
-  run_lesson_menu(menu_lines_angles);
-}
 
 void draw_line_segment_ray_panel() {
   ext_set_draw_width(0, 5);
@@ -152,7 +148,8 @@ void show_line_segment_ray() {
             oy - 160 * std::sin(a + PI), false, kBlack);
   }
   dot(ox, oy, 8, kDeepPurple);
-  text_cursor(kBlack, 720, 330, "１点を通る直線は何本もある。");
+  // 5 lower than the lines' own line would put it: the vertical line ends on its top
+  text_cursor(kBlack, 720, 335, "１点を通る直線は何本もある。");
   wait_any_key();
 
   // only one through O and a second point Q

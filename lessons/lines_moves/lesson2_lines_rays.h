@@ -1,5 +1,5 @@
-// Lesson 2 (P147 to P149), lines and angles: its entry and menu, the straight line, the segment
-// and the ray (item ①) and the map answer of question 1 (item ②).
+// Lesson 2 (P147 to P149), lines and angles: the straight line, the segment and the ray (item ①)
+// and the map answer of question 1 (item ②).
 #pragma once
 
 #include "lessons/lines_moves/lines_moves.h"

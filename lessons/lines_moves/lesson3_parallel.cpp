@@ -6,7 +6,7 @@
 // 4 cm down, a line drawn along it each time.
 #include "lessons/lines_moves/lesson3_parallel.h"
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/drawing_tools.h"
 
 namespace lines_moves {

@@ -1,6 +1,6 @@
-// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. The
-// entry shows the goal and runs the lesson menu. Item ① shows two lines at right angles, the
-// sign AB⊥CD, the perpendicular and the answer of question 3 (the diagonals of a rhombus).
+// Lesson 3 (P150-P152): perpendicular and parallel lines and triangles with their signs. Item
+// ① shows two lines at right angles, the sign AB⊥CD, the perpendicular and the answer of
+// question 3 (the diagonals of a rhombus).
 // Item ② steps a point P along a line to show that CP is shortest on the perpendicular, then
 // answers question 4: the perpendiculars from A to the lines m and l, found by sliding a
 // 45-45-90 set square along a 30-60-90 one, with their lengths.
@@ -26,18 +26,26 @@ void set_square(Routine draw, int corner, int towards, float muki) {
   lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), muki);
 }
 
-// A dotted arc from point `from` to point `to` with its length label.
-void length_arc(int from, int to, const char* text) {
+// A dotted arc from point `from` to point `to` with its length label, moved by (dx, dy).
+void length_arc(int from, int to, const char* text, float dx = 0, float dy = 0) {
   dotted_arc_between(from, to,
-                     {.colour = kDeepPurple, .side = 1, .every = 10, .height = 20, .label = text});
+                     {.colour = kDeepPurple,
+                      .side = 1,
+                      .every = 10,
+                      .height = 20,
+                      .label = text,
+                      .dx = dx,
+                      .dy = dy});
 }
 
 // ---- item ② -----------------------------------------------------------------------------------
 
 // Figure 3: line AB, the point C above it, the foot of the perpendicular from C (point 4, not
 // drawn) and P (point 5) on AB. The erase reaches left to the length text "CP=...", which
-// begins 30 left of the frame, so that each pass draws it afresh.
-void erase_moving_point() { erase_box(770, 50, 1200, 300); }
+// begins 30 left of the frame, so that each pass draws it afresh, and 10 above the frame, over
+// the whole box of the text's italic c (its face overhangs its cell), so that the screen keeps
+// no earlier pass of it.
+void erase_moving_point() { erase_box(770, 40, 1200, 300); }
 
 void draw_moving_point() {
   line_between(1, 2, kBlack);
@@ -61,6 +69,10 @@ void step_moving_point() {
   X_A(5) = X_A(1) + SIZE * PP;
 }
 
+// Figure 4's frame box down to `bottom`, and 6 to the left of it, over the whole box of the
+// script l (its face overhangs its cell), so that the screen keeps no earlier pass of it.
+void erase_figure_4(float bottom) { erase_box(GX1 - 6, GY1, GX2, bottom); }
+
 // Question 4's answer, figure 4: the perpendiculars from A to m and to l.
 void draw_q4_perpendicular_to_m() {
   line_between(1, 2, kDeepPurple);
@@ -73,11 +85,6 @@ void draw_q4_perpendicular_to_l() {
 }
 
 }  // namespace
-
-void lesson_perpendicular_parallel() {
-  show_goal_banner({"垂直と平行、三角形を記号で表そう。"});
-  run_lesson_menu(menu_perpendicular_parallel);
-}
 
 void show_perpendicular() {
   start_screen({.title = "<垂直・垂線>"});
@@ -173,7 +180,7 @@ void show_point_line_distance() {
   wait_any_key();
   draw_q4_perpendicular_to_m();
   wait_any_key();
-  erase_box(GX1, GY1, GX2, GY2);
+  erase_figure_4(GY2);
   draw_q4_lines();
   draw_q4_perpendicular_to_m();
   wait_any_key();
@@ -184,13 +191,13 @@ void show_point_line_distance() {
   wait_any_key();
   draw_q4_perpendicular_to_l();
   wait_any_key();
-  erase_box(GX1, GY1, GX2, GY2 + 40);  // and where the square under l reaches
+  erase_figure_4(GY2 + 40);  // and where the square under l reaches
   draw_q4_lines();
   draw_q4_perpendicular_to_m();
   draw_q4_perpendicular_to_l();
   wait_any_key();
 
-  length_arc(1, 2, "2cm");
+  length_arc(1, 2, "2cm", 4, 6);  // off the arc: its first digit would touch the dots
   length_arc(1, 5, "1.5cm");
 }
 
@@ -216,7 +223,8 @@ void step_point_on_line() {
 void draw_q4_lines() {
   line_between(4, 3, kBlack);
   label_at(4, -40, 0, kBlack, "m");
-  lettered_point(1, -40, -20, kBlack, "A");
+  lettered_point(1, -50, -20, kBlack,
+                 "A");  // 10 left of its place: the tip of a set square reaches it
   line_between(6, 7, kBlack);
   label_at(6, -30, -20, kBlack, "l");
 }

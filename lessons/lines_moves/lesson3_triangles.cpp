@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/graphs.h"
 #include "lessons/lines_moves/drawing_tools.h"
 
@@ -28,21 +28,33 @@ void set_base(float b, float c) {
   X_A(3) = c, Y_A(3) = 1;
 }
 
-// The base BC with its letters.
-void draw_base() {
+// How far the letters B and C stand higher over a protractor's base diameter.
+constexpr float kOverDiameter = 20;
+
+// The base BC with its letters, each moved up by `lift` from its place beside its end (under a
+// protractor laid at B or C the letters stand above its base diameter, which runs on along BC).
+void draw_base(float b_lift = 0, float c_lift = 0) {
   line_between(2, 3);
-  label_at(2, -30, -24, kDeepPurple, "B");
-  label_at(3, 8, -24, kDeepPurple, "C");
+  label_at(2, -30, -24 - b_lift, kDeepPurple, "B");
+  label_at(3, 8, -24 - c_lift, kDeepPurple, "C");
 }
 
-void label_a() { label_at(1, -14, -50, kDeepPurple, "A"); }
+// The letter A above A, moved by (dx, dy) from there.
+void label_a(float dx = 0, float dy = 0) { label_at(1, -14 + dx, -50 + dy, kDeepPurple, "A"); }
 
 // The length of a side: a dotted arch over it from point p to point q on the side `houkou`
 // (1 the right of the way from p to q, -1 the left), one dot every `haba` degrees, with its
-// length beside it, all in one colour.
-void length_arc(int p, int q, float houkou, float haba, float colour, const char* length) {
-  dotted_arc_between(
-      p, q, {.colour = colour, .side = houkou, .every = haba, .height = 20, .label = length});
+// length beside it moved by (dx, dy), all in one colour.
+void length_arc(int p, int q, float houkou, float haba, float colour, const char* length,
+                float dx = 0, float dy = 0) {
+  dotted_arc_between(p, q,
+                     {.colour = colour,
+                      .side = houkou,
+                      .every = haba,
+                      .height = 20,
+                      .label = length,
+                      .dx = dx,
+                      .dy = dy});
 }
 
 // The compass's arc about point q through point `through`: the compass point as a dot of
@@ -73,15 +85,17 @@ void intersect_rays() { crossing_point(1, 2, 4, 3, 5); }
 void protractor_at(int c, float bx, float by) { lay_protractor(X_A(c), Y_A(c), bx, by); }
 
 // The angle at vertex v swept from the ray to point `from` to the ray to point `to`, one arc
-// in colour 7 with its size beside it.
-void angle_arc(int v, int from, int to, const char* size) {
+// in colour 7 with its size beside it, moved by (dx, dy).
+void angle_arc(int v, int from, int to, const char* size, float dx = 0, float dy = 0) {
   angle_mark(v, from, to,
              {.arcs = 1,
               .size = 50,
               .border = kBlack,
               .fill = kGrey,
               .label = size,
-              .label_colour = kGrey});
+              .label_colour = kGrey,
+              .dx = dx,
+              .dy = dy});
 }
 
 // The frame of (2) or (3), 11 by 5 cells of 60, its left edge at x: its label at (x, y)
@@ -97,9 +111,10 @@ void construction_frame(float x, float y, float frame_y, const char* label) {
 }
 
 // The first steps of (2) and (3), with a key after each: BC = 6 with its length, the
-// protractor at B, the ray from B through point 4 with the angle B.
-void base_and_angle_at_b(const char* angle) {
-  draw_base();
+// protractor at B, the ray from B through point 4 with the angle B, its size `lift` higher.
+// The letter B stands above the protractor's base diameter, and so does C where `c_lift`.
+void base_and_angle_at_b(const char* angle, float lift, bool c_lift) {
+  draw_base(kOverDiameter, c_lift ? kOverDiameter : 0);
   length_arc(2, 3, 1, 8, kGrey, "6cm");
   wait_any_key();
 
@@ -107,7 +122,7 @@ void base_and_angle_at_b(const char* angle) {
   wait_any_key();
 
   line_between(2, 4);
-  angle_arc(2, 3, 1, angle);
+  angle_arc(2, 3, 1, angle, 0, -lift);
   wait_any_key();
 }
 
@@ -117,12 +132,12 @@ void construct_two_sides_angle() {
   point_towards(4, 2, 7 * SIZE, radians(30));
   point_towards(5, 2, 6 * SIZE, radians(30));
   intersect_rays();  // point 5 itself: it lies on B-4
-  base_and_angle_at_b("30°");
+  base_and_angle_at_b("30°", 3, false);
 
   // BA = 6 taken on the ray with the compass
   R1 = distance(2, 5);
   compass_step(arc_through(2, 5, 3, R1, 0.02f, 9, kLightAmber, kLightAmber));
-  length_arc(1, 2, 1, 5, kGrey, "6cm");
+  length_arc(1, 2, 1, 5, kGrey, "6cm", 45, -36);  // beyond the scale, off its own dots
   wait_any_key();
 
   label_a();
@@ -136,16 +151,16 @@ void construct_side_two_angles() {
   point_towards(4, 2, 5 * SIZE, radians(60));
   point_towards(5, 3, 6 * SIZE, radians(135));
   intersect_rays();  // both rays run on past A
-  base_and_angle_at_b("60°");
+  base_and_angle_at_b("60°", 0, true);
 
   protractor_at(3, X_A(2), Y_A(3));
   wait_any_key();
 
   line_between(3, 5);
-  angle_arc(3, 5, 2, "45°");
+  angle_arc(3, 5, 2, "45°", -5, 2);  // 5 left and 2 lower, off the ray CA
   wait_any_key();
 
-  label_a();
+  label_a(0, -12);     // 12 higher, in the opening of the rays that run on past A
   line_between(5, 3);  // again, over the angle mark at C
   wait_any_key();
 }
@@ -166,16 +181,17 @@ void three_sides_steps(const char* bc, const char* ab, const char* ca) {
   length_arc(2, 3, 1, 8, kDeepPurple, bc);
   wait_any_key();
 
+  // the lengths of AB and CA further out, off their dots
   three_sides_arc(2, 3);
-  length_arc(1, 2, 1, 8, kDeepPurple, ab);
+  length_arc(1, 2, 1, 8, kDeepPurple, ab, -6, -7);
   wait_any_key();
 
   three_sides_arc(3, 2);
-  length_arc(1, 3, -1, 8, kDeepPurple, ca);
+  length_arc(1, 3, -1, 8, kDeepPurple, ca, 6);
   wait_any_key();
 
   line_between(1, 2);
-  label_a();
+  label_a(3, -10);  // up and right, in the opening of the two compass arcs
   wait_any_key();
 
   line_between(1, 3);

@@ -1,6 +1,5 @@
-// Lesson 4: the goal screen, the figure sheet with its eight figures, the lesson menu and the
-// answers. The sheet is built once on every entry into the lesson and read by the slide, the
-// turn and the fold.
+// Lesson 4: the goal screen, the figure sheet with its eight figures and the answers. The sheet is
+// built once on every entry into the lesson and read by the slide, the turn and the fold.
 #include <cmath>
 
 #include "lessons/lines_moves/lesson4_figure_moves.h"
@@ -28,13 +27,6 @@ void draw_sheet_figure(int base, int fill) {
 void label(float x, float y, const char* text) { text_at(kDeepPurple, x, y, text); }
 
 }  // namespace
-
-void lesson_figure_moves() {
-  show_figure_moves_goal();
-  wait_any_key();
-  build_figure_sheet();
-  run_lesson_menu(menu_figure_moves);
-}
 
 void show_figure_moves_goal() {
   show_goal_banner({"どんな移動か、考えよう。"});
@@ -138,7 +130,7 @@ void draw_figure_sheet() {
   draw_sheet_figure(kFigO, kWhite);
   label(T_A(kFigO + 3) - 30, F_A(kFigO + 3) - 30, "オ");
   draw_sheet_figure(kFigU, kWhite);
-  label(T_A(kFigU + 3) - 10, F_A(kFigU + 3) - 40, "ウ");
+  label(T_A(kFigU + 3) - 10, F_A(kFigU + 3) - 48, "ウ");  // 8 up, off the arrow's notch
   draw_sheet_figure(kFigKu, kWhite);
   label(T_A(kFigKu + 3) - 35, F_A(kFigKu + 3) - 20, "ク");
   draw_sheet_figure(kFigI, kWhite);

@@ -22,8 +22,18 @@ void set_square_on(Routine draw, int corner, int towards) {
   lay_set_square(draw, X_A(corner), Y_A(corner), X_A(towards), Y_A(towards), -1);
 }
 
-// A point's letter in colour 3 above and right of it.
-void letter(int p, const char* text) { label_at(p, 4, -50, kDeepPurple, text); }
+// A point's letter in colour 3 above and right of it, `lift` higher.
+void letter(int p, const char* text, float lift = 0) {
+  label_at(p, 4, -50 - lift, kDeepPurple, text);
+}
+
+// The segment AB, raised by `raise`, with its letters; A's 4 higher, clear of AB, which rises
+// to the right of A under it.
+void segment_ab(float raise = 0) {
+  line_between(kA, kB, kDeepPurple, raise);
+  letter(kA, "A", 4);
+  letter(kB, "B");
+}
 
 // A short arc of radius R1 about point `centre` through the ray towards `through` (the compass
 // point's dot is a step of its own).
@@ -68,9 +78,7 @@ void construct_parallel_segment() {
 
   text_cursor(kDeepPurple, XI1, YI1, "線分ABに平行で");
   text_below(kDeepPurple, "長さが等しい線分CDをかこう！");
-  line_between(kA, kB, kDeepPurple, 5);  // beside the set square's edge that will lie below it
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab(5);  // beside the set square's edge that will lie below it
 
   step("①", "線分ABに三角定規をあてる。");
   set_square_on(draw_set_square_30_long, kA, kB);
@@ -80,9 +88,7 @@ void construct_parallel_segment() {
 
   step("③", "最初の定規をずらす。");
   clear_figure_area(FigureArea::frame);
-  line_between(kA, kB, kDeepPurple);
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab();
   square_across_ab();
   set_square_on(draw_set_square_30_long, kC, kEnd);
 
@@ -91,9 +97,7 @@ void construct_parallel_segment() {
 
   step("⑤", "コンパスの針を点Aにおく。");
   clear_figure_area(FigureArea::frame);
-  line_between(kA, kB, kDeepPurple);
-  letter(kA, "A");
-  letter(kB, "B");
+  segment_ab();
   line_between(kC, kEnd, kGrey);
   dot_at(kA, kCrimson);
   letter(kC, "C");
@@ -130,7 +134,13 @@ void show_answer_q3_translation() {
   set_points(1, grid);
   to_screen(1, 6);
 
-  draw_polygon_through({1, 2, 3});
+  // △ABC with its letters beside its corners as the polygon places them, C's 16 higher: CR
+  // runs on from C through where it would stand
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  draw_polygon_through({1, 2, 3}, {.letters = "1"});
+  corner_letter(3, 1, 2, 10, kBlack, "C", -16);
   lettered_point(4, -14, -50, kDeepPurple, "P");
 
   wait_any_key();  // the arrow from A to P

@@ -25,8 +25,12 @@ void triangle(std::initializer_list<int> points, float pen, float outline, float
   draw_polygon_through(points, {pen, outline, label_colour, label_distance, labels});
 }
 
+// The letters of item ①'s triangles stand 5 from their corners, clear of the outlines of pen 7
+// (at 0 they touch them).
+constexpr float kLetterDistance = 5;
+
 // △ABC of item ①: colour 3 at width 7, labelled A, B, C.
-void given_triangle() { triangle({kA, kB, kC}, 7, kDeepPurple, kDeepPurple, 0, "A"); }
+void given_triangle() { triangle({kA, kB, kC}, 7, kDeepPurple, kDeepPurple, kLetterDistance, "A"); }
 
 // B', C' from A': A' + (-3, -5) and A' + (1, -5) in cells.
 void moved_corners() {
@@ -37,6 +41,10 @@ void moved_corners() {
 }
 
 bool at(int p, int q) { return X_A(p) == X_A(q) && Y_A(p) == Y_A(q); }
+
+// How far the letters P, Q, R of the moved triangle stand from its corners: as A, B, C do, or,
+// while it lies on △ABC (P on A), 40 further out, beyond A, B and C, which stand there too.
+float image_letter_distance() { return kLetterDistance + (at(kMoved, kA) ? 40.0f : 0.0f); }
 
 // AA', BB', CC' in colour 0 at pen width 5.
 void joining_segments() {
@@ -53,7 +61,8 @@ void show_destination() {
   if (Y_A(kMoved) > GY2 - 5 * SIZE) Y_A(kMoved) = GY2 - 5 * SIZE;
   if (Y_A(kMoved) < GY1) Y_A(kMoved) = GY1;
   dot_at(kMoved, kCrimson, 3);
-  label_at(kMoved, -14, -46, kCrimson, "P");
+  // above its dot; on A (placed again from a triangle left on △ABC), 40 higher, above A's letter
+  label_at(kMoved, -14, at(kMoved, kA) ? -86 : -46, kCrimson, "P");
   given_triangle();
 }
 
@@ -75,8 +84,8 @@ void show_slide() {
   moved_corners();
   dot_at(kP, kCrimson, 5);
   given_triangle();
-  triangle({kMoved, 5, 6}, 7, at(kMoved, kA) ? kDeepPurple : kCrimson, kCrimson, 0,
-           at(kMoved, kP) ? "P" : "");
+  triangle({kMoved, 5, 6}, 7, at(kMoved, kA) ? kDeepPurple : kCrimson, kCrimson,
+           image_letter_distance(), at(kMoved, kP) ? "P" : "");
   joining_segments();
 }
 
@@ -110,11 +119,6 @@ constexpr float kExampleGrid[13][2] = {
 };
 
 }  // namespace
-
-void lesson_translation() {
-  show_goal_banner({"平行移動について考えよう。"});
-  run_lesson_menu(menu_translation);
-}
 
 void show_translation_definition() {
   start_screen({.xi0 = std::nullopt,
@@ -195,7 +199,7 @@ void draw_translation_marks() {
   moved_corners();
   dot_at(kP, kCrimson, 3);
   given_triangle();
-  triangle({kMoved, 5, 6}, 7, kCrimson, kCrimson, 0, "P");
+  triangle({kMoved, 5, 6}, 7, kCrimson, kCrimson, image_letter_distance(), "P");
   joining_segments();
   // two ticks on each, beyond the midpoint towards the image
   for (int v = 1; v <= 3; ++v) equal_ticks(v, v + 3, kGrey, 2, 15, 10);

@@ -5,7 +5,7 @@
 // line AO continued, Q and R on the lines through O, and the half-turn named point symmetry.
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/lesson6_rotation.h"
 
 namespace lines_moves {
@@ -203,7 +203,12 @@ void show_answer_q5_point_symmetry() {
   }
   text_cursor(kDeepPurple, XI1, YI1, "問5 解答");
 
-  triangle(kA, kBlack, "A");
+  // A, B, C: C's letter 18 higher, off the line AO, which runs on through where it stood
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  triangle(kA, kBlack, "1");
+  corner_letter(kC, kA, kB, 10, kBlack, "C", -18);
   lettered_point(kO, -14, -50, kDeepPurple, "O");
   wait_any_key();
 
@@ -227,10 +232,12 @@ void show_answer_q5_point_symmetry() {
   line_between(kB, kQ, kDeepPurple);
   wait_any_key();
 
+  // P keeps its letter; R's 16 lower, off the line AO continued, which runs through its place
   X_SA(1) = "";
   X_SA(2) = "Q";
-  X_SA(3) = "R";
+  X_SA(3) = "";
   triangle(kP, kCrimson, "1");
+  corner_letter(kR, kP, kQ, 10, kCrimson, "R", 16);
   wait_any_key();
 
   text_cursor(kDeepPurple, XI1 - 38, YI1 + 400, "  <点対称移動>");

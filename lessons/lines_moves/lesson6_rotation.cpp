@@ -1,10 +1,10 @@
-// Lesson 6 (P156): rotation about a point. The goal screen, the lesson menu, and item ①: the
-// definition, then a copy PQR of triangle ABC turned about O ten degrees per arrow key, each
-// pair of corresponding points joined to O and the angle it sweeps drawn as an arc in the
-// pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the turning; question 4 follows.
+// Lesson 6 (P156): rotation about a point. Item ①: the definition, then a copy PQR of triangle ABC
+// turned about O ten degrees per arrow key, each pair of corresponding points joined to O and the
+// angle it sweeps drawn as an arc in the pair's colour (A-P 7, B-Q 9, C-R 11). Enter ends the
+// turning; question 4 follows.
 #include "lessons/lines_moves/lesson6_rotation.h"
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "core/text_layout.h"
 
 namespace lines_moves {
@@ -14,6 +14,9 @@ CW_NUM(turn_steps);
 namespace {
 
 constexpr float kTurnsPerCircle = 36;  // steps of DH in a whole turn
+// The letters of both triangles stand 5 from their corners, clear of the outlines of pen 7 (at
+// 0 they touch them).
+constexpr float kLetterDistance = 5;
 
 // The copy lies on ABC after a whole number of turns.
 bool copy_on_original() { return turn_steps == 0; }
@@ -42,10 +45,10 @@ void turn_copy() {
 
 // The labels P, Q, R of the turned copy, each outside the triangle beside its corner, where
 // draw_polygon puts a corner's label (place_angle_label at the corner between the rays to the
-// next two corners, exchanged, NAGASA 0). Turned a little down to the left, P's label can
-// stand where question 4 later writes the angle question at the left: a label whose box would
-// run into that text's box moves up or down, whichever is less, to stand just clear of it (the
-// lines above and below it end far left of the figure).
+// next two corners, exchanged, NAGASA kLetterDistance). Turned a little down to the left, P's
+// label can stand where question 4 later writes the angle question at the left: a label whose
+// box would run into that text's box moves up or down, whichever is less, to stand just clear
+// of it (the lines above and below it end far left of the figure).
 void label_turned_copy() {
   text_layout::measure_keeping_kakko(kAngleQuestion, measure_rich_text);
   const float question_right = kAngleQuestionX + LLT;
@@ -54,7 +57,7 @@ void label_turned_copy() {
     const int next = i % 3 + 1, after = next % 3 + 1;
     angle_from_points(i + 3, next + 3, after + 3);
     ITI = -1;
-    NAGASA = 0;
+    NAGASA = kLetterDistance;
     AAA_S = X_SA(i);
     AAAX = 0;
     AAAY = 0;
@@ -70,11 +73,6 @@ void label_turned_copy() {
 }
 
 }  // namespace
-
-void lesson_rotation() {
-  show_goal_banner({"回転移動について考えよう。"});
-  run_lesson_menu(menu_rotation);
-}
 
 void show_rotation_definition() {
   start_screen(
@@ -126,8 +124,10 @@ void draw_rotation_state() {
   // ABC with its letters, and the copy: on ABC in ABC's colour without labels, or turned in
   // colour 5 with P, Q, R
   polygon_corners_from(1, 3);
-  draw_polygon_as(
-      {.pen = 7, .outline = kDeepPurple, .letter_colour = kDeepPurple, .letter_distance = 0});
+  draw_polygon_as({.pen = 7,
+                   .outline = kDeepPurple,
+                   .letter_colour = kDeepPurple,
+                   .letter_distance = kLetterDistance});
 
   polygon_corners_from(4, 3);
   const bool on_original = copy_on_original();
@@ -135,7 +135,7 @@ void draw_rotation_state() {
   draw_polygon_as({.pen = 7,
                    .outline = outline,
                    .letter_colour = kCrimson,
-                   .letter_distance = 0,
+                   .letter_distance = kLetterDistance,
                    .letters = ""});
   if (!on_original) label_turned_copy();
 

@@ -1,5 +1,7 @@
-// The icons of the town maps: a house and a tree, anchored at (T(1), F(1)). Each shape is a
-// filled polygon whose corners are built in U() and V() and closed by repeating the first.
+// The icons of the town maps: a house and a tree, anchored at (T(1), F(1)), and the station.
+// Each shape of an icon is a filled polygon whose corners are built in U() and V() and closed
+// by repeating the first.
+#include "core/text_layout.h"
 #include "lessons/lines_moves/lines_moves.h"
 
 namespace lines_moves {
@@ -58,6 +60,16 @@ void draw_house_icon() {
   // the window and the door
   rt_line(t - 15, f - 15, 10, 10, true, kWhite, kFilledBox, kWhite);
   rt_line(t + 5, f - 5, 10, 20, true, kWhite, kFilledBox, kWhite);
+}
+
+void draw_station(float x, float y, float width) {
+  constexpr const char* kStation = "駅";
+  text_cell(x, y, width, 48, kDeepPurple, kWhite, kBlack, "");
+  // The glyph's ink runs from 4 to 46 of its 48-high line: a text cell would set the line 2
+  // below the top, its foot in the bottom border; a unit above the top centres the ink
+  text_layout::measure_keeping_kakko(kStation, measure_rich_text);
+  HABA = width;
+  text_at(kBlack, x + text_layout::centring_inset(), y - 1, kStation);
 }
 
 }  // namespace lines_moves

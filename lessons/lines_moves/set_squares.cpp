@@ -14,7 +14,7 @@
 // true crossing in single precision. Everything else here is single precision.
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/drawing_tools.h"
 
 namespace lines_moves {

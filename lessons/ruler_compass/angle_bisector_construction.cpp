@@ -39,7 +39,7 @@ void draw_arc_about_o_cutting_p_q() {
                 .colour = kGrey,
                 .rays = {4, 3},
                 .span = {before_ray2(0.03f), at_fraction(0.03f)}});
-  lettered_point(3, -10, -50, kDeepPurple, "P");
+  lettered_point(3, -6, -50, kDeepPurple, "P");  // clear of OX, up and left of P at 120°
   lettered_point(4, 10, 0, kDeepPurple, "Q");
 }
 

@@ -47,8 +47,9 @@ void show_answer_q2_60_30_15() {
   wait_any_key();
 
   line_between(1, 2, kBlack);
-  lettered_point(1, -14, 10, kDeepPurple, "A");
-  lettered_point(2, -14, 10, kDeepPurple, "B");
+  // A and B below AB, each on the far side of the circle about the other that passes under it
+  lettered_point(1, -24, 10, kDeepPurple, "A");
+  lettered_point(2, -27, 10, kDeepPurple, "B");
   wait_any_key();
 
   // ① 60°: the equilateral triangle ABC
@@ -73,7 +74,7 @@ void show_answer_q2_60_30_15() {
               .fill = kGreen,
               .label = "60%",
               .label_colour = kBlack,
-              .dx = -20,
+              .dx = -18,
               .dy = -30});
   wait_any_key();
 
@@ -120,13 +121,16 @@ void show_answer_q2_60_30_15() {
   // clang-format on
   lettered_point(10, -14, -50, kDeepPurple, "E");
   line_between(1, 10, kBlack);
+  // "15%" out in its angle, past the arc of three cells, where the angle is wide enough for it
   angle_mark(1, 2, 10,
              {.arcs = 0,
               .size = 110,
               .border = kBlack,
               .fill = kDeepPurple,
               .label = "15%",
-              .label_colour = kDeepPurple});
+              .label_colour = kDeepPurple,
+              .dx = 74,
+              .dy = -8});
 }
 
 }  // namespace ruler_compass

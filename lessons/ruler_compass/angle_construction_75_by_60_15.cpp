@@ -34,7 +34,7 @@ void show_angle_75_by_60_15() {
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_60_15();
   rt_line(X_A(0), Y_A(0), X_A(1) + SIZE, Y_A(1), false, kBlack);
-  lettered_point(0, -14, 10, kBlack, "O");
+  lettered_point(0, -23, 10, kBlack, "O");  // left of the circle about point 1 through O
   wait_any_key();
 
   text_at(kDeepPurple, XI2 + 40, YI1, "(60%+15%)");

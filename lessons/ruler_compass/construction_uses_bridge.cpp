@@ -55,7 +55,7 @@ void show_bridge_problem() {
   text_below_margin(kGrey, "①", 60);
   text_cursor(kBlack, XI1, YI1, "Dから橋の長さだけ上に点Aをとる");
   line_between(2, 5, kDeepPurple);
-  lettered_point(5, -14, -50, kDeepPurple, "A");
+  point_on_colour(5, -14, -50, kDeepPurple, "A");
   wait_any_key();
   text_below(kBlack, "DA+AC が最短の道のりになる");
   line_between(5, 1, kDeepPurple);
@@ -63,12 +63,12 @@ void show_bridge_problem() {
 
   text_below_margin(kGrey, "②", 60);
   text_cursor(kBlack, XI1, YI1, "川の上端とACとの交点をPとする");
-  lettered_point(7, -14, -50, kCrimson, "P");
+  point_on_colour(7, -14, -50, kCrimson, "P");
   wait_any_key();
 
   text_below_margin(kGrey, "③", 60);
   text_cursor(kDeepPurple, XI1, YI1, "川に垂直にPQをひく");
-  lettered_point(6, -14, 10, kCrimson, "Q");
+  point_on_colour(6, -14, 10, kCrimson, "Q");
   line_between(7, 6, kCrimson);
   wait_any_key();
   line_between(2, 6, kCrimson);

@@ -1,7 +1,7 @@
 // The boxes and polylines of lesson 4's figures (construction_uses.h).
 #include <vector>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/ruler_compass/construction_uses.h"
 
 namespace ruler_compass::uses {
@@ -23,6 +23,11 @@ void polyline(std::initializer_list<int> points, float colour) {
     case 8: rt_connect({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7]}, c); break;
     default: break;
   }
+}
+
+void point_on_colour(int p, float dx, float dy, float colour, const char* letter) {
+  dot_at(p, colour);
+  label_at(p, dx, dy, kWhite, letter);
 }
 
 }  // namespace ruler_compass::uses

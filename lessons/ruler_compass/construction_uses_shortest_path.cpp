@@ -101,7 +101,7 @@ void show_answer_q1_reflection() {
   arc_across(11, 5, 1);  // through A and A', round the right of point 11
   wait_any_key();
   dot_at(5, kCrimson);
-  label_at(5, -45, -25, kDeepPurple, "A'");
+  label_at(5, -52, -32, kDeepPurple, "A'");  // left of the arc through A' about point 11
   wait_any_key();
 
   text_below_margin(kGrey, "②", 60);
@@ -111,7 +111,7 @@ void show_answer_q1_reflection() {
   wait_any_key();
   line_between(5, 2, kDeepPurple);
   wait_any_key();
-  lettered_point(3, -14, 10, kCrimson, "P");
+  lettered_point(3, -14, 28, kCrimson, "P");  // below the river, on white
 }
 
 }  // namespace ruler_compass

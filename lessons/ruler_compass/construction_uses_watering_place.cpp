@@ -59,7 +59,7 @@ void line_l() {
 
 // A text cell at point p, `cells` wide and one cell high, black on white.
 void place_cell(int p, const char* text, float cells) {
-  text_cell(X_A(p), Y_A(p), cells * SIZE, SIZE, kBlack, kWhite, kBlack, text);
+  text_cell_raised(X_A(p), Y_A(p), cells * SIZE, SIZE, kBlack, kWhite, kBlack, text, 2);
 }
 
 // A dotted straight segment from point a to point b, one dot every `every` degrees of the
@@ -134,7 +134,7 @@ void show_sheep_scene() {
   line_l();
   wait_any_key();
   text_after(kBlack, "羊が水を飲む地点を点Pとする。");
-  lettered_point(3, -14, 10, kDeepPurple, "P");
+  point_on_colour(3, -14, 10, kDeepPurple, "P");
   wait_any_key();
 
   text_below(kBlack, "このとき、");
@@ -167,7 +167,7 @@ void show_reflection_reasoning() {
   lettered_point(1, -14, -50, kDeepPurple, "A");
   lettered_point(2, -14, -50, kDeepPurple, "B");
   line_l();
-  lettered_point(3, -14, 10, kDeepPurple, "P");  // a trial P
+  point_on_colour(3, -14, 10, kDeepPurple, "P");  // a trial P
   polyline({1, 3, 2}, kBlack);
   lettered_point(4, -45, -25, kDeepPurple, "A'");
   dotted_segment(1, 4, 4);
@@ -190,7 +190,7 @@ void show_reflection_reasoning() {
   // ②
   text_cursor(kBlack, XI1, V_A(2) + 50, "直線lとA'Bとの交点をPとする。");
   line_between(4, 2, kDeepPurple);
-  lettered_point(6, -14, 10, kCrimson, "P");
+  point_on_colour(6, -14, 10, kCrimson, "P");
   wait_any_key();
   text_below(kBlack, "AP+PB=A'P+PB=");
   line_between(1, 6, kCrimson);

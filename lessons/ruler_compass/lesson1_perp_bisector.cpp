@@ -37,24 +37,25 @@ void rhombus_picture() {
   draw_polygon_through({A, Q, B, P}, {.letters = ""});
   point_mark(A, "A", -14, -50);
   point_mark(B, "B", -14, -50);
-  point_mark(P, "P", 10, -25);
-  point_mark(Q, "Q", 10, -25);
+  // P and Q to the right, P above its side to B and Q below its side
+  point_mark(P, "P", 14, -33);
+  point_mark(Q, "Q", 14, -15);
   rt_line(X_A(P), Y_A(P) - 20, X_A(Q), Y_A(Q) + 20, false, kCrimson);
   for (int corner : {A, B})
     for (int side_end : {P, Q}) equal_ticks(corner, side_end, kGrey, 1, 15, -8);
 }
 
-}  // namespace
-
-void lesson_perpendicular_bisector() {
-  show_goal_banner({"垂直二等分線を作図しよう。"});
-  run_lesson_menu(menu_perpendicular_bisector);
-}
-
-void draw_segment_ab() {
+// The points of the segment AB, in the frame at (600, 300).
+void segment_ab_points() {
   set_figure_frame(600, 300, 9, 5, 60);
   set_points(1, kSegmentPoints);
   to_screen(1, 5);
+}
+
+}  // namespace
+
+void draw_segment_ab() {
+  segment_ab_points();
   line_between(A, B, kBlack);
   point_mark(A, "A", -14, -50);
   point_mark(B, "B", -14, -50);
@@ -67,7 +68,7 @@ void show_perp_bisector_steps() {
 
   text_below(kBlack, "下図のようなひし形をかけばよいから");
   rhombus_picture();
-  draw_segment_ab();  // the large figure's points back in the table for the steps that follow
+  segment_ab_points();  // the large figure's points back in the table, AB not drawn again
   wait_any_key();
 
   text_below(kGrey, "①");
@@ -133,7 +134,7 @@ void show_answer_q1_bisectors() {
 
   line_between(12, 13, kDeepPurple);
   dot_at(M, kCrimson, 8);
-  label_at(M, -14, -50, kCrimson, "M");
+  label_at(M, -8, -50, kCrimson, "M");  // right of the bisector
 }
 
 }  // namespace ruler_compass

@@ -17,11 +17,6 @@ constexpr int O = 0, PX = 1, PY = 2, BISECTOR_END = 3, Q = 4, P = 5, R = 6;
 
 }  // namespace
 
-void lesson_angle_bisector() {
-  show_angle_bisector_intro();
-  run_lesson_menu(menu_angle_bisector);
-}
-
 void show_angle_bisector_intro() {
   start_screen({.xi0 = std::nullopt, .xi1 = 44, .yi1 = 240});
   const struct {
@@ -108,8 +103,9 @@ void show_rhombus_in_angle() {
 
   for (int n : {P, Q, R}) dot_at(n, kGrey);
   label_at(P, -14, -50, kDeepPurple, "P");
-  label_at(Q, -14, 10, kDeepPurple, "Q");
-  label_at(R, 10, -25, kDeepPurple, "R");
+  label_at(Q, -1, 10, kDeepPurple, "Q");  // right of the circle about O below Q
+  label_at(R, 28, -21, kDeepPurple,
+           "R");  // right of the circles that cross at R and of the bisector
   wait_any_key();
 
   const float radius = 3 * SIZE;

@@ -1,8 +1,18 @@
-// The entries of lessons 3 to 5: each shows its goal screen over the screen that the main
+// The entries of the five lessons: each shows its goal screen over the screen that the main
 // menu has just cleared, then runs its lesson menu until its last item.
 #include "lessons/ruler_compass/ruler_compass.h"
 
 namespace ruler_compass {
+
+void lesson_perpendicular_bisector() {
+  show_goal_banner({"垂直二等分線を作図しよう。"});
+  run_lesson_menu(menu_perpendicular_bisector);
+}
+
+void lesson_angle_bisector() {
+  show_angle_bisector_intro();
+  run_lesson_menu(menu_angle_bisector);
+}
 
 void lesson_perpendiculars() {
   // the leading half-width blank moves the sentence 27 units in

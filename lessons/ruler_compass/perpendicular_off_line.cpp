@@ -52,8 +52,8 @@ void show_rhombus_perpendicular_off() {
   dot_at(2, kGrey);
   dot_at(4, kGrey);
   label_at(1, -14, 8, kDeepPurple, "A");
-  label_at(2, -14, 8, kDeepPurple, "B");
-  label_at(4, 12, -25, kDeepPurple, "Q");
+  label_at(2, -10, 8, kDeepPurple, "B");   // right of the rhombus' side from B
+  label_at(4, 19, -25, kDeepPurple, "Q");  // right of the arcs that cross at Q
   wait_any_key();
 
   // A and B: a circle about P
@@ -106,7 +106,7 @@ void show_perpendicular_off_steps() {
 
   numbered_step(YI1 + 50, "④", "交点をQとして、直線PQをひく。");
   dot_at(4, kGrey);
-  label_at(4, 4, -50, kDeepPurple, "Q");
+  label_at(4, 4, -65, kDeepPurple, "Q");  // above the arcs that cross at Q
   line_between(6, 7, kCrimson);
   wait_any_key();
 
@@ -133,7 +133,13 @@ void show_answer_q4_altitude() {
   X_A(10) = X_A(9) + 2 * SIZE;
   Y_A(10) = Y_A(2);
 
-  draw_polygon_through({1, 2, 3});
+  // C's letter below the circle about A that passes under C (A and B where the polygon puts
+  // them)
+  X_SA(1) = "A";
+  X_SA(2) = "B";
+  X_SA(3) = "";
+  draw_polygon_through({1, 2, 3}, {.letters = "1"});
+  label_at(3, 1, 25, kBlack, "C");
   wait_any_key();
 
   // the circle about A, below it: the rays exchanged, HH1 towards point 8, HH2 towards 10

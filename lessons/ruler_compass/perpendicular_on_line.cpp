@@ -25,54 +25,6 @@ void point_p(int p) { lettered_point(p, -30, 8, kDeepPurple, "P"); }
 
 }  // namespace
 
-void draw_perpendicular_line_xy() {
-  line_between(11, 12, kBlack);
-  label_at(11, -40, -25, kBlack, "X");
-  label_at(12, 8, -25, kBlack, "Y");
-}
-
-void arc_about_ray1(int centre, int ray1, int ray2, float radius, float colour) {
-  compass_step({.centre = centre,
-                .radius = radius,
-                .colour = colour,
-                .rays = {ray1, ray2},
-                .span = around_ray1(0.05f)});
-}
-
-void arc_about_ray2(int centre, int ray1, int ray2, float radius, float colour) {
-  compass_step({.centre = centre,
-                .radius = radius,
-                .colour = colour,
-                .rays = {ray1, ray2},
-                .span = around_ray2(0.05f)});
-}
-
-void set_rhombus_points(float x, float y) {
-  X_A(1) = x;
-  Y_A(1) = y;
-  X_A(2) = X_A(1) + 6;
-  Y_A(2) = Y_A(1);
-  X_A(3) = X_A(1) + 3;
-  Y_A(3) = Y_A(1) + 4;
-  X_A(4) = X_A(1) + 3;
-  Y_A(4) = Y_A(1) - 4;
-  X_A(5) = X_A(3);
-  Y_A(5) = Y_A(1);
-}
-
-void draw_marked_rhombus() {
-  ext_set_draw_width(0, 5);
-  rt_connect({X_A(1), Y_A(1), X_A(4), Y_A(4), X_A(2), Y_A(2), X_A(3), Y_A(3), X_A(1), Y_A(1)},
-             kBlack);
-  line_between(1, 2, kBlack);
-  line_between(3, 4, kCrimson);
-  equal_ticks(1, 3, kGrey, 1, 15, -8);
-  equal_ticks(1, 4, kGrey, 1, 15, -8);
-  equal_ticks(2, 3, kGrey, 1, 15, -8);
-  equal_ticks(2, 4, kGrey, 1, 15, -8);
-  right_angle(5, 3, 2);
-}
-
 void draw_line_point_on() {
   set_figure_frame(640, 50, 11, 10, 50);
   set_rhombus_points(2, 4);
@@ -84,17 +36,6 @@ void draw_line_point_on() {
   to_screen(11, 12);
   draw_perpendicular_line_xy();
   point_p(5);
-}
-
-void start_rhombus_screen() {
-  start_screen({.xi0 = 40, .xi1 = 40, .yi1 = 30, .title = "点Pを通る垂線"});
-  text_below(kBlack, "どこにひし形をかく？");
-
-  // the rhombus alone, at the left
-  set_figure_frame(280, 300, 6, 8, 40);
-  set_rhombus_points(0, 4);
-  to_screen(1, 5);
-  draw_marked_rhombus();
 }
 
 void show_rhombus_perpendicular_on() {
@@ -109,8 +50,9 @@ void show_rhombus_perpendicular_on() {
   dot_at(1, kGrey);
   dot_at(2, kGrey);
   dot_at(3, kGrey);
-  label_at(1, -14, 8, kDeepPurple, "A");
-  label_at(2, -14, 8, kDeepPurple, "B");
+  // A and B below XY, outside the rhombus' sides and the ends of the circle about P
+  label_at(1, -19, 8, kDeepPurple, "A");
+  label_at(2, -1, 8, kDeepPurple, "B");
   label_at(3, -14, -50, kDeepPurple, "Q");
   wait_any_key();
 
@@ -174,7 +116,7 @@ void show_perpendicular_on_steps() {
   text_below(kDeepPurple, "④");
   text_after(kBlack, "交点をQとして、直線PQをひく。");
   dot_at(3, kGrey);
-  label_at(3, 4, -50, kDeepPurple, "Q");
+  label_at(3, 4, -60, kDeepPurple, "Q");  // above the arcs that cross at Q
   line_between(6, 7, kCrimson);
   wait_any_key();
 

@@ -8,6 +8,12 @@ namespace symmetry_intro {
 
 namespace {
 
+// The letters of the points stand each inside a cell of the grid beside its point, clear of
+// the grid's lines (a letter is 22 wide and 34 high in its cell of 40): its top-left corner at
+// (8, -3) from the cell's top left, or (8, -2) under a segment to an image. From the point, a
+// letter in the cell above to the left is at (-32, -43), above to the right at (8, -43), below
+// to the left at (-32, -2) or (-32, -3), below to the right at (8, -3).
+
 // One vertex reflected in an axis: the vertex, its image, the foot on the axis, the two
 // segments that the ticks mark, the tick count and the image letter's top-left offset.
 struct Block {
@@ -18,14 +24,17 @@ struct Block {
   float dx, dy;
 };
 
+// Q, whose tail reaches 3 lower than the other letters, stands below its point on the side away
+// from the segment that ends there; R two cells up, as the cell above it holds the tick on the
+// segment from the foot to R.
 constexpr Block kInL[3] = {
-    {1, 4, 14, 1, 14, 4, 14, 3, "P", -14, -50},
-    {2, 5, 15, 2, 15, 5, 15, 2, "Q", -14, 10},
-    {3, 6, 16, 3, 16, 16, 6, 1, "R", -30, -55},
+    {1, 4, 14, 1, 14, 4, 14, 3, "P", -32, -43},
+    {2, 5, 15, 2, 15, 5, 15, 2, "Q", 8, -3},
+    {3, 6, 16, 3, 16, 16, 6, 1, "R", -32, -83},
 };
 constexpr Block kInM[3] = {
     {1, 7, 17, 1, 17, 7, 17, 3, "P", -14, -50},
-    {2, 8, 18, 2, 18, 8, 18, 2, "Q", -14, 10},
+    {2, 8, 18, 2, 18, 8, 18, 2, "Q", -32, -3},
     {3, 9, 19, 3, 19, 9, 19, 1, "R", -35, -25},
 };
 
@@ -86,10 +95,13 @@ void show_example3_reflection() {
   to_screen(1, 19);
 
   line_between(10, 11, kGrey);
-  label_at(10, 4, 0, kBlack, "l");
+  label_at(10, 4, -46, kBlack, "l");  // above the grid: the script l is taller than a cell
   draw_polygon_through(
       {1, 2, 3},
-      {.pen = 5, .outline = kBlack, .letter_colour = kBlack, .letter_distance = 0, .letters = "A"});
+      {.pen = 5, .outline = kBlack, .letter_colour = kBlack, .letter_distance = 0, .letters = ""});
+  label_at(1, -32, -43, kBlack, "A");
+  label_at(2, -32, -2, kBlack, "B");
+  label_at(3, 8, -43, kBlack, "C");  // above the segment to R
   wait_any_key();
 
   for (const Block& b : kInL) reflect_vertex(b, 10, kLightAmber, kDeepPurple);

@@ -2,7 +2,7 @@
 // △ABC to the right until A lies on P, then a reflection of the slid triangle in its side AC,
 // which now lies on PQ. Both moves step one key at a time; the answer is written in two
 // sentences above the figure.
-#include "lessons/symmetry_intro/symmetry_intro.h"
+#include "lessons/symmetry_intro/corner_letters.h"
 
 namespace symmetry_intro {
 
@@ -21,13 +21,16 @@ void draw_pqr(float outline, bool letters) {
 }
 
 // The translated triangle (points 10, 11, 12) at width 7 in colour 3, lettered A, B, C at
-// distance 10 when `letters`.
+// distance 10 when `letters`. Its C, on Q, stands 9 right and 30 lower, in the cell below the
+// right of Q: out on the bisector it would stand on QR and on a line of the grid.
 void draw_translated(bool letters) {
-  draw_polygon_through({10, 11, 12}, {.pen = 7,
-                                      .outline = kDeepPurple,
-                                      .letter_colour = kDeepPurple,
-                                      .letter_distance = 10,
-                                      .letters = letters ? "A" : ""});
+  draw_polygon_through(
+      {10, 11, 12},
+      {.pen = 7, .outline = kDeepPurple, .letter_colour = kDeepPurple, .letters = ""});
+  if (!letters) return;
+  letter_corner(1, "A", kDeepPurple, 10);
+  letter_corner(2, "B", kDeepPurple, 10);
+  letter_corner(3, "C", kDeepPurple, 10, 9, 30);
 }
 
 // The fold's trail over the translated B to R, up to KAKUDO (the whole half with `whole`).
@@ -47,14 +50,15 @@ void clear_example4_figure() { clear_figure_area_widened(0, 0, 0, 70); }
 
 }  // namespace
 
+// △ABC lettered at distance 20, A 14 lower and C 15 higher than there: out on the bisector
+// they stand on lines of the grid, a cell's height from them they stand inside a cell.
 void draw_example4_figure() {
   set_figure_frame(200, 100, 17, 10, 45, kBlack);
   polygon_corners_from(21, 3);
-  draw_polygon_as({.pen = 5,
-                   .outline = kDeepPurple,
-                   .letter_colour = kDeepPurple,
-                   .letter_distance = 20,
-                   .letters = "A"});
+  draw_polygon_as({.pen = 5, .outline = kDeepPurple, .letter_colour = kDeepPurple, .letters = ""});
+  letter_corner(1, "A", kDeepPurple, 20, 0, 14);
+  letter_corner(2, "B", kDeepPurple, 20);
+  letter_corner(3, "C", kDeepPurple, 20, 0, -15);
   draw_pqr(kCrimson, true);
 }
 
@@ -81,6 +85,7 @@ void animate_translation_example4() {
             }
           },
   };
+  clear_example4_figure();  // its first step draws the figure afresh, not over itself
   step_loop(steps);
   steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
   clear_example4_figure();
@@ -94,6 +99,7 @@ void animate_reflection_example4() {
     U_A(i) = X_A(9 + i);
     V_A(i) = Y_A(9 + i);
   }
+  clear_example4_figure();  // its first step draws the figure afresh, not over itself
   step_loop({
       .prompt = kStepPrompt,
       .draw =
@@ -179,7 +185,7 @@ void show_example4_moves() {
   text_below(kBlack, "次に、直線ACを対称の軸として");
   text_after(kCrimson, "対称移動");
   text_after(kBlack, "する。");
-  draw_pqr(kCrimson, true);
+  draw_pqr(kCrimson, false);  // its letters stand as the figure drew them: not over themselves
 }
 
 }  // namespace symmetry_intro

@@ -14,11 +14,12 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 // Point numbers: A, B, C (the midpoint), the ends of l, P, and the further points of l.
 constexpr int kA = 1, kB = 2, kC = 5, kTop = 7, kBottom = 8, kP = 9;
 
-// Segment AB, the dots at A and B and their letters.
+// Segment AB, the dots at A and B and their letters. B's letter stands as far right of PB as
+// A's stands left of PA, clear of the segment that comes down to B.
 void draw_segment_ab() {
   line_between(kA, kB, kBlack);
   lettered_point(kA, -14, -50, kDeepPurple, "A");
-  lettered_point(kB, -14, -50, kDeepPurple, "B");
+  lettered_point(kB, -9, -50, kDeepPurple, "B");
 }
 
 // The line l and its letter.

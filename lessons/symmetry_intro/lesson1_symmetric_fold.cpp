@@ -6,9 +6,11 @@
 // The figure is built upright with a vertical axis (the model) and every point shown is the
 // model point turned about the centre of the axis (point 10) so that the axis stands at the
 // typed angle. The fold itself is computed in the model.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "lessons/symmetry_intro/symmetry_intro.h"
+#include "lessons/symmetry_intro/corner_letters.h"
 
 namespace symmetry_intro {
 
@@ -65,8 +67,70 @@ void copy_at_end() {
   for (int k = 4; k <= 6; ++k) H_A(k) = H_A(k - 3) + PI;
 }
 
+// A place on the way of corner k (A, B, C: 1, 2, 3) to its image, turned: at the fold angle a
+// (PI on the corner, 2 PI on the image) on the half-ellipse that the copy's corner runs along
+// (`dip` 1), or on the segment that joins the corner to its image (`dip` 0).
+Place way_point(int k, float a, float dip) {
+  const float r = X_A(10) - X_A(k);
+  return turn({X_A(10) + r * std::cos(a), Y_A(k) - dip * 0.2f * r * std::sin(a)});
+}
+
+// The right end of the texts at the left of the figure: the ink of "…対称の軸" of ③ runs to
+// x 616. The labels stand right of it.
+constexpr float kLeftTextsEnd = 616;
+
+// Whether the way of corner k comes within reach of the box (x0, y0)-(x1, y1): the half-ellipse,
+// where the copy's corner moves and its trail's dots fall, or the segment to the image, along
+// which the line to the foot and the line joining the pair run.
+bool way_near(int k, float x0, float y0, float x1, float y1) {
+  constexpr float reach = 3.5f;  // a dot of radius 1 at pen width 5; half a line and a unit
+  for (float dip : {0.0f, 1.0f}) {
+    for (int j = 0; j <= 60; ++j) {
+      const Place p = way_point(k, PI + static_cast<float>(j) * PI / 60, dip);
+      const float dx = std::max({x0 - p.x, 0.0f, p.x - x1});
+      const float dy = std::max({y0 - p.y, 0.0f, p.y - y1});
+      if (dx * dx + dy * dy < reach * reach) return true;
+    }
+  }
+  return false;
+}
+
+// The outline through `points` in `outline` at width 7, and the label `texts[i]` of each corner
+// in `letter_colour`; `ways[i]` is the corner of ABC whose way (way_near) ends at corner i. A
+// label stands where draw_polygon puts it (place_angle_label at the corner between the rays to
+// the next two corners, exchanged), moved out along that bisector by the least that puts every
+// corner of its box beyond the figure's corner and the box clear of the corner's way. Right at
+// the corner, as the polygon routine sets it, a label out on a slant has its box's corner over
+// the figure's corner, where the sides, the fold's lines and the trails run through it. A label
+// moves no further than 60 units, nor left past kLeftTextsEnd.
+void draw_lettered_triangle(const int (&points)[3], const int (&ways)[3], float outline,
+                            float letter_colour, const std::string (&texts)[3]) {
+  for (int i = 0; i < 3; ++i) {
+    G_A(i + 1, 1) = X_A(points[i]);
+    G_A(i + 1, 2) = Y_A(points[i]);
+  }
+  KAKU = 3;
+  draw_polygon_as({.pen = 7, .outline = outline, .letter_colour = letter_colour, .letters = ""});
+  for (int i = 0; i < 3; ++i) {
+    if (texts[i].empty()) continue;
+    corner_letter_box(i + 1, texts[i], 0);
+    const float x = X, y = Y, w = LLT, h = 2 * DY, c = std::cos(HH5), s = std::sin(HH5);
+    float nearest = 1e30f;  // the box's corner nearest the figure's, along the bisector
+    for (float bx : {x, x + w})
+      for (float by : {y, y + h})
+        nearest = std::min(nearest, (bx - G_A(i + 1, 1)) * c - (by - G_A(i + 1, 2)) * s);
+    float out = std::max(0.0f, -nearest);
+    float most = 60;
+    if (c < 0) most = std::min(most, (x - kLeftTextsEnd) / -c);
+    while (out < most &&
+           way_near(ways[i], x + out * c, y - out * s, x + out * c + w, y - out * s + h))
+      out = out + 1;
+    letter_corner(i + 1, texts[i], letter_colour, std::max(0.0f, std::min(out, most)));
+  }
+}
+
 void draw_triangle_abc() {
-  draw_polygon_through({21, 22, 23}, {7, kDeepPurple, kDeepPurple, 0, "A"});
+  draw_lettered_triangle({21, 22, 23}, {1, 2, 3}, kDeepPurple, kDeepPurple, {"A", "B", "C"});
 }
 
 void label_image_pqr() {
@@ -91,9 +155,7 @@ void draw_trails() {
     DH3 = kk == 1 ? 2 : 1;
     float j = 0;
     do {
-      const float a = PI + j * DH1;
-      const Place p =
-          turn({X_A(10) + R_A(kk) * std::cos(a), Y_A(kk) - 0.2f * R_A(kk) * std::sin(a)});
+      const Place p = way_point(kk, PI + j * DH1, 1);
       dot(p.x, p.y, 1, kGrey);
       j += DH3;
     } while (j <= DH2);
@@ -152,7 +214,8 @@ void show_symmetric_fold() {
     Y_A(i + 10) = Y_A(i);
   }
   label_image_pqr();
-  draw_polygon_through({34, 36, 35}, {7, kDeepPurple, kDeepPurple, 0, "1"});
+  draw_lettered_triangle({34, 36, 35}, {1, 3, 2}, kDeepPurple, kDeepPurple,
+                         {X_SA(1), X_SA(2), X_SA(3)});
   CCC1 = kBlack;
   AA_S = kFoldPrompt;
   wait_key_message();  // this key only starts the task
@@ -189,7 +252,7 @@ void draw_fold_frame() {
     for (int i = 1; i <= 3; ++i) X_SA(i) = "";
   }
   const float outline = at_start ? kDeepPurple : kCrimson;
-  draw_polygon_through({24, 26, 25}, {7, outline, kCrimson, 0, "1"});
+  draw_lettered_triangle({24, 26, 25}, {1, 3, 2}, outline, kCrimson, {X_SA(1), X_SA(2), X_SA(3)});
 
   {
     DrawingState thin({.pen = 3});
@@ -248,7 +311,7 @@ void draw_completed_fold() {
   place_copy();
   draw_triangle_abc();
   label_image_pqr();
-  draw_polygon_through({24, 26, 25}, {7, kCrimson, kCrimson, 0, "1"});
+  draw_lettered_triangle({24, 26, 25}, {1, 3, 2}, kCrimson, kCrimson, {X_SA(1), X_SA(2), X_SA(3)});
   ext_set_draw_width(0, 5);
   line_between(24, 21, kBlack);
   line_between(25, 22, kBlack);

@@ -55,6 +55,10 @@ struct Path {
 };
 constexpr Path kPaths[3] = {{7, 10, 2, 30}, {8, 11, 8, 30}, {9, 12, 6, 20}};
 
+// The frame box and, below it, the letter B', which stands under the frame: every picture of
+// the item is drawn afresh over this erase.
+void clear_three_moves_figure() { clear_figure_area_widened(0, 0, 0, 10); }
+
 }  // namespace
 
 void draw_three_moves_figure() {
@@ -67,14 +71,17 @@ void draw_three_moves_figure() {
                      .letters = ""});
   }
   line_between(13, 14, kBlack);
+  // C stands under its corner between CB and the vector CC'; B' under the arc that the turn
+  // sweeps from it; E under the trail that the reflection draws from it, Q right of the trail
+  // that comes to it.
   const struct {
     const char* text;
     int point;
     float dx, dy;
   } labels[] = {
-      {"A", 1, -14, -46}, {"B", 2, -30, -25},  {"C", 3, -20, 0},  {"D", 4, -14, -50},
-      {"B'", 5, -14, 0},  {"C'", 6, -14, -55}, {"E", 8, 0, 0},    {"F", 9, -14, -50},
-      {"l", 13, 0, 0},    {"P", 10, 0, -25},   {"Q", 11, -14, 0}, {"R", 12, -14, -50},
+      {"A", 1, -14, -46}, {"B", 2, -30, -25},  {"C", 3, -12, 2}, {"D", 4, -14, -50},
+      {"B'", 5, -24, 5},  {"C'", 6, -14, -55}, {"E", 8, 2, 24},  {"F", 9, -14, -50},
+      {"l", 13, 0, 0},    {"P", 10, 0, -25},   {"Q", 11, 4, 0},  {"R", 12, -14, -50},
   };
   for (const auto& l : labels) text_at(kBlack, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.text);
 }
@@ -96,6 +103,7 @@ void animate_translation_ad() {
     U_A(i) = X_A(i);
     V_A(i) = Y_A(i);
   }
+  clear_three_moves_figure();  // the first step draws the figure afresh, not over itself
   const Steps steps{
       .prompt = kStepPrompt,
       .draw =
@@ -105,7 +113,7 @@ void animate_translation_ad() {
             for (int i = 1; i <= 3; ++i)
               rt_line(X_A(i), Y_A(i), U_A(i), V_A(i), false, kDeepPurple);
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_three_moves_figure(); },
       .advance =
           [] {
             for (int i = 1; i <= 3; ++i) {
@@ -122,7 +130,7 @@ void animate_translation_ad() {
   };
   step_loop(steps);
   steps.advance();  // the copy steps on the key "1" too, past the picture left on the screen
-  clear_figure_area();
+  clear_three_moves_figure();
   draw_three_moves_figure();
   draw_translation_vectors();
 }
@@ -144,6 +152,7 @@ void animate_rotation_about_d() {
   // The copy's way back to its start is decided by the presses counted: the turned corners
   // reach △DEF only up to rounding.
   int turned = 0;
+  clear_three_moves_figure();  // the first step draws the figure afresh, not over itself
   const Steps steps{
       .prompt = kStepPrompt,
       .draw =
@@ -154,7 +163,7 @@ void animate_rotation_about_d() {
             swept_fractions(R_A(2), H_A(2), R_A(3), H_A(3));
             swept_arcs();
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_three_moves_figure(); },
       .advance =
           [&turned] {
             if (turned == kTurnSteps) {
@@ -171,7 +180,7 @@ void animate_rotation_about_d() {
   };
   step_loop(steps);
   steps.advance();  // the copy turns on the key "1" too, past the picture left on the screen
-  clear_figure_area();
+  clear_three_moves_figure();
   draw_three_moves_figure();
   draw_translation_vectors();
   draw_rotation_arcs();
@@ -183,6 +192,7 @@ void animate_reflection_in_l() {
     U_A(i) = X_A(6 + i);
     V_A(i) = Y_A(6 + i);
   }
+  clear_three_moves_figure();  // the first step draws the figure afresh, not over itself
   step_loop({
       .prompt = kStepPrompt,
       .draw =
@@ -205,7 +215,7 @@ void animate_reflection_in_l() {
               }
             }
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = [] { clear_three_moves_figure(); },
       .advance =
           [] {
             KAKUDO = KAKUDO + 10;
@@ -216,7 +226,7 @@ void animate_reflection_in_l() {
             }
           },
   });
-  clear_figure_area();
+  clear_three_moves_figure();
   draw_three_moves_figure();
   draw_translation_vectors();
   draw_rotation_arcs();

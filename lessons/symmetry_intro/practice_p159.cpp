@@ -24,6 +24,10 @@ constexpr const char* kStepPrompt = "１で次のステップ。他のキーで�
 // left of x 600 stay.
 void clear_right_part() { rt_line(600, 0, 1760, 1800, true, kWhite, kFilledBox, kWhite); }
 
+// The frame box widened to the letters over and under it (S; B and Q), which every step of the
+// translation draws again.
+void clear_page_figure() { clear_figure_area_widened(0, 4, 0, 16); }
+
 // A closed triangle through three points of the table, filled.
 void filled_triangle(int a, int b, int c, int fill) {
   rt_connect({X_A(a), Y_A(a), X_A(b), Y_A(b), X_A(c), Y_A(c), X_A(a), Y_A(a)}, kBlack, kFilled,
@@ -53,8 +57,10 @@ void reflection_marks(int vertex, int ray1, int ray2, int a, int b, int image) {
   dot_at(image, kCrimson, 8);
 }
 
-// The label and the answer of one item in the column at the left.
+// The label and the answer of one item in the column at the left, on its line erased first:
+// an item shown again writes its answer again at the same place, not over itself.
 void write_answer(float y, const char* label, const char* answer) {
+  erase_box(0, y, 599, y + 48);
   XI1 = 40;
   text_cursor(kBlack, XI1, y, label);
   text_after(kCrimson, answer);
@@ -71,7 +77,9 @@ void place_turned_corner(int i) {
 
 void show_practice_p159_figure() {
   start_screen({.xi0 = std::nullopt, .xi1 = 40, .yi1 = 30});
-  set_figure_frame(680, 50, 14, 14, 40);
+  // 12 lower than at 50: the circle of radius OA about O, which item ③'s copy runs along and
+  // item ④'s arc from A to D draws, stays under the top of the screen
+  set_figure_frame(680, 62, 14, 14, 40);
   // half a side of 6 cells: the centre at A + 1, the far side at 2A + 1
   A = 6;
   const float grid[9][2] = {
@@ -109,8 +117,8 @@ void draw_square_eight_triangles() {
     float dx, dy;
   } labels[] = {
       {"O", kO, -30, 30}, {"A", kA, -30, -40}, {"B", kB, -30, 0},
-      {"C", kC, 0, -10},  {"D", kD, 0, -40},   {"P", kP, -30, -25},
-      {"Q", kQ, -14, 0},  {"R", kR, 8, -25},   {"S", kS, -14, -40},
+      {"C", kC, 10, -10}, {"D", kD, 0, -40},   {"P", kP, -30, -25},
+      {"Q", kQ, -14, 8},  {"R", kR, 8, -25},   {"S", kS, -14, -44},
   };
   for (const auto& l : labels) text_at(kBlack, X_A(l.point) + l.dx, Y_A(l.point) + l.dy, l.letter);
   filled_triangle(kA, kP, kO, kOrange);
@@ -136,7 +144,7 @@ void show_p159_translation() {
             draw_square_eight_triangles();
             draw_moving_copy();
           },
-      .erase = [] { clear_figure_area(); },
+      .erase = clear_page_figure,
       .advance = advance,
       .start = 5,
   });

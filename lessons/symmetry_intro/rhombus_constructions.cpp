@@ -18,12 +18,13 @@ void draw_line_l() {
   label_at(kLeft, 10, -50, kDeepPurple, "l");
 }
 
-// A point with its letter above it, or to its upper right.
-void point_above(int p, float colour, const char* letter) {
-  lettered_point(p, -14, -50, colour, letter);
+// A point with its letter above it, or to its upper right; moved by (dx, dy) from there where
+// a line or an arc through the point would cross it.
+void point_above(int p, float colour, const char* letter, float dx = 0) {
+  lettered_point(p, -14 + dx, -50, colour, letter);
 }
-void point_beside(int p, float colour, const char* letter) {
-  lettered_point(p, 10, -25, colour, letter);
+void point_beside(int p, float colour, const char* letter, float dx = 0, float dy = 0) {
+  lettered_point(p, 10 + dx, -25 + dy, colour, letter);
 }
 
 // A step of the rhombus construction: its number and the reason in the text, a key, what the
@@ -58,7 +59,7 @@ void show_rhombus_construction() {
   to_screen(kA, kQ);
   to_screen(kLeft, kRight);
   draw_line_l();
-  point_beside(kP, kDeepPurple, "P");
+  point_beside(kP, kDeepPurple, "P", 0, -12);  // above PB, which comes down from P to the right
   wait_any_key();
 
   point_above(kA, kDeepPurple, "A");
@@ -82,7 +83,7 @@ void show_rhombus_construction() {
   text_below(kDeepPurple, "③");
   wait_any_key();
   text_after(kDeepPurple, "交点をQとして、ひし形AQBPをかく。");
-  point_beside(kQ, kDeepPurple, "Q");
+  point_beside(kQ, kDeepPurple, "Q", 11, 11);  // between QB and the arc about B crossing at Q
   wait_any_key();
 
   draw_polygon_through({kA, kQ, kB, kP}, {.pen = 5,
@@ -119,7 +120,7 @@ void show_equal_distance_points_on_line() {
   compass_steps({compass_from(kP, kA, {kB, kA, -1}, kGrey, past_both(0.03f))});
 
   text_cursor(kDeepPurple, XI1, YI1 + 50, "②交点をA,Bとする。");
-  point_above(kA, kCrimson, "A");
+  point_above(kA, kCrimson, "A", 5);  // as far right of the arc past A as B's is left of it
   point_above(kB, kCrimson, "B");
 }
 
@@ -135,8 +136,9 @@ void show_points_equal_distance_from_two() {
   to_screen(kA, kQ);
   to_screen(kLeft, kRight);
   draw_line_l();
-  point_above(kA, kDeepPurple, "A");
-  point_above(kB, kDeepPurple, "B");
+  // A and B a little apart: clear of AP and BP, which the rhombus at the end draws up from them
+  point_above(kA, kDeepPurple, "A", -6);
+  point_above(kB, kDeepPurple, "B", 11);
   wait_any_key();
 
   text_below(kDeepPurple, "①");
@@ -157,8 +159,9 @@ void show_points_equal_distance_from_two() {
       {compass_from(kB, kQ, {kP, kQ, -1}, kLightAmber, {before_ray1(0.05f), past_ray2(0.05f)})});
 
   text_cursor(kDeepPurple, XI1, YI1 + 50, "③交点をP,Qとする。");
-  point_beside(kP, kCrimson, "P");
-  point_beside(kQ, kCrimson, "Q");
+  // right of the crossings, between the two arcs that cross there
+  point_beside(kP, kCrimson, "P", 24, 2);
+  point_beside(kQ, kCrimson, "Q", 24, 2);
   wait_any_key();
 
   rt_connect(

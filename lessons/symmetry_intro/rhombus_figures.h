@@ -6,7 +6,8 @@
 
 namespace symmetry_intro {
 
-// Item ①: the cosine and sine of ∠PAB in the triangle of the two circles' centres and P.
+// Item ① (rhombus_review.cpp): the cosine and sine of ∠PAB in the triangle of the two circles'
+// centres and P.
 extern float BCOS, BSIN;
 
 // The steps, kept apart from the names of the other lessons.

@@ -4,6 +4,7 @@
 // diagonals that cut each other at right angles and in halves, equal angles at each corner,
 // and the two compass arcs about A and B through C and D.
 #include "core/graphs.h"  // AA, BB, CC
+#include "lessons/symmetry_intro/corner_letters.h"
 #include "lessons/symmetry_intro/rhombus_figures.h"
 
 namespace symmetry_intro {
@@ -53,7 +54,7 @@ void show_rhombus_review() {
   label_at(kB, 8, -25, kDeepPurple, "B");
   wait_any_key();
 
-  label_at(kP, -14, -50, kDeepPurple, "P");
+  label_at(kP, -14, -53, kDeepPurple, "P");  // 3 higher: clear of the circles, which cross at P
   label_at(kQ, -14, 10, kDeepPurple, "Q");
   wait_any_key();
 
@@ -135,12 +136,15 @@ void show_rhombus_properties() {
   X_SA(2) = "D";
   X_SA(3) = "B";
   X_SA(4) = "C";
-  // corners counter-clockwise on the screen: the letters stand outside
-  draw_polygon_through({kPA, kPD, kPB, kPC}, {.pen = 5,
-                                              .outline = kBlack,
-                                              .letter_colour = kBlack,
-                                              .letter_distance = 10,
-                                              .letters = "1"});
+  // corners counter-clockwise on the screen: the letters stand outside. C and D stand in the
+  // middle, above C and below D, where the arcs about A and B that cross in them leave room.
+  draw_polygon_through(
+      {kPA, kPD, kPB, kPC},
+      {.pen = 5, .outline = kBlack, .letter_colour = kBlack, .letter_distance = 10, .letters = ""});
+  letter_corner(1, X_SA(1), kBlack, 10);
+  letter_corner(2, X_SA(2), kBlack, 10, 15, 14);
+  letter_corner(3, X_SA(3), kBlack, 10);
+  letter_corner(4, X_SA(4), kBlack, 10, -10, -15);
   wait_any_key();
 
   text_below(kDeepPurple, "①");
@@ -160,7 +164,7 @@ void show_rhombus_properties() {
   ticks(kPA, kPM, 2, 15, kGrey);
   ticks(kPM, kPB, 2, 15, kGrey);
   right_angle(kPM, kPC, kPB);
-  label_at(kPM, -30, -50, kDeepPurple, "M");
+  label_at(kPM, -56, -50, kDeepPurple, "M");  // left of the arc about B that passes beside M
   wait_any_key();
 
   text_below(kDeepPurple, "③");
@@ -178,12 +182,12 @@ void show_rhombus_properties() {
   equal_angle_dot(kPD, kPB, kPC, 30, kDeepPurple);
   wait_any_key();
 
-  // the arc about A through C and D, on the side of B
+  // the arc about A through C and D, on the side of B; about B through D and C, on the side of
+  // A. Past C each runs 0.099 of a turn, as far as it stays on the screen at pen width 5.
   compass_steps(
-      {compass_from(kPA, kPC, {kPD, kPC}, kCrimson, {before_ray2(0.13f), past_ray1(0.09f)})});
-  // the arc about B through D and C, on the side of A
+      {compass_from(kPA, kPC, {kPD, kPC}, kCrimson, {before_ray2(0.099f), past_ray1(0.09f)})});
   compass_step(
-      compass_from(kPB, kPD, {kPC, kPD}, kLightAmber, {before_ray2(0.15f), past_ray1(0.13f)}));
+      compass_from(kPB, kPD, {kPC, kPD}, kLightAmber, {before_ray2(0.15f), past_ray1(0.099f)}));
 }
 
 }  // namespace symmetry_intro

@@ -1,8 +1,9 @@
 // The window: one resizable, maximised SDL window. cairo draws straight into SDL's window
-// surface (no SDL renderer, no accelerated framebuffer); each op is drawn the moment it is
-// kept, the whole list again when the window changes size. A frame is presented only when the
-// program waits for a key and something has changed, and then only the rectangles that
-// changed; the whole window after a size change or an expose.
+// surface (no SDL renderer, no accelerated framebuffer) through the canvas (canvas.h), which
+// is told of each op kept and each clear and has drawn them by the time the next frame is
+// taken. A frame is taken and presented only when the program waits for a key and something
+// has changed; after a size change the new surface is drawn whole from the list, and a size
+// change or an expose presents the whole window.
 #include <SDL.h>
 #include <cairo.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "programs/programs.h"
 #include "tests/support/harness.h"
 

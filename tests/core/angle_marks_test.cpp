@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen_shapes.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "tests/support/harness.h"
 
 using namespace cw;

@@ -35,7 +35,7 @@ lessons/common/patterns.cpp|#include "lessons/lines_moves/lines_moves.h"|crosses
 lessons/lines_moves/a.cpp|#include "lessons/common/patterns.h"|allowed
 lessons/lines_moves/a.cpp|#include "lessons/lines_moves/lesson_vars.def"|allowed
 lessons/lines_moves/a.cpp|#include "lines_moves.h"|allowed
-lessons/lines_moves/a.cpp|#include "core/figures.h"|allowed
+lessons/lines_moves/a.cpp|#include "core/figure_vars.h"|allowed
 lessons/lines_moves/a.cpp|#include "lessons/ruler_compass/ruler_compass.h"|crosses
 lessons/lines_moves/a.cpp|#include "../ruler_compass/ruler_compass.h"|crosses
 lessons/lines_moves/a.cpp|#include "platform/rt.h"|crosses
@@ -44,7 +44,7 @@ lessons/lines_moves/a.cpp|#include "programs/programs.h"|crosses
 programs/main.cpp|#include "programs/programs.h"|allowed
 programs/main.cpp|#include "core/program.h"|allowed
 programs/main.cpp|#include "lessons/lines_moves/lines_moves.h"|allowed
-programs/main.cpp|#include "lessons/common/figures.h"|crosses
+programs/main.cpp|#include "lessons/common/figure_words.h"|crosses
 programs/main.cpp|#include "platform/launch.h"|crosses
 programs/main.cpp|#include <cairo.h>|crosses
 TABLE

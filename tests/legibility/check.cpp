@@ -114,8 +114,8 @@ struct Checker::State {
   const Bits& flood_paint_of(const std::vector<Op>& ops, size_t index);
   const Parts& parts_of(const std::vector<Op>& ops, uint64_t text, size_t j, const Region& r);
   const Glyph& glyph_of(const Op& text);
-  // Whether the fills drawn between the passes a and b of one text hide all of a's ink: the
-  // later pass then stands on them, not on a, and nothing darkens.
+  // Whether the filled shapes drawn after the text at a and before b (their fills and
+  // outlines) hide all of its ink.
   bool hidden_between(const std::vector<Op>& ops, size_t a, size_t b);
   TextResult look(const std::vector<Op>& ops, size_t t, const std::vector<size_t>& around);
 };
@@ -185,6 +185,7 @@ bool Checker::State::hidden_between(const std::vector<Op>& ops, size_t a, size_t
     if (op.kind != OpKind::Flood && (!has_fill(op) || !overlaps(op, text))) continue;
     const Parts& p = parts_of(ops, text.serial, j, g.region);
     if (!p.fill.v.empty()) cover.merge(p.fill);
+    if (!p.stroke.v.empty()) cover.merge(p.stroke);  // a filled shape's outline paints too
   }
   for (size_t i = 0; i < g.ink.size(); ++i)
     if (g.ink[i] && !cover[i]) return false;
@@ -518,24 +519,18 @@ std::vector<Finding> Checker::check(const std::vector<Op>& ops, const std::vecto
   }
 
   // The same text in the same place twice or more: the run of its first pass, and how many.
-  // Passes count in a row while each stands on the one before; a pass that the fills drawn
-  // before the next hide whole starts the count again.
+  // What darkens is the passes that still show: a pass that the filled shapes drawn after it
+  // (its erase, or a figure drawn over it) hide whole is not seen under the others.
   std::map<int, std::pair<std::vector<size_t>, int>> over;
   for (const auto& [key, c] : copies) {
     if (c.size() < 2) continue;
-    size_t first = c[0], most_first = c[0];
-    int in_row = 1, most = 1;
-    for (size_t k = 1; k < c.size(); ++k) {
-      if (st.hidden_between(ops, c[k - 1], c[k])) {
-        first = c[k], in_row = 1;
-        continue;
-      }
-      if (++in_row > most) most = in_row, most_first = first;
-    }
-    if (most < 2) continue;
-    auto& g = over[run_of[most_first]];
-    g.first.push_back(most_first);
-    g.second = std::max(g.second, most);
+    std::vector<size_t> seen;
+    for (size_t i : c)
+      if (!st.hidden_between(ops, i, ops.size())) seen.push_back(i);
+    if (seen.size() < 2) continue;
+    auto& g = over[run_of[seen[0]]];
+    g.first.push_back(seen[0]);
+    g.second = std::max(g.second, static_cast<int>(seen.size()));
   }
   for (auto& [run, g] : over) {
     std::vector<Mark> of;

@@ -20,8 +20,10 @@
 //                      drawn later covers is erased, as the display list drops what a box
 //                      covers whole, and is not looked at
 //   drawn over itself  the same text in the same font at the same place (to the nearest unit)
-//                      twice or more in the list: nothing erased it between the passes. Only
-//                      the last pass is looked at for the rest
+//                      twice or more in the list, two or more of the passes still showing: a
+//                      pass that the filled shapes drawn after it hide whole (fill and outline)
+//                      is erased, even where the list keeps it. Only the last pass is looked at
+//                      for the rest
 //   off the screen     a stroke (a line, arc, box, polyline or the outline of a filled shape in
 //                      another colour than its fill) whose middle runs more than kOffTolerance
 //                      units past the 1440 x 900 area, or a text whose ink does; the ops drawn

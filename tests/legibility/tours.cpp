@@ -306,6 +306,13 @@ void expect_legible(const cw::Program& program, const std::vector<WalkRun>& walk
   fail(missing, "findings that " + path +
                     " does not hold; mend them, or add these lines with the reason they stay");
   fail(stale, "lines of " + path + " that no finding matches any more; remove them");
+  // A line stays only with the reason a reviewer gave it.
+  std::vector<const Line*> unreasoned;
+  for (const Line& l : listed)
+    if (l.reason.empty() || l.reason == "unreviewed") unreasoned.push_back(&l);
+  fail(unreasoned, "lines of " + path +
+                       " that give no reason why they stay; mend the finding, "
+                       "or say why it stays");
 }
 
 }  // namespace legibility

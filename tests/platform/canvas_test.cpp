@@ -15,8 +15,8 @@
 #include "platform/rt.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
-#include "tests/support/figures.h"
 #include "tests/support/harness.h"
+#include "tests/support/lens.h"
 
 using platform::Canvas;
 using platform::DisplayList;
@@ -107,7 +107,7 @@ class OnShown : public platform::Backend {
 void draw_lens() {
   ext_set_draw_width(0, 5);
   rt_symbol(40, 40, "求める面積は", 2, 3, 5);
-  figures::draw_lens();
+  lens::draw();
 }
 
 }  // namespace

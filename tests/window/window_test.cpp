@@ -18,8 +18,8 @@
 #include "platform/rt.h"
 #include "platform/runtime.h"
 #include "programs/programs.h"
-#include "tests/support/figures.h"
 #include "tests/support/harness.h"
+#include "tests/support/lens.h"
 #include "tests/window/real_window.h"
 
 using namespace std::chrono_literals;
@@ -274,7 +274,7 @@ TEST_F(OwnWindow, AResizedWindowShowsTheWholeScreenAgainAtItsNewSize) {
 
 TEST_F(OwnWindow, TheWindowShowsExactlyTheWholeListThroughErasesOverAFillABlinkAndAResize) {
   rt_line(0, 0, 1760, 1800, false, 15, 2, 15);
-  figures::draw_lens();
+  lens::draw();
   shows_the_list("the lens");
   rt_line(900, 150, 1100, 260, false, 15, 2, 15);
   rt_line(0, 657, 400, 693, false, 15, 2, 15);

@@ -155,12 +155,21 @@ class Xvfb {
   // ":N", or empty when the server did not start.
   const std::string& display() const { return display_; }
   pid_t pid() const { return pid_; }
-  // Ends the server now (a server killed, for SIGKILL), once it has gone.
+  // Ends the server now (a server killed, for SIGKILL), once it has gone: one that has not
+  // gone within 5 seconds of the signal is killed, so that no test waits on it for ever.
   void stop(int signal = SIGKILL) {
     if (pid_ <= 0) return;
     ::kill(pid_, signal);
     int st;
-    waitpid(pid_, &st, 0);
+    auto t0 = std::chrono::steady_clock::now();
+    while (waitpid(pid_, &st, WNOHANG) == 0) {
+      if (seconds_since(t0) > 5) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, &st, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     pid_ = -1;
   }
 

@@ -152,14 +152,19 @@ TEST(p176_page6, LabelsLeaveTheCursorAndTheArcsAreRecoloured) {
 TEST(p176_page7, TenMarksOfOneTenthOfATurnEachAroundO) {
   page(7, "55");  // at the last wait
   const auto& ops = harness::screen();
-  // one mark in beat 1 and ten in beat 2, the tenth across the direction straight to the right
+  // one mark an angle, the tenth across the direction straight to the right: AOB's from the
+  // first step, which the second does not draw again over itself, and the nine others
   const auto marks = arcs(ops, {.colour = 3, .r = 32});
-  ASSERT_EQ(marks.size(), 11u);
+  ASSERT_EQ(marks.size(), 10u);
   for (const Op& m : marks) {
     float span = m.p[4] - m.p[3];
     if (span < 0) span += 1;
     EXPECT_TRUE(near(span, 0.1f, 0.0005f)) << m.p[3] << " " << m.p[4];
   }
+  int xs = 0;  // and ten labels x in the figure, each drawn once
+  for (const Op& op : ops)
+    xs += op.kind == OpKind::Text && !op.measure && op.text == "x" && op.p[0] > 700;
+  EXPECT_EQ(xs, 10);
   EXPECT_EQ(arcs(ops, {.colour = 7, .r = 92}).size(), 1u);  // the two arcs of y
   EXPECT_EQ(arcs(ops, {.colour = 7, .r = 84}).size(), 1u);
   // OA, OB, OC and OD twice in colour 7, from O (930, 280)

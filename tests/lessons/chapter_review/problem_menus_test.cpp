@@ -43,11 +43,12 @@ TEST(chapter_review_problem_menus, OutOfRangeAsksAgainAndLeavesThePageOnTheScree
 }
 
 TEST(chapter_review_page_head, TitleBoxAndNumberBoxBesideIt) {
-  // P174 page 1: the title box at (40, 30), 360 by 48; the box "1" 30 to its right, 40 by 50.
+  // P174 page 1: the title box at (40, 30), 360 by 50, its title 2 below its top; the box "1" 30
+  // to its right, 40 by 50, so that both boxes are level at the top and the bottom.
   harness::run_program(programs::chapter_review, "1{enter}1{enter}");
   const auto& ops = harness::screen();
-  EXPECT_EQ(boxes(ops, 40, 30, 400, 78), 1);
+  EXPECT_EQ(boxes(ops, 40, 30, 400, 80), 1);
   EXPECT_EQ(boxes(ops, 430, 30, 470, 80), 1);
-  EXPECT_EQ(line_text(ops, 30, 40, 400, 0, 12), "学びをたしかめよう");
+  EXPECT_EQ(line_text(ops, 32, 40, 400, 0, 0), "学びをたしかめよう");
   EXPECT_EQ(line_text(ops, 30, 430, 470, 13, 12), "1");
 }

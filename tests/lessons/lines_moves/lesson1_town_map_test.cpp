@@ -253,3 +253,29 @@ TEST(MapIcons, TreeTrunkThenCrown) {
   EXPECT_EQ(ops[1].fill, 8);
   EXPECT_EQ(ops[1].p, (std::vector<float>{100, 70, 80, 110, 120, 110, 100, 70}));
 }
+
+// The station's letter stands inside its cell, centred across it and a unit or more clear of
+// the border on every side (the pen of 3 paints 1.5 inside the cell's edges).
+TEST(MapIcons, StationLetterClearOfItsBorder) {
+  auto r = harness::run_routine([] {
+    ext_set_draw_width(0, 3);
+    lines_moves::draw_station(856, 524, 108);
+  });
+  const auto ops = r.ops();
+  EXPECT_EQ(boxes(ops, 856, 524, 964, 572), 1);
+  std::vector<Op> letter;
+  for (const Op& op : ops)
+    if (op.kind == OpKind::Text && !op.measure && op.text == "駅") letter.push_back(op);
+  ASSERT_EQ(letter.size(), 1u);
+  letter[0].colour = 0;
+  const auto ink = harness::ink_of(letter);
+  ASSERT_FALSE(ink.empty());
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // the edges of the inked pixels
+  for (const auto& p : ink) {
+    x0 = std::min(x0, p.x - 0.5f), y0 = std::min(y0, p.y - 0.5f);
+    x1 = std::max(x1, p.x + 0.5f), y1 = std::max(y1, p.y + 0.5f);
+  }
+  EXPECT_GE(y0, 524 + 1.5f + 1);
+  EXPECT_LE(y1, 572 - 1.5f - 1);
+  EXPECT_NEAR((x0 + x1) / 2, 910, 3) << "centred across the cell";
+}

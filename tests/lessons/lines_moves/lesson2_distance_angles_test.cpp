@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/palette.h"
 #include "programs/programs.h"
@@ -339,10 +340,11 @@ TEST(Lesson2Protractor, EachAngleReadOffItsProtractor) {
   EXPECT_NE(char_at(s, "∠", 80 + 81 + 20, 100), nullptr);
   EXPECT_EQ(line_text(s, 150, 170, 680, 5), "65°");
   EXPECT_NE(char_at(s, "6", 181, 150), nullptr);
-  EXPECT_EQ(line_text(s, 100, 770, 1440, 5), "∠POS(∠SOP)");
-  EXPECT_NE(char_at(s, "∠", 680 + 81 + 20, 100), nullptr);
-  EXPECT_EQ(line_text(s, 150, 770, 1440, 5), "130°");
-  EXPECT_NE(char_at(s, "1", 781, 150), nullptr);
+  // (2)'s scale reaches up to its name's line: the name 2 higher, the size 30 to the left
+  EXPECT_EQ(line_text(s, 98, 770, 1440, 5), "∠POS(∠SOP)");
+  EXPECT_NE(char_at(s, "∠", 680 + 81 + 20, 98), nullptr);
+  EXPECT_EQ(line_text(s, 150, 740, 1440, 5), "130°");
+  EXPECT_NE(char_at(s, "1", 751, 150), nullptr);
   // (1): the scale over the top from CA; the ray CD through its 65-degree dot
   EXPECT_NE(line_op(s, 7, 150, 500, 570, 500), nullptr) << "the base diameter over AB";
   EXPECT_NE(line_op(s, 7, 360, 500, 360, 290), nullptr) << "the 90-degree mark straight above C";
@@ -363,4 +365,38 @@ TEST(Lesson2Protractor, EachAngleReadOffItsProtractor) {
   for (const Op& op : s)
     nineties += op.kind == OpKind::Text && !op.measure && op.text == "9" && op.colour == 3;
   EXPECT_EQ(nineties, 2);
+}
+
+// The texts of (2) keep off its protractor: the name and the size off the dots of the scale,
+// and the "90" off the radius to its mark (35 to the left of its place inside the scale).
+TEST(Lesson2Protractor, TheTextsOfTwoKeepOffItsProtractor) {
+  item("5", 6);
+  const auto& s = harness::screen();
+  std::vector<Op> texts, ninety, dots, radius;
+  for (const Op& op : s) {
+    if (op.measure) continue;
+    if (op.kind == OpKind::Text && op.colour == 5 && op.p[0] > 700) texts.push_back(op);
+    if (op.kind == OpKind::Text && op.colour == 3 && op.p[0] > 900) ninety.push_back(op);
+    if (op.p[0] > 700 && scale_dots({op})) dots.push_back(op);
+  }
+  const Op* r = line_op(s, 7, 960, 360, 1048.75f, 169.68f, 0.02f);
+  ASSERT_NE(r, nullptr);
+  radius.push_back(*r);
+  ASSERT_EQ(ninety.size(), 2u);
+  EXPECT_NEAR(ninety[0].p[0], 1006 - 35, 1) << "the 9 of 90";
+  EXPECT_EQ(dots.size(), 37u);
+  auto pixels = [](const std::vector<Op>& ops) {
+    std::set<std::pair<int, int>> out;
+    for (const auto& p : harness::ink_of(ops))
+      out.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+    return out;
+  };
+  auto shared = [&](const std::vector<Op>& a, const std::vector<Op>& b) {
+    const auto pa = pixels(a), pb = pixels(b);
+    int n = 0;
+    for (const auto& p : pa) n += pb.count(p) > 0;
+    return n;
+  };
+  EXPECT_EQ(shared(texts, dots), 0);
+  EXPECT_EQ(shared(ninety, radius), 0);
 }

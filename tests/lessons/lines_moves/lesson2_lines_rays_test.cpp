@@ -143,7 +143,7 @@ TEST(Lesson2Lines, OneLineThroughOPerKeyThirtyDegreesFirst) {
       EXPECT_EQ(lines(ops, 0, ends[j][0], ends[j][1], ends[j][2], ends[j][3]) > 0 ? 1 : 0,
                 j < k ? 1 : 0)
           << k << " keys, line " << j + 1;
-    EXPECT_EQ(line_text(ops, 330, 700, 1440, 0), k == 6 ? "１点を通る直線は何本もある。" : "") << k;
+    EXPECT_EQ(line_text(ops, 335, 700, 1440, 0), k == 6 ? "１点を通る直線は何本もある。" : "") << k;
   }
   // after the sixth line the dot again, over the lines
   auto r = run(kEnter + "1{enter}" + std::string(10, 'k'));
@@ -154,7 +154,7 @@ TEST(Lesson2Lines, OneLineThroughOPerKeyThirtyDegreesFirst) {
     if (is_dot(ops[i], 1000, 175, 8, 3)) last_dot = i;
   }
   EXPECT_GT(last_dot, last_line);
-  EXPECT_NE(char_at(ops, "１", 720, 330), nullptr);
+  EXPECT_NE(char_at(ops, "１", 720, 335), nullptr);
 }
 
 TEST(Lesson2Lines, OnlyOneLineThroughTwoPoints) {
@@ -179,6 +179,7 @@ TEST(Lesson2Lines, AgainFromAClearedScreen) {
 }
 
 TEST(Lesson2Map, TheMapAndItsPoints) {
+  using platform::palette_value;
   run(kEnter + "2{enter}");
   const auto& s = harness::screen();
   EXPECT_EQ(line_text(s, 30, 0, 520, 3), "問1解答");
@@ -208,10 +209,13 @@ TEST(Lesson2Map, TheMapAndItsPoints) {
     EXPECT_TRUE(walls) << h.name;
     bool name = false;
     for (const Op& op : s)
-      name |= op.kind == OpKind::Text && op.text == h.name && op.colour == 7 &&
+      name |= op.kind == OpKind::Text && op.text == h.name && op.colour == 15 &&
               near(op.p[0], h.x - 17) && near(op.p[1], h.y - 80);
     EXPECT_TRUE(name) << h.name;
   }
+  // the names show on what they stand on: the ground, a roof (イ), a road (オ)
+  for (int under : {11, 4, 13})
+    EXPECT_GE(platform::contrast_ratio(palette_value(15), palette_value(under)), 3) << under;
   int crowns = 0;
   for (const Op& op : s) crowns += op.kind == OpKind::Polygon && op.colour == 8;
   EXPECT_EQ(crowns, 4);
@@ -232,7 +236,6 @@ TEST(Lesson2Map, TheMapAndItsPoints) {
   EXPECT_LE(blocks, 18);
   EXPECT_EQ(boxes(s, 887.5f, 100, 992.5f, 148), 1);
   EXPECT_NE(text_op(s, "駅"), nullptr);
-  using platform::palette_value;
   // the grid is never seen: the ground covers it before the first wait
   EXPECT_EQ(harness::pixel_at(625, 300), palette_value(11));
   EXPECT_EQ(harness::pixel_at(695, 250), palette_value(11));

@@ -70,7 +70,7 @@ constexpr float kHx = 376.2f, kHy = 292.7f;
 
 // The erase of figure 3 between two positions of P: from the length text's left edge to the
 // right of the frame.
-const std::vector<float> kFigure3Erase = {770, 50, 1200, 300};
+const std::vector<float> kFigure3Erase = {770, 40, 1200, 300};
 
 }  // namespace
 
@@ -214,7 +214,9 @@ TEST(Lesson3, StepPointOnLine) {
 }
 
 // Each pass erases the whole of the last one, the length text "CP=...cm" with it, so that the
-// text is never drawn over itself: the erase covers every point of its ink.
+// text is never drawn over itself: the erase covers every point of its ink, and the whole box
+// of every character (the italic c's overhangs its cell), so that the screen keeps only the
+// last pass.
 TEST(Lesson3, EachPassErasesTheLengthText) {
   auto r = run("2{enter}abcdefghi1");
   EXPECT_TRUE(r.keys_ran_out);
@@ -223,7 +225,7 @@ TEST(Lesson3, EachPassErasesTheLengthText) {
   for (const Op& op : r.ops()) {
     if (op.kind == OpKind::Text && !op.measure && op.colour == 7 && op.p[1] < 130) {
       length_text.push_back(op);
-    } else if (op.kind == OpKind::FilledBox && op.fill == 15 && op.p[1] == 50 && op.p[2] == 1200 &&
+    } else if (op.kind == OpKind::FilledBox && op.fill == 15 && op.p[1] == 40 && op.p[2] == 1200 &&
                op.p[3] == 300) {  // the erase of figure 3
       ++erases;
       int outside = 0;
@@ -235,6 +237,9 @@ TEST(Lesson3, EachPassErasesTheLengthText) {
     }
   }
   EXPECT_EQ(erases, 10) << "nine steps, and P put on the foot";
+  int cs = 0;
+  for (const Op& op : harness::screen()) cs += op.kind == OpKind::Text && op.text == "c";
+  EXPECT_EQ(cs, 1) << "the c of cm, once";
 }
 
 TEST(Lesson3, StepPointOnLineEndsOnOneAndStepsPastIt) {
@@ -277,7 +282,7 @@ TEST(Lesson3, DistanceTextsAndTenKeysAfterThePoint) {
   // the lengths over the two perpendiculars, after the last key
   std::string labels;
   int dots = 0;
-  for (const Op& op : after_last_box(r.ops(), {120, 270, 680, 670})) {
+  for (const Op& op : after_last_box(r.ops(), {114, 270, 680, 670})) {
     if (op.kind == OpKind::Text && !op.measure && op.colour == 3) labels += op.text;
     dots += op.kind == OpKind::Sector && op.full && op.colour == 3 && op.p[2] == 0.5f;
   }
@@ -305,7 +310,7 @@ TEST(Lesson3, Question4WithTheSetSquares) {
     for (const Op& op : s) a_dot += is_dot(op, 240, 390, 6, 0);
     EXPECT_EQ(a_dot, 1);
     EXPECT_NE(char_at(s, "m", 320, 270), nullptr);
-    EXPECT_NE(char_at(s, "A", 200, 370), nullptr);
+    EXPECT_NE(char_at(s, "A", 190, 370), nullptr) << "10 left of A - 40: clear of the squares";
     int grid = 0;
     for (const Op& op : s) grid += op.kind == OpKind::Line && op.colour == 3 && op.pen == 1;
     EXPECT_GT(grid, 10) << "the grid is shown";
@@ -336,7 +341,8 @@ TEST(Lesson3, Question4WithTheSetSquares) {
     for (const Op& op : s) grid += op.kind == OpKind::Line && op.colour == 3 && op.pen == 1;
     EXPECT_EQ(grid, 0);
     EXPECT_EQ(squares_anywhere(s), 0);
-    EXPECT_EQ(boxes(s, 120, 270, 680, 630), 1);
+    // the frame box, and 6 to its left over the whole box of the script l
+    EXPECT_EQ(boxes(s, 114, 270, 680, 630), 1);
   }
   run("2{enter}1abcdefgh");
   {
@@ -351,7 +357,10 @@ TEST(Lesson3, Question4WithTheSetSquares) {
   {
     const auto& s = harness::screen();
     EXPECT_EQ(squares_anywhere(s), 0);
-    EXPECT_EQ(boxes(s, 120, 270, 680, 670), 1);
+    EXPECT_EQ(boxes(s, 114, 270, 680, 670), 1);
+    int ls = 0;
+    for (const Op& op : s) ls += op.kind == OpKind::Text && op.text == "l";
+    EXPECT_EQ(ls, 1) << "the letter of l once: the erases take the earlier ones";
     EXPECT_EQ(count(s, OpKind::Line, 3, {240, 390, 240, 510}), 1);
     EXPECT_EQ(up_right_marks(s, 240, 510), 1);
     int marks = 0;

@@ -38,9 +38,10 @@ void expect_compass_arc(const std::vector<Op>& s, float x, float y, float r, int
 
 float dist(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-// The point of the letter "A" in colour 3 whose label stands at (x - 14, y - 50).
-bool a_label_at(const std::vector<Op>& s, float x, float y) {
-  return char_near(s, "A", x - 14, y - 50, 3);
+// The point of the letter "A" in colour 3 whose label stands at (x - 14, y - 50), moved by
+// (dx, dy) where the arcs or rays through A run on past it.
+bool a_label_at(const std::vector<Op>& s, float x, float y, float dx = 0, float dy = 0) {
+  return char_near(s, "A", x - 14 + dx, y - 50 + dy, 3);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ TEST(Lesson3Triangles, ThreeSidesPutAOnBothCompassArcs) {
   EXPECT_EQ(lines(s, 0, ax, ay, cx, cy, 0.01f), 1) << "AC";
   EXPECT_NEAR(dist(ax, ay, bx, by), 300, 0.01f);
   EXPECT_NEAR(dist(ax, ay, cx, cy), 240, 0.01f);
-  EXPECT_TRUE(a_label_at(s, ax, ay));
+  EXPECT_TRUE(a_label_at(s, ax, ay, 3, -10)) << "in the opening of the compass arcs";
   // the compass: a dot at each centre, an arc through A of 0.08 of a turn about its direction
   EXPECT_TRUE(has_dot(s, bx, by, 7, 7));
   EXPECT_TRUE(has_dot(s, cx, cy, 7, 7));
@@ -105,6 +106,9 @@ TEST(Lesson3Triangles, TwoSidesAndTheAngleBetween) {
   EXPECT_EQ(lines(s, 0, bx, by, 780 + 420 * std::cos(3.14159f / 6), 30, 0.01f), 1) << "the ray";
   EXPECT_EQ(lines(s, 0, ax, ay, cx, by, 0.01f), 1) << "AC";
   EXPECT_TRUE(a_label_at(s, ax, ay));
+  // B above the base diameter of the protractor laid at B; C, past its end, beside C
+  EXPECT_TRUE(char_near(s, "B", bx - 30, by - 44, 3));
+  EXPECT_TRUE(char_near(s, "C", cx + 8, by - 24, 3));
   EXPECT_TRUE(has_dot(s, bx, by, 9, 9));
   expect_compass_arc(s, bx, by, 360, 9, 0.89667f, 0.93667f, "BA with the compass");
   int label_30 = 0;
@@ -120,7 +124,10 @@ TEST(Lesson3Triangles, OneSideAndTwoAnglesMeetAtA) {
   const float bx = 780, by = 590, cx = 1140;
   // A where the 60-degree ray from B meets the 135-degree ray from C
   const float ax = 540 + 60 * 6.1961524f, ay = 650 - 60 * 4.8038476f;
-  EXPECT_TRUE(a_label_at(s, ax, ay));
+  EXPECT_TRUE(a_label_at(s, ax, ay, 0, -12)) << "in the opening of the rays past A";
+  // B and C above the base diameters of the protractors laid at them
+  EXPECT_TRUE(char_near(s, "B", bx - 30, by - 44, 3));
+  EXPECT_TRUE(char_near(s, "C", cx + 8, by - 44, 3));
   EXPECT_NEAR(dist(ax, ay, bx, by), 60 * 4.3923048f, 0.01f);
   EXPECT_NEAR(dist(ax, ay, cx, by), 60 * 5.3794528f, 0.01f);
   // the rays run on past A: 5 cm from B, 6 cm from C (the one from C drawn twice)
@@ -158,7 +165,7 @@ TEST(Lesson3Triangles, EquilateralTriangle) {
   EXPECT_EQ(lines(s, 0, bx, by, cx, by), 1);
   EXPECT_EQ(lines(s, 0, ax, ay, bx, by, 0.01f), 1);
   EXPECT_EQ(lines(s, 0, ax, ay, cx, by, 0.01f), 1);
-  EXPECT_TRUE(a_label_at(s, ax, ay));
+  EXPECT_TRUE(a_label_at(s, ax, ay, 3, -10));
   // the arcs about B and C pass through A, 0.08 of a turn about 60 and 120 degrees
   expect_compass_arc(s, bx, by, 300, 3, 1 - 1.0f / 6 - 0.04f, 1 - 1.0f / 6 + 0.04f, "about B");
   expect_compass_arc(s, cx, by, 300, 3, 1 - 1.0f / 3 - 0.04f, 1 - 1.0f / 3 + 0.04f, "about C");

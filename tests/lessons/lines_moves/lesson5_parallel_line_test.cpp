@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "lessons/lines_moves/lesson5_translation.h"
 #include "programs/programs.h"
@@ -93,7 +94,7 @@ TEST(Lesson5Parallel, TitleAndTheRaisedSegment) {
   EXPECT_NE(char_at(s, "線", 67, 30), nullptr);
   EXPECT_EQ(line_text(s, 80, 0, 660, 3), "長さが等しい線分CDをかこう！");
   EXPECT_EQ(count_lines(s, 3, {825, 155}, {1100, 100}), 1) << "AB 5 above its points";
-  EXPECT_NE(char_at(s, "A", 829, 110), nullptr);
+  EXPECT_NE(char_at(s, "A", 829, 106), nullptr) << "4 higher than B's rule, clear of AB";
   EXPECT_NE(char_at(s, "B", 1104, 55), nullptr);
 }
 
@@ -183,9 +184,10 @@ TEST(Lesson5Parallel, NineStepsTenPausesAndTheFinalPicture) {
   EXPECT_EQ(compass_dots, 2);
   for (auto [letter, p] : {std::pair{"A", kA}, {"B", kB}, {"C", kC}, {"D", kD}}) {
     bool found = false;
+    const float lift = letter == std::string("A") ? 4 : 0;
     for (const Op& op : s)
       found |= op.kind == OpKind::Text && op.text == letter && op.colour == 3 &&
-               near(op.p[0], p.x + 4) && near(op.p[1], p.y - 50);
+               near(op.p[0], p.x + 4) && near(op.p[1], p.y - 50 - lift);
     EXPECT_TRUE(found) << letter;
   }
 
@@ -271,5 +273,22 @@ TEST(Lesson5Parallel, AnswerOfQuestionThree) {
   EXPECT_NE(char_at(s, "P", 536, 175), nullptr);
   EXPECT_EQ(labels[5], "QR");
   EXPECT_EQ(labels[0], "ABC");
+  // C's letter above CR, which runs on from C towards where the polygon's rule puts it
+  const Op* c = nullptr;
+  for (const Op& op : s)
+    if (op.kind == OpKind::Text && !op.measure && op.text == "C") c = &op;
+  ASSERT_NE(c, nullptr);
+  std::vector<Op> letter_c{*c}, cr;
+  for (const Op& op : s)
+    if (op.kind == OpKind::Line && op.colour == 3 && op.p[0] == 410 && op.p[1] == 295)
+      cr.push_back(op);
+  ASSERT_EQ(cr.size(), 1u);
+  std::set<std::pair<int, int>> line;
+  for (const auto& p : harness::ink_of(cr))
+    line.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+  int shared = 0;
+  for (const auto& p : harness::ink_of(letter_c))
+    shared += line.count({static_cast<int>(p.x), static_cast<int>(p.y)});
+  EXPECT_EQ(shared, 0);
   EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①平行移動　②例１　③平行線のひき方　④問３　⑤終了");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "lessons/lines_moves/lesson5_translation.h"
 #include "programs/programs.h"
@@ -346,6 +347,51 @@ TEST(Lesson5, DestinationOnA) {
     EXPECT_TRUE(lines(s, 7, 5).empty()) << "no ticks or chevrons";
     EXPECT_EQ(line_text(s, 460, 0, 532, 3), "AP=BQ,BQ=CR,CR=AP");
     EXPECT_EQ(line_text(s, 666, 0, 992, 0), "①平行移動　②例１　③平行線のひき方　④問３　⑤終了");
+  }
+}
+
+// With P on A the moved triangle lies on △ABC: its letters P, Q, R stand beyond A, B, C, each
+// on the far side of its twin from the corner, and none covers any of A, B, C; so does P's
+// letter above A while P is placed again from there.
+TEST(Lesson5, DestinationOnAKeepsEveryLetterInSight) {
+  auto ink = [](const std::vector<Op>& ops, int colour) {
+    std::vector<Op> letters_of;
+    for (const Op& op : ops)
+      if (op.kind == OpKind::Text && !op.measure && op.colour == colour && op.text.size() == 1)
+        letters_of.push_back(op);
+    std::set<std::pair<int, int>> out;
+    for (const auto& p : harness::ink_of(letters_of))
+      out.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+    return out;
+  };
+  const std::string on_a = kItem1 + times(4, "{left}") + times(3, "{up}") + "{enter}";
+  for (const std::string& keys : {on_a, on_a + "{right}{enter}2x", kItem1 + "{enter}{enter}1"}) {
+    run(keys);
+    const auto& s = harness::screen();
+    const auto mine = ink(s, 3), image = ink(s, 5);
+    ASSERT_FALSE(mine.empty()) << keys;
+    ASSERT_FALSE(image.empty()) << keys;
+    int shared = 0;
+    for (const auto& p : image) shared += mine.count(p) > 0;
+    EXPECT_EQ(shared, 0) << keys;
+  }
+  run(on_a);
+  const auto& s = harness::screen();
+  auto letter = [&](const char* text) -> const Op* {
+    for (const Op& op : s)
+      if (op.kind == OpKind::Text && !op.measure && op.text == text) return &op;
+    return nullptr;
+  };
+  const float corners[3][2] = {{862, 270}, {772, 420}, {892, 420}};
+  const char* pairs[3][2] = {{"A", "P"}, {"B", "Q"}, {"C", "R"}};
+  for (int i = 0; i < 3; ++i) {
+    const Op* original = letter(pairs[i][0]);
+    const Op* moved = letter(pairs[i][1]);
+    ASSERT_NE(original, nullptr);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_GT(std::hypot(moved->p[0] - corners[i][0], moved->p[1] - corners[i][1]),
+              std::hypot(original->p[0] - corners[i][0], original->p[1] - corners[i][1]) + 30)
+        << pairs[i][1];
   }
 }
 

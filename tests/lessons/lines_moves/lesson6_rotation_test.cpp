@@ -594,6 +594,26 @@ TEST(Lesson6, Question5PointsAndPauses) {
   EXPECT_NE(char_at(s, "P", 925, 295), nullptr);
   EXPECT_EQ(texts(s, "Q", 5), 1);
   EXPECT_EQ(texts(s, "R", 5), 1);
+  // C's and R's letters off the line AO continued, which runs through where the polygon's
+  // rule would put them: C's above it, R's below it
+  std::vector<Op> line_ao, letters;
+  for (const Op& op : s) {
+    if (op.kind == OpKind::Line && op.colour == 3 && near(op.p[0], 435) && near(op.p[1], 225))
+      line_ao.push_back(op);
+    if (op.kind == OpKind::Text && !op.measure && (op.text == "C" || op.text == "R"))
+      letters.push_back(op);
+  }
+  ASSERT_EQ(line_ao.size(), 1u);
+  ASSERT_EQ(letters.size(), 2u);
+  std::set<std::pair<int, int>> on_line;
+  for (const auto& p : harness::ink_of(line_ao))
+    on_line.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+  for (const Op& letter : letters) {
+    int shared = 0;
+    for (const auto& p : harness::ink_of({letter}))
+      shared += on_line.count({static_cast<int>(p.x), static_cast<int>(p.y)});
+    EXPECT_EQ(shared, 0) << letter.text;
+  }
   // the two compass arcs about O through A and through P, radius |OA|
   std::vector<const Op*> arcs;
   for (const Op& op : s)

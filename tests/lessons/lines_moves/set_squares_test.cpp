@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
 #include "lessons/lines_moves/drawing_tools.h"
 #include "platform/palette.h"
 #include "tests/support/screen_text.h"

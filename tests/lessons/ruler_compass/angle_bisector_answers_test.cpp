@@ -43,7 +43,7 @@ TEST(AngleBisectorAnswer, TheAngleOf120AndItsBisector) {
   EXPECT_TRUE(char_near(s, "O", kOx - 32, kOy, 3));
   EXPECT_TRUE(char_near(s, "X", kXx - 14, kXy - 50, 3));
   EXPECT_TRUE(char_near(s, "Y", 788, 495, 3));
-  EXPECT_TRUE(char_near(s, "P", kPx - 10, kPy - 50, 3));
+  EXPECT_TRUE(char_near(s, "P", kPx - 6, kPy - 50, 3));
   EXPECT_TRUE(char_near(s, "Q", kQx + 10, kOy, 3));
   EXPECT_TRUE(char_near(s, "R", kRx + 33, kRy - 60, 3));
   EXPECT_TRUE(has_dot(s, kRx, kRy, 6, 3, 0.01f));

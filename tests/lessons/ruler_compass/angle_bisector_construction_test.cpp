@@ -54,7 +54,7 @@ TEST(AngleBisectorSteps, TheFigureAndItsLetters) {
   EXPECT_TRUE(char_near(s, "O", kOx - 32, kOy - 25, 3));
   EXPECT_TRUE(char_near(s, "X", 1028, 125, 3));
   EXPECT_TRUE(char_near(s, "Y", 1098, 405, 3));
-  EXPECT_TRUE(char_near(s, "P", kPx - 10, kPy - 50, 3));
+  EXPECT_TRUE(char_near(s, "P", kPx - 6, kPy - 50, 3));
   EXPECT_TRUE(char_near(s, "Q", kQx + 10, kOy, 3));
   EXPECT_TRUE(char_near(s, "R", kRx + 10, kRy - 60, 3));
   EXPECT_TRUE(has_dot(s, kRx, kRy, 6, 3, 0.05f)) << "R";

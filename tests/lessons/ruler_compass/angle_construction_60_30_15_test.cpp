@@ -42,9 +42,11 @@ TEST(AngleConstructionQ2, FifteenStepsAndTheTextBlocks) {
     float x, y;
     const char* letter;
     bool above;
+    float dx = -14;  // the letter's left from the point
   };
+  // A and B each left of the circle about the other, which passes down through it
   for (const Pt& p :
-       {Pt{620, 530, "A", false}, Pt{1100, 530, "B", false}, Pt{860, 114.31f, "C", true},
+       {Pt{620, 530, "A", false, -24}, Pt{1100, 530, "B", false, -27}, Pt{860, 114.31f, "C", true},
         Pt{620 + 540 * std::cos(0.5235988f), 530 - 540 * std::sin(0.5235988f), "D", true},
         Pt{620 + 540 * std::cos(0.2617994f), 530 - 540 * std::sin(0.2617994f), "E", true}}) {
     if (p.above) {
@@ -53,7 +55,7 @@ TEST(AngleConstructionQ2, FifteenStepsAndTheTextBlocks) {
     bool lettered = false;
     for (const Op& op : s)
       lettered |= op.kind == OpKind::Text && op.text == p.letter && op.colour == 3 &&
-                  std::fabs(op.p[0] - (p.x - 14)) < 0.05f &&
+                  std::fabs(op.p[0] - (p.x + p.dx)) < 0.05f &&
                   std::fabs(op.p[1] - (p.y + (p.above ? -50 : 10))) < 0.05f;
     EXPECT_TRUE(lettered) << p.letter;
   }
@@ -179,4 +181,22 @@ TEST(AngleConstructionQ2, EachSizeLabelShowsOnWhatItStandsOn) {
           for (int dy = -1; dy <= 1; ++dy) touching += inks[j].count({x + dx, y + dy});
       EXPECT_EQ(touching, 0) << "labels " << i << " and " << j;
     }
+}
+
+TEST(AngleConstructionQ2, FifteenDegreesStandsInItsAngleBeyondTheArcOfThreeCells) {
+  // the 15° angle at A is too narrow for its label by its sector: the label stands out in the
+  // angle, between AB and AE, past the colour-9 arc of three cells (radius 180, pen 5)
+  run("2{enter}" + presses(15));
+  std::vector<Op> label;
+  for (const Op& op : harness::screen())
+    if (op.kind == OpKind::Text && !op.measure && op.colour == 3 && op.p[1] > 400 &&
+        op.p[1] < kAy && op.p[0] > kAx)
+      label.push_back(op);
+  ASSERT_EQ(label.size(), 3u) << "1, 5 and °";
+  for (const auto& p : harness::ink_of(label)) {
+    const float turn = std::atan2(kAy - p.y, p.x - kAx) * 180 / 3.14159265f;
+    EXPECT_GT(turn, 0);
+    EXPECT_LT(turn, 15);
+    EXPECT_GT(std::hypot(p.x - kAx, p.y - kAy), 183) << p.x << "," << p.y;
+  }
 }

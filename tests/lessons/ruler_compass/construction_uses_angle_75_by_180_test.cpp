@@ -34,7 +34,7 @@ TEST(Angle75By180, TwelvePausesTitleAndLines) {
   EXPECT_EQ(lines(s, 0, 80, kOy, 620, kOy), 1) << "the straight line across the frame";
   EXPECT_TRUE(has_dot(r.ops(), kOx, kOy, 6, 0)) << "O";
   EXPECT_TRUE(has_dot(s, kOx, kOy, 6, 9)) << "the perpendicular's centre dot over it";
-  EXPECT_NE(char_at(s, "O", kOx - 14, kOy + 10), nullptr);
+  EXPECT_NE(char_at(s, "O", kOx - 23, kOy + 10), nullptr) << "left of the circle about 1";
   EXPECT_EQ(lines(s, 5, kOx, kOy, from_o_x(4, 60), from_o_y(4, 60), 0.01f), 1) << "the 60° ray";
   EXPECT_EQ(lines(s, 0, kOx, kOy, kOx, kOy - 6 * kCell, 0.01f), 1) << "the perpendicular";
   EXPECT_EQ(lines(s, 5, kOx, kOy, from_o_x(6, 135), from_o_y(6, 135), 0.01f), 1)

@@ -92,12 +92,16 @@ TEST(BridgeProblem, APQAndTheParallelogram) {
   EXPECT_EQ(lines(s, 3, kDx, kDy, kAx, kAy), 1) << "DA";
   EXPECT_EQ(lines(s, 3, kAx, kAy, kCx, kCy), 1) << "AC";
   EXPECT_TRUE(has_dot(s, kAx, kAy, 6, 3));
-  EXPECT_NE(char_at(s, "A", kAx - 14, kAy - 50), nullptr);
+  // the letters of the answer on the river and the banks in white
+  ASSERT_NE(char_at(s, "A", kAx - 14, kAy - 50), nullptr);
+  EXPECT_EQ(char_at(s, "A", kAx - 14, kAy - 50)->colour, 15);
   // P where AC meets the upper edge; Q below it: PQ vertical, 120 long, as long as DA
   EXPECT_TRUE(has_dot(s, kPx, kPy, 6, 5, 0.01f));
   EXPECT_TRUE(has_dot(s, kQx, kQy, 6, 5, 0.01f));
-  EXPECT_NE(char_at(s, "P", kPx - 14, kPy - 50), nullptr);
-  EXPECT_NE(char_at(s, "Q", kQx - 14, kQy + 10), nullptr);
+  ASSERT_NE(char_at(s, "P", kPx - 14, kPy - 50), nullptr);
+  ASSERT_NE(char_at(s, "Q", kQx - 14, kQy + 10), nullptr);
+  EXPECT_EQ(char_at(s, "P", kPx - 14, kPy - 50)->colour, 15);
+  EXPECT_EQ(char_at(s, "Q", kQx - 14, kQy + 10)->colour, 15);
   EXPECT_EQ(lines(s, 5, kPx, kPy, kQx, kQy, 0.01f), 1) << "the bridge";
   EXPECT_EQ(lines(s, 5, kDx, kDy, kQx, kQy, 0.01f), 1) << "DQ";
   // one tick on DA and PQ, two on AP and DQ, each 8 (and 16) beyond the midpoint towards the

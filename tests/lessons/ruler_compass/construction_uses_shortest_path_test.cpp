@@ -44,16 +44,18 @@ TEST(AnswerQ1Reflection, TwelvePausesTextsAndTheConstruction) {
   EXPECT_EQ(lines(s, 0, kAx, kAy, 860, 360), 1) << "the perpendicular, one cell past A'";
   EXPECT_EQ(lines(s, 3, kImageX, kImageY, kBx, kBy), 1) << "A'B";
   EXPECT_TRUE(has_dot(s, kBx, kBy, 6, 3));
-  // A' and P: colour-5 dots, A' lettered in colour 3, P in colour 5 below
+  // A' and P: colour-5 dots, A' lettered in colour 3 left of the arc through it, P in colour 5
+  // below the river, on white
   EXPECT_TRUE(has_dot(s, kImageX, kImageY, 6, 5));
   EXPECT_TRUE(has_dot(s, kPx, kLy, 6, 5, 0.01f));
   EXPECT_LT(kPx, kBx) << "P left of B";
-  EXPECT_NE(char_at(s, "A", kImageX - 45, kImageY - 25), nullptr);
-  EXPECT_EQ(char_at(s, "A", kImageX - 45, kImageY - 25)->colour, 3);
+  const Op* image = char_at(s, "A", kImageX - 52, kImageY - 32);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->colour, 3);
   bool p_letter = false;
   for (const Op& op : s)
     p_letter |= op.kind == OpKind::Text && op.text == "P" && op.colour == 5 &&
-                std::fabs(op.p[0] - (kPx - 14)) < 0.01f && op.p[1] == kLy + 10;
+                std::fabs(op.p[0] - (kPx - 14)) < 0.01f && op.p[1] == kLy + 28;
   EXPECT_TRUE(p_letter);
 }
 

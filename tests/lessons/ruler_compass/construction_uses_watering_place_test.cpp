@@ -81,6 +81,11 @@ TEST(SheepScene, LandscapeRoutesAndModel) {
   EXPECT_EQ(filled_boxes(s, 720, 230, 1170, 280, 11), 1);
   EXPECT_EQ(boxes(s, 770, 80, 920, 130), 1) << "放牧場";
   EXPECT_EQ(boxes(s, 1020, 130, 1120, 180), 1) << "小屋";
+  // their texts centred across them, 1 below the cells' tops (2 higher than a cell puts a
+  // text), so that the foot of 場 keeps clear of the border
+  EXPECT_EQ(line_text(s, 81, 770, 920, 0, 0), "放牧場");
+  EXPECT_NE(char_at(s, "放", 794, 81), nullptr);
+  EXPECT_EQ(line_text(s, 131, 1020, 1120, 0, 0), "小屋");
   EXPECT_EQ(line_text(s, 180, 720, 1170, 0), "草原");
   EXPECT_NE(char_at(s, "川", 745, 230), nullptr);
   EXPECT_TRUE(has_dot(s, 845, 140, 6, 3));
@@ -100,7 +105,8 @@ TEST(SheepScene, LandscapeRoutesAndModel) {
   EXPECT_TRUE(has_dot(s, 957.5f, 510, 6, 3));
   EXPECT_NE(char_at(s, "A", 831, 360), nullptr);
   EXPECT_NE(char_at(s, "B", 1056, 410), nullptr);
-  EXPECT_NE(char_at(s, "P", 943.5f, 520), nullptr);
+  ASSERT_NE(char_at(s, "P", 943.5f, 520), nullptr);
+  EXPECT_EQ(char_at(s, "P", 943.5f, 520)->colour, 15) << "white on the river";
   EXPECT_EQ(lines(s, 0, 720, 510, 1170, 510), 1) << "l along the river's edge";
   EXPECT_EQ(line_text(s, 460, 720, 1170, 0), "l");
   EXPECT_EQ(polylines(s, 3, {845, 410, 957.5f, 510, 1070, 460}), 1);
@@ -146,10 +152,11 @@ TEST(ReflectionReasoning, ReflectionAndTheTrueP) {
   EXPECT_EQ(lines(s, 3, 820, 280, 1070, 130), 1) << "A'B";
   const Op* p = nullptr;
   for (const Op& op : s)
-    if (op.kind == OpKind::Text && op.text == "P" && op.colour == 5) p = &op;
+    if (op.kind == OpKind::Text && op.text == "P" && op.p[0] > 960) p = &op;
   ASSERT_NE(p, nullptr);
   EXPECT_NEAR(p->p[0], px - 14, 0.01f);
   EXPECT_EQ(p->p[1], 190) << "P's letter below it";
+  EXPECT_EQ(p->colour, 15) << "white on the river, by its colour-5 dot";
   // the dotted segments: 46 dots from A to A' (every 4 degrees), 31 from A' to the trial P
   std::vector<Op> dots;
   for (const Op& op : r.ops())

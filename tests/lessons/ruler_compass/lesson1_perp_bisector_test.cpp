@@ -91,7 +91,7 @@ TEST(PerpBisectorSteps, SixKeysThenThePromptAndTheMenu) {
 TEST(PerpBisectorSteps, AnswerOfQ1InSevenKeys) {
   auto six = run("1{enter}2{enter}abcdef");
   EXPECT_TRUE(six.keys_ran_out);
-  EXPECT_EQ(char_at(harness::screen(), "M", 756, 230), nullptr);  // M comes with the last step
+  EXPECT_EQ(char_at(harness::screen(), "M", 762, 230), nullptr);  // M comes with the last step
 
   const std::string keys = "1{enter}2{enter}abcdefg";
   auto r = run(keys);
@@ -116,6 +116,20 @@ TEST(PerpBisectorSteps, AnswerOfQ1InSevenKeys) {
                             {620, 400, r_ab, 0.7428f, 0.0424f, 3}});
   EXPECT_EQ(lines(s, 5, 830, 160, 830, 640), 1);  // the bisector of BC, points 7 to 8
   EXPECT_TRUE(has_dot(s, 770, 280, 8, 5));
-  EXPECT_NE(char_at(s, "M", 756, 230), nullptr);
+  EXPECT_NE(char_at(s, "M", 762, 230), nullptr);  // right of the bisector of AB
   EXPECT_EQ(line_text(s, 666, 0, 1760, 0, 4), "①作図説明　②問１　③終了");
+}
+
+TEST(PerpBisectorSteps, TheRhombusLeavesTheLargeSegmentAsItWas) {
+  // the rhombus comes with the second key; the large figure's AB and its letters stay as the
+  // first step drew them, once each
+  run("1{enter}1{enter}a");
+  const auto& s = harness::screen();
+  EXPECT_EQ(lines(s, 0, 660, 420, 1080, 420), 1);
+  int letters = 0;
+  for (const auto& op : s)
+    letters += op.kind == OpKind::Text && !op.measure && op.p[1] == 370 &&
+               (op.text == "A" || op.text == "B");
+  EXPECT_EQ(letters, 2);
+  EXPECT_TRUE(has_dot(s, 660, 420, 6, 3));
 }

@@ -91,7 +91,7 @@ TEST(RhombusInAngle, FiveKeysAndTheArcsThatGiveR) {
   // P, Q, R marked in colour 7 (the compass dots go over P and Q in colour 9)
   const float px = 740 + 180 * std::cos(60 * kRad), py = 410 - 180 * std::sin(60 * kRad);
   EXPECT_TRUE(has_dot(s, px + 180, py, 6, 7, 0.05f));
-  EXPECT_NE(char_at(s, "R", px + 190, py - 25), nullptr);
+  EXPECT_NE(char_at(s, "R", px + 208, py - 21), nullptr);
 
   std::vector<harness::Op> arcs;
   for (const auto& op : s)

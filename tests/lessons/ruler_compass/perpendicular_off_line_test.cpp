@@ -24,8 +24,8 @@ TEST(PerpendicularOffLine, RhombusWithPAtTheTop) {
   EXPECT_TRUE(has_dot(s, 890, 150, 6, 9)) << "the compass on P";
   EXPECT_NE(char_at(s, "P", 902, 125), nullptr);
   EXPECT_NE(char_at(s, "A", 726, 358), nullptr);
-  EXPECT_NE(char_at(s, "B", 1026, 358), nullptr);
-  EXPECT_NE(char_at(s, "Q", 902, 525), nullptr) << "to the upper right of Q";
+  EXPECT_NE(char_at(s, "B", 1030, 358), nullptr);
+  EXPECT_NE(char_at(s, "Q", 909, 525), nullptr) << "to the right of Q";
   EXPECT_TRUE(has_dot(s, 890, 550, 6, 7));
 
   EXPECT_EQ(line_text(s, 130, 0, 1e9f, 5), "A,Bは");
@@ -85,7 +85,7 @@ TEST(PerpendicularOffLine, ConstructionSteps) {
   EXPECT_EQ(lines(s, 5, 890, 100, 890, 600), 1) << "the perpendicular through P and Q";
   EXPECT_NE(char_at(s, "A", 710, 358), nullptr);
   EXPECT_NE(char_at(s, "B", 1048, 358), nullptr);
-  EXPECT_NE(char_at(s, "Q", 894, 500), nullptr);
+  EXPECT_NE(char_at(s, "Q", 894, 485), nullptr);
   EXPECT_NE(char_at(s, "P", 902, 125), nullptr);
 
   // the circle about P in colour 9, the equal arcs in colour 7
@@ -122,7 +122,8 @@ TEST(PerpendicularOffLine, Problem4Answer) {
   ASSERT_TRUE(a && b && c);
   EXPECT_LT(a->p[1], 100);
   EXPECT_LT(b->p[0], 145);
-  EXPECT_GT(c->p[1], 360);
+  // C below the circle about A, which passes 23 under C (at 383.4)
+  EXPECT_GT(c->p[1], 384);
   // no letter for H, the crossing below BC or the points where the circle cuts BC
   int letters = 0;
   for (const Op& op : s)

@@ -51,8 +51,8 @@ TEST(PerpendicularLesson, RhombusOnTheLine) {
   EXPECT_NE(char_at(s, "X", 650, 325), nullptr);
   EXPECT_NE(char_at(s, "Y", 1148, 325), nullptr);
   EXPECT_NE(char_at(s, "P", 860, 358), nullptr);
-  EXPECT_NE(char_at(s, "A", 726, 358), nullptr);
-  EXPECT_NE(char_at(s, "B", 1026, 358), nullptr);
+  EXPECT_NE(char_at(s, "A", 721, 358), nullptr);
+  EXPECT_NE(char_at(s, "B", 1039, 358), nullptr);
   EXPECT_NE(char_at(s, "Q", 876, 100), nullptr);
 
   // the texts, "XYの交点" under the start of the sentence it goes on
@@ -136,7 +136,7 @@ TEST(PerpendicularLesson, ConstructionStepsOnTheLine) {
   EXPECT_EQ(lines(s, 5, 890, 150, 890, 550), 1) << "2 cells above Q to 2 below P";
   EXPECT_NE(char_at(s, "A", 710, 458), nullptr);
   EXPECT_NE(char_at(s, "B", 1048, 458), nullptr);
-  EXPECT_NE(char_at(s, "Q", 894, 200), nullptr);
+  EXPECT_NE(char_at(s, "Q", 894, 190), nullptr);
   EXPECT_NE(char_at(s, "P", 860, 458), nullptr);
 
   const Op* about_p = arc_at(s, 890, 450, 150, 9);

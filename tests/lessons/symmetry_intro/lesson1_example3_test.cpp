@@ -1,7 +1,11 @@
 // Lesson 1, item ② (例３): triangle ABC reflected in l one vertex at a time, then in m (問7).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "programs/programs.h"
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -42,7 +46,7 @@ TEST(Example3, TitleAxesAndTheExercise) {
   // l on x = 19, m on x = 9 of the grid at (120, 600), 40 a cell
   EXPECT_EQ(lines(s, 7, 880, 200, 880, 600), 1);
   EXPECT_EQ(lines(s, 7, 480, 200, 480, 600), 1);
-  EXPECT_NE(char_at(s, "l", 888, 200), nullptr);  // the script l stands 4 right of its place
+  EXPECT_NE(char_at(s, "l", 888, 154), nullptr);  // the script l stands 4 right of its place
   EXPECT_NE(char_at(s, "m", 484, 200), nullptr);
 }
 
@@ -55,8 +59,8 @@ TEST(Example3, ImagesInLAndInM) {
     const char* letter;
     float lx, ly;
   } images[] = {
-      {1000, 280, 3, "P", 986, 230}, {1120, 520, 3, "Q", 1106, 530}, {960, 480, 3, "R", 930, 425},
-      {200, 280, 5, "P", 186, 230},  {320, 520, 5, "Q", 306, 530},   {160, 480, 5, "R", 125, 455},
+      {1000, 280, 3, "P", 968, 237}, {1120, 520, 3, "Q", 1128, 517}, {960, 480, 3, "R", 928, 397},
+      {200, 280, 5, "P", 186, 230},  {320, 520, 5, "Q", 288, 517},   {160, 480, 5, "R", 125, 455},
   };
   for (const auto& i : images) {
     EXPECT_TRUE(has_dot(s, i.x, i.y, 6, i.colour)) << i.letter << " " << i.x;
@@ -89,4 +93,19 @@ TEST(Example3, TicksLiePastTheMidpointsTowardsTheSecondPoint) {
   };
   // clang-format on
   for (const auto& t : ticks) EXPECT_TRUE(has_tick(s, t[0], t[1])) << t[0] << "," << t[1];
+}
+
+// The letters of ABC and of its image in l, and l itself, each in a cell of the grid: no line of
+// the grid or of the figure runs through them.
+TEST(Example3, TheLettersStandInTheCellsOfTheGrid) {
+  run(kItem + kPauses);
+  const letter_ink::Ink lines = letter_ink::figure_ink(harness::screen());
+  const std::set<std::string> letters{"A", "B", "C", "P", "Q", "R", "l"};
+  int seen = 0;
+  for (const Op& op : letter_ink::letters_in(harness::screen(), 0, 150)) {
+    if (!letters.count(op.text) || op.colour == 5) continue;  // the images in m: on the lines
+    ++seen;
+    EXPECT_EQ(letter_ink::struck(op, lines), 0) << op.text << " " << op.p[0];
+  }
+  EXPECT_EQ(seen, 7);
 }

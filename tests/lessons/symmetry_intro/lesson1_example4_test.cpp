@@ -2,7 +2,12 @@
 // △PQR; the answer in two sentences above the figure.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <tuple>
+
 #include "programs/programs.h"
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -99,16 +104,44 @@ TEST(Example4, TheAnswerAboveTheFigure) {
   EXPECT_EQ(lines_from(s, 5, 5, kPx, kY), 2);
 }
 
-TEST(Example4, TheLetterBUnderTheGridIsErasedWithEachStep) {
+TEST(Example4, EveryLetterStandsOnceOnTheScreen) {
   // B of △ABC stands below the frame box; each step draws it again, so each erase takes it too
-  // and the screen holds it once, not once for every step drawn since the item began
-  for (const std::string& walk : {kItem + "x" + "abcdefghij1x" + "abcdefghi",
-                                  kItem + "xabcdefghij1xabcdefghijabcdefghi1xxx"}) {
-    run(walk);
-    int b = 0;
+  // and the screen holds it once, not once for every step drawn since the item began. Each
+  // loop's first step draws the figure afresh, and the closing △PQR adds no second P, Q, R.
+  const struct {
+    std::string keys;
+    size_t letters;  // A, B, C, P, Q, R; and the translated A, B, C on the answer's screen
+  } walks[] = {
+      {kItem + "x", 6},
+      {kItem + "x" + "abcdefghij1x", 6},
+      {kItem + "x" + "abcdefghij1x" + "abcdefghi", 6},
+      {kItem + "xabcdefghij1xabcdefghijabcdefghi1xxx", 9},
+      {kItem + "x1x1xxx", 9},
+  };
+  for (const auto& w : walks) {
+    run(w.keys);
+    std::map<std::tuple<std::string, int, int>, int> passes;
     for (const Op& op : harness::drawn(harness::screen(), OpKind::Text))
-      b += op.text == "B" && op.colour == 3 && std::fabs(op.p[0] - 387.725f) < 0.05f &&
-           std::fabs(op.p[1] - 565.58f) < 0.05f;
-    EXPECT_EQ(b, 1) << walk;
+      if (op.p[1] > 150 && op.text.size() == 1)
+        ++passes[{op.text, static_cast<int>(op.p[0]), static_cast<int>(op.p[1])}];
+    EXPECT_EQ(passes.size(), w.letters) << w.keys;
+    for (const auto& [letter, n] : passes) EXPECT_EQ(n, 1) << w.keys << " " << std::get<0>(letter);
+  }
+}
+
+// The letters that out on their bisectors stood on lines of the grid (A and C of △ABC, the
+// translated C on the answer's screen) stand inside cells: no line runs through them.
+TEST(Example4, TheLettersOnTheGridStandInsideTheCells) {
+  for (const std::string& walk : {kItem, kItem + "x1x1xxx"}) {
+    run(walk);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
+    int letters = 0;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), 0, 150)) {
+      if (op.colour != 3 || (op.text != "A" && op.text != "C")) continue;
+      if (op.p[0] > 600 && op.p[0] < 700) continue;  // the translated A, beside P
+      ++letters;
+      EXPECT_EQ(letter_ink::struck(op, ink), 0) << walk << " " << op.text << " " << op.p[0];
+    }
+    EXPECT_EQ(letters, walk == kItem ? 2 : 3) << walk;
   }
 }

@@ -2,7 +2,10 @@
 // along its arch, the equal distances and the two facts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "programs/programs.h"
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -92,6 +95,25 @@ TEST(Midpoint, CStaysThroughTheFold) {
     ASSERT_NE(c, nullptr) << presses << " presses";
     EXPECT_EQ(c->colour, 3);
     EXPECT_TRUE(has_dot(s, kLx, kAbY, 6, 3)) << presses << " presses";
+  }
+}
+
+// A's and B's letters stand clear of the segments that come down to them from P, also when the
+// fold has brought the moving point's segment onto PB.
+TEST(Midpoint, TheLettersOfAAndBStandClearOfTheSegmentsFromP) {
+  for (const std::string& fold : {std::string(), std::string(18, 'a')}) {
+    run(kItem + kBefore + fold);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
+    for (const char* letter : {"A", "B"}) {
+      const float x = letter[0] == 'A' ? kAx : kBx;
+      const Op* op = nullptr;
+      for (const Op& t : harness::screen())
+        if (t.kind == OpKind::Text && t.text == letter && t.p[1] == kAbY - 50 &&
+            std::fabs(t.p[0] - x) < 30)
+          op = &t;
+      ASSERT_NE(op, nullptr) << letter;
+      EXPECT_EQ(letter_ink::struck(*op, ink), 0) << letter << " after " << fold.size();
+    }
   }
 }
 

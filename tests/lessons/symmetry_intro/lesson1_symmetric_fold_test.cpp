@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "programs/programs.h"
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -251,4 +254,33 @@ TEST(SymmetricFold, TheMarksOfQuestion6) {
   // B's two strokes 28 and 36 past the middle of B to its foot (758, 330), towards the foot
   for (float x : {786.0f, 794.0f})
     EXPECT_EQ(lines(s, 3, x, 345, x, 315, 0.05f) + lines(s, 3, x, 315, x, 345, 0.05f), 1) << x;
+}
+
+// The letters of the corners stand clear of every line and dot of the picture (the sides, the
+// lines to the feet and between the pairs, the axis and the trails, which the copy's corners
+// leave from each of A, B, C and bring to each of P, Q, R) and of the texts at the left.
+TEST(SymmetricFold, TheLettersStandClearOfTheFigureAtAnyAngle) {
+  const std::set<std::string> letters{"A", "B", "C", "P", "Q", "R"};
+  for (const char* angle : {"0", "30", "45", "90", "150", "200", "270", "330"}) {
+    const std::string start = fold_with(angle);
+    // the start picture, the copy on ABC, one press, the copy on PQR, the completed fold; then
+    // the texts of 問6 and ③ beside it
+    for (const std::string& keys :
+         {start.substr(0, start.size() - 1), start, start + "{right}", start + repeat("{right}", 9),
+          start + "{enter}xa", start + "{enter}xabcde"}) {
+      run(keys);
+      std::vector<Op> figure, texts, labels;
+      for (const Op& op : harness::screen()) {
+        if (op.kind == OpKind::FilledBox || op.measure || op.p[1] > 640) continue;
+        if (op.kind != OpKind::Text) figure.push_back(op);
+        else if (op.p[0] > 600 && letters.count(op.text)) labels.push_back(op);
+        else texts.push_back(op);
+      }
+      const label_ink::Ink figure_ink = label_ink::of(figure), texts_ink = label_ink::of(texts);
+      for (const Op& label : labels) {
+        EXPECT_EQ(letter_ink::struck(label, figure_ink), 0) << keys << " " << label.text;
+        EXPECT_EQ(letter_ink::struck(label, texts_ink), 0) << keys << " " << label.text;
+      }
+    }
+  }
 }

@@ -2,7 +2,12 @@
 // reflected in l onto △PQR, one sentence after each move.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <tuple>
+
 #include "programs/programs.h"
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/support/screen_text.h"
 
 using namespace screen_text;
@@ -27,13 +32,15 @@ int lines_from(const std::vector<Op>& ops, int colour, float pen, float x, float
   return n;
 }
 
-// The arcs about D drawn since the frame box was last erased (an arc that reaches above the
-// box stays in the display list after the erase).
+// The erase of the figure: the frame box and the strip of 10 below it, where B' stands.
+const std::vector<float> kErase{200, 250, 1055, 665};
+
+// The arcs about D drawn since the figure was last erased (an arc that reaches above the box
+// stays in the display list after the erase).
 std::vector<Op> arcs(const std::vector<Op>& ops) {
   size_t from = 0;
   for (size_t i = 0; i < ops.size(); ++i)
-    if (ops[i].kind == OpKind::FilledBox && ops[i].p == std::vector<float>{200, 250, 1055, 655})
-      from = i;
+    if (ops[i].kind == OpKind::FilledBox && ops[i].p == kErase) from = i;
   std::vector<Op> out;
   for (size_t i = from; i < ops.size(); ++i)
     if (ops[i].kind == OpKind::Arc && ops[i].colour == 3 && ops[i].p[0] == kDx &&
@@ -117,4 +124,39 @@ TEST(ThreeMoves, TheReflectionTrails) {
   }
   run(kItem + "1x1x" + std::string(18, 'a'));  // the copy on △PQR
   EXPECT_EQ(lines(harness::screen(), 7, kPx, kPy, 830, 475, 0.1f), 1);
+}
+
+// Each step and each closing picture draws the figure afresh over the erase, B' under the
+// frame included: every letter stands once on the screen.
+TEST(ThreeMoves, EveryLetterStandsOnceOnTheScreen) {
+  for (const std::string& keys :
+       {kItem, kItem + "abcdef", kItem + "1", kItem + "1x", kItem + "1xabc", kItem + "1x1",
+        kItem + "1x1x", kItem + "1x1xabc", kItem + "1x1x1"}) {
+    run(keys);
+    std::map<std::tuple<std::string, int, int>, int> passes;
+    for (const Op& op : harness::drawn(harness::screen(), OpKind::Text))
+      if (op.p[1] > 250 && op.p[1] < 640)
+        ++passes[{op.text, static_cast<int>(op.p[0]), static_cast<int>(op.p[1])}];
+    EXPECT_EQ(passes.size(), 14u) << keys;  // twelve letters, two of them with their prime
+    for (const auto& [letter, n] : passes) EXPECT_EQ(n, 1) << keys << " " << std::get<0>(letter);
+  }
+}
+
+// On the closing picture C, B', E and Q stand clear of the sides, the vectors, the arcs of the
+// turn and the segments of the reflection; E and Q also of the trails while the copy is folded.
+TEST(ThreeMoves, TheLettersStandClearOfTheMovesLines) {
+  for (const std::string& keys : {kItem + "1x1x1", kItem + "1x1x" + std::string(18, 'a')}) {
+    run(keys);
+    // not the copy, which passes over the letters as it moves
+    const letter_ink::Ink ink =
+        letter_ink::figure_ink(harness::screen(), [](const Op& op) { return op.colour == 7; });
+    int letters = 0;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), 0, 250)) {
+      if (op.text != "C" && op.text != "B" && op.text != "'" && op.text != "E" && op.text != "Q")
+        continue;
+      ++letters;
+      EXPECT_EQ(letter_ink::struck(op, ink), 0) << keys << " " << op.text << " " << op.p[0];
+    }
+    EXPECT_EQ(letters, 8) << keys;  // B, C, B' and C' (each two), E, Q
+  }
 }

@@ -2,6 +2,7 @@
 // and the drawing that each makes after its last pause.
 #include <gtest/gtest.h>
 
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/lessons/symmetry_intro/practice_rhombus_checks.h"
 
 using namespace screen_text;
@@ -57,7 +58,7 @@ TEST(RhombusConstructions, PausesAndTheLastDrawingAfterTheLastPause) {
       {4, 4,  // A and B found, in colour 5
        [](const std::vector<Op>& s) {
          return has_dot(s, 860, 390, 6, 5) && has_dot(s, 1100, 390, 6, 5) &&
-                char_at(s, "A", 846, 340) && char_at(s, "B", 1086, 340);
+                char_at(s, "A", 851, 340) && char_at(s, "B", 1086, 340);
        }},
       {5, 7,  // the outline A Q B P A
        [](const std::vector<Op>& s) {
@@ -98,7 +99,7 @@ TEST(RhombusConstructions, Q2ShortArcsAboutAAndBCrossAtQ) {
   EXPECT_NE(char_at(s, "ひ", 121, 80), nullptr);
   EXPECT_TRUE(has_dot(s, 670, 350, 6, 3));
   EXPECT_TRUE(has_dot(s, 670, 590, 6, 3));
-  EXPECT_NE(char_at(s, "Q", 680, 565), nullptr);
+  EXPECT_NE(char_at(s, "Q", 691, 576), nullptr);
   EXPECT_EQ(segments(s, 0, 5, {370, 470}, {970, 470}), 1) << "the line l";
 }
 
@@ -144,8 +145,8 @@ TEST(RhombusConstructions, Q4ArcsOfOneRadiusAboutAAndBMeetInPAndQ) {
   expect_lines(s, 0, 1e9f, lines);
   EXPECT_TRUE(has_dot(s, p.x, p.y, 6, 5));
   EXPECT_TRUE(has_dot(s, q.x, q.y, 6, 5));
-  EXPECT_NE(char_at(s, "P", 910, 135), nullptr);
-  EXPECT_NE(char_at(s, "Q", 910, 495), nullptr);
+  EXPECT_NE(char_at(s, "P", 934, 137), nullptr);
+  EXPECT_NE(char_at(s, "Q", 934, 497), nullptr);
 }
 
 TEST(RhombusConstructions, ChosenTwiceTheSamePicture) {
@@ -166,5 +167,27 @@ TEST(RhombusConstructions, ChosenTwiceTheSamePicture) {
     run(item(n, keys) + std::to_string(n) + "{enter}" +
         std::string(static_cast<size_t>(keys), 'k'));
     EXPECT_EQ(picture(), once) << "item " << n;
+  }
+}
+
+// On the last picture of each construction the letters of the points stand clear of the lines
+// and arcs through their points: P and Q of ③ off PA, PB, QA and QB, A of ④ off the arc past
+// it, P and Q of ⑤ between the arcs that cross there, and A and B of ⑤ off AP and BP.
+TEST(RhombusConstructions, TheLettersStandClearOfTheLinesAndArcs) {
+  const struct {
+    int item, keys;
+    float left, top;  // of the figure's letters: the texts end before it or above it
+    int letters;
+  } screens[] = {{3, 10, 400, 290, 4}, {4, 4, 760, 0, 3}, {5, 7, 700, 0, 4}};
+  for (const auto& sc : screens) {
+    run(item(sc.item, sc.keys));
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
+    int letters = 0;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), sc.left, sc.top)) {
+      if (op.text == "l") continue;  // the line's own letter, over its end
+      ++letters;
+      EXPECT_EQ(letter_ink::struck(op, ink), 0) << "item " << sc.item << " " << op.text;
+    }
+    EXPECT_EQ(letters, sc.letters) << "item " << sc.item;
   }
 }

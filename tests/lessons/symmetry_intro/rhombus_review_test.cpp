@@ -3,6 +3,7 @@
 // rhombus with its ticks, equal-angle dots and compass arcs.
 #include <gtest/gtest.h>
 
+#include "tests/lessons/symmetry_intro/letter_ink.h"
 #include "tests/lessons/symmetry_intro/practice_rhombus_checks.h"
 
 using namespace screen_text;
@@ -99,7 +100,7 @@ TEST(RhombusReview, FigureCirclesLettersAndMarks) {
   bool p = false, q = false;
   for (const Op& op : s) {
     p |= op.kind == OpKind::Text && op.text == "P" && op.colour == 3 &&
-         std::fabs(op.p[0] - 906) < 0.01f && std::fabs(op.p[1] - (kP.y - 50)) < 0.01f;
+         std::fabs(op.p[0] - 906) < 0.01f && std::fabs(op.p[1] - (kP.y - 53)) < 0.01f;
     q |= op.kind == OpKind::Text && op.text == "Q" && op.colour == 3 &&
          std::fabs(op.p[0] - 906) < 0.01f && std::fabs(op.p[1] - (kQ.y + 10)) < 0.01f;
   }
@@ -158,11 +159,15 @@ TEST(RhombusProperties, SixPausesAndTheArcAboutBAfterTheLast) {
   // about A through C and D on the side of B: its start is past its end (it crosses +x)
   EXPECT_EQ(a[0].p[0], kPA.x);
   EXPECT_NEAR(a[0].p[2], 268.33f, 0.01f);  // |AC|
-  EXPECT_NEAR(a[0].p[3], 0.796f, 0.001f);
+  EXPECT_NEAR(a[0].p[3], 0.827f, 0.001f);  // 0.099 of a turn before C
   EXPECT_NEAR(a[0].p[4], 0.164f, 0.001f);
   EXPECT_EQ(b[0].p[0], kPB.x);
   EXPECT_NEAR(b[0].p[3], 0.276f, 0.001f);
-  EXPECT_NEAR(b[0].p[4], 0.704f, 0.001f);
+  EXPECT_NEAR(b[0].p[4], 0.673f, 0.001f);  // 0.099 of a turn past C
+  // past C each stays on the screen, its pen's half under the top
+  const float two_pi = 2 * 3.14159265f;
+  EXPECT_GE(kPA.y - a[0].p[2] * std::sin(two_pi * (1 - a[0].p[3])), 2.5f);
+  EXPECT_GE(kPB.y - b[0].p[2] * std::sin(two_pi * (1 - b[0].p[4])), 2.5f);
   EXPECT_TRUE(has_dot(s, kPA.x, kPA.y, 6, 5));
   EXPECT_TRUE(has_dot(s, kPB.x, kPB.y, 6, 9));
 }
@@ -206,7 +211,7 @@ TEST(RhombusProperties, TextsLettersTicksAndDots) {
       }
     EXPECT_EQ(n, 1) << l.letter;
   }
-  EXPECT_TRUE(char_at(s, "M", kPM.x - 30, kPM.y - 50) != nullptr);
+  EXPECT_TRUE(char_at(s, "M", kPM.x - 56, kPM.y - 50) != nullptr);
   // three strokes on the sides, one on CM and MD, two on AM and MB
   const struct {
     Pt a, b;
@@ -231,4 +236,24 @@ TEST(RhombusProperties, TextsLettersTicksAndDots) {
   const float c = 270 - (90 - 2 * a) / 2;  // the bisector of ∠ACD, below C to the left
   EXPECT_TRUE(has_dot(s, polar(kPC, 30, c).x, polar(kPC, 30, c).y, 8, 3, 0.01f));
   EXPECT_TRUE(has_dot(s, polar(kPC, 30, 540 - c).x, polar(kPC, 30, 540 - c).y, 8, 3, 0.01f));
+}
+
+// The letters C, D and M stand clear of the arcs about A and B, which cross in C and D and pass
+// beside M, and of every line of the rhombus; P of ① of the two circles, which cross in P.
+TEST(RhombusProperties, TheLettersStandClearOfTheArcs) {
+  const struct {
+    std::string keys;
+    float left, top;  // of the figure's letters: the texts end before it or above it
+  } screens[] = {{kLesson + "1{enter}" + keys(12), 730, 150},
+                 {kLesson + "2{enter}" + keys(6), 620, 0}};
+  for (const auto& sc : screens) {
+    run(sc.keys);
+    const letter_ink::Ink ink = letter_ink::figure_ink(harness::screen());
+    int letters = 0;
+    for (const Op& op : letter_ink::letters_in(harness::screen(), sc.left, sc.top)) {
+      ++letters;
+      EXPECT_EQ(letter_ink::struck(op, ink), 0) << sc.keys << " " << op.text;
+    }
+    EXPECT_EQ(letters, 5) << sc.keys;  // A, B, P, Q, M; A, B, C, D, M
+  }
 }

@@ -1,7 +1,8 @@
 // The variables of the figure routines (angle marks, segment marks and arrows, dotted arcs,
 // grid frames and polygons, feet and intersections) that are not among the shared variables
 // of vars.h: inputs that only these routines read, and values that they leave changed for
-// their callers. The routines themselves are declared in core.h.
+// their callers; and palette(), the palette number that a colour register holds, as these
+// routines and the text renderers pass it on. The routines themselves are declared in core.h.
 #pragma once
 
 #include <cmath>

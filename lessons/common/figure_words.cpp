@@ -1,8 +1,9 @@
-#include "lessons/common/figures.h"
+#include "lessons/common/figure_words.h"
 
 #include <cmath>
 
-#include "core/figures.h"
+#include "core/figure_vars.h"
+#include "core/text_layout.h"
 #include "lessons/common/patterns.h"
 
 namespace lessons {
@@ -346,6 +347,20 @@ void text_cell(float x, float y, float width, float height, float border, float 
   CCC1 = text_colour;
   A_S = text;
   draw_text_cell();
+}
+
+void text_cell_raised(float x, float y, float width, float height, float border, float fill,
+                      float text_colour, const std::string& text, float raise) {
+  HABA = width;
+  TATE = height;
+  CCC2 = border;
+  CCC3 = fill;
+  text_layout::measure_keeping_kakko(text, measure_rich_text);
+  const float inset = text_layout::centring_inset();
+  text_layout::cell_box(x, y, y + height);
+  text_at(text_colour, x + inset, y + rt_int((height - 44) / 2) - raise, text);
+  X = x + width;
+  Y = y;
 }
 
 // ---- the half protractor ---------------------------------------------------------------------

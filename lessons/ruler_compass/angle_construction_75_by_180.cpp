@@ -22,9 +22,16 @@ void from_o(int n, float cells, float degrees) {
   point_towards(n, 0, cells * SIZE, radians(degrees));
 }
 
-// An angle's mark at O: one arc of radius size - 8 and the label, in `colour`.
-AngleMark one_arc(float colour, float size, const char* label) {
-  return {.arcs = 1, .size = size, .fill = colour, .label = label, .label_colour = colour};
+// An angle's mark at O: one arc of radius size - 8 and the label, in `colour`, moved by
+// (dx, dy) from where the mark puts it.
+AngleMark one_arc(float colour, float size, const char* label, float dx = 0, float dy = 0) {
+  return {.arcs = 1,
+          .size = size,
+          .fill = colour,
+          .label = label,
+          .label_colour = colour,
+          .dx = dx,
+          .dy = dy};
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ void show_angle_75_by_180() {
   set_figure_frame(80, 100, 9, 8, 60);
   set_points_180_60_45();
   rt_line(GX1, Y_A(1), X_A(1) + SIZE, Y_A(1), false, kBlack);  // the straight line
-  lettered_point(0, -14, 10, kBlack, "O");
+  lettered_point(0, -23, 10, kBlack, "O");  // left of the circle about point 1 through O
   wait_any_key();
   text_after(kDeepPurple, "(180%-60%-45%)", 40);
   wait_any_key();
@@ -61,7 +68,7 @@ void show_angle_75_by_180() {
   });
   // clang-format on
   line_between(0, 2, kCrimson);
-  angle_mark(0, 1, 2, one_arc(kDeepPurple, 50, "60%"));
+  angle_mark(0, 1, 2, one_arc(kDeepPurple, 50, "60%", -2));  // inside the half circle of two cells
   wait_any_key();
 
   // the perpendicular at O: the half circle over O from just below point 4 (0.5 of a turn) to
@@ -93,10 +100,11 @@ void show_angle_75_by_180() {
        .span = around_ray2(0.03f)},
   });
   line_between(0, 9, kCrimson);
-  angle_mark(0, 8, 4, one_arc(kDeepPurple, 50, "45%"));
+  angle_mark(0, 8, 4, one_arc(kDeepPurple, 50, "45%", -4, 2));  // clear of the 135° ray
   wait_any_key();
 
-  angle_mark(0, 2, 8, one_arc(kCrimson, 60, "75%"));  // what remains
+  angle_mark(0, 2, 8,
+             one_arc(kCrimson, 60, "75%", -6));  // what remains, left of the circle about O
 }
 
 }  // namespace ruler_compass

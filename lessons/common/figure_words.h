@@ -268,6 +268,11 @@ void dotted_arc_between(int a, int b, const DottedArc& arc);
 // its text in text_colour (X, Y, HABA, TATE, CCC2, CCC3, CCC1, A_S).
 void text_cell(float x, float y, float width, float height, float border, float fill,
                float text_colour, const std::string& text);
+// The same cell for a text with no fraction, the text `raise` units above the place that
+// draw_text_cell gives it: for glyphs that stand as tall as the room that a thick border leaves
+// inside the cell. Afterwards X, Y = the cell's right edge, its top, as after text_cell.
+void text_cell_raised(float x, float y, float width, float height, float border, float fill,
+                      float text_colour, const std::string& text, float raise);
 
 // ---- the half protractor ---------------------------------------------------------------------
 
