@@ -12,13 +12,16 @@
 // the drawing is the same every time, and the fastest is the least disturbed by the machine.
 // Frames that draw nothing are left out. With --check, the surface is also compared with a full
 // redraw at the end of every frame (outside the timing), and the frames that differ are named.
+// With --hashes FILE, a hash of the surface at the end of every frame is written to FILE, one
+// line a frame: two builds that must draw the same pixels give the same file.
 //
 //   step_frames_bench [--sizes 1920x1080,3840x2160] [--runs N] [--program NAME] [--walk TEXT]
-//                     [--check]
+//                     [--check] [--hashes FILE]
 #include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,9 +62,28 @@ struct Frame {
   std::string key;    // that key
   size_t ops = 0;     // ops drawn
   size_t erases = 0;
+  long shown = 0;  // pixels of the rectangles that the frame changed, which a window shows
   double ms = 0;
-  long off = 0;  // with --check: pixels that differ from a full redraw at the frame's end
+  long off = 0;       // with --check: pixels that differ from a full redraw at the frame's end
+  uint64_t hash = 0;  // with --hashes: of the surface at the frame's end
 };
+
+// A hash of the surface's pixels (FNV-1a over the colour bytes).
+uint64_t pixels_hash(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  uint64_t hash = 1469598103934665603ull;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      hash ^= row[x] & 0xFFFFFF;
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
 
 // Pixels of `s` that differ from `list` drawn whole on a surface of the same size.
 long off(cairo_surface_t* s, const platform::DisplayList& list) {
@@ -83,8 +105,8 @@ long off(cairo_surface_t* s, const platform::DisplayList& list) {
 
 // The frames of one walk at w x h, the fastest of `runs` replays each. With `check`, the
 // surface is also set beside a full redraw at every key, untimed, and the frames that differ
-// are printed; false when any did.
-bool replay(const std::vector<platform::Event>& log, int w, int h, int runs, bool check,
+// are printed; false when any did. With `hash`, the surface's hash is kept at every key.
+bool replay(const std::vector<platform::Event>& log, int w, int h, int runs, bool check, bool hash,
             std::vector<Frame>& frames) {
   bool same = true;
   for (int run = 0; run < runs; ++run) {
@@ -98,8 +120,9 @@ bool replay(const std::vector<platform::Event>& log, int w, int h, int runs, boo
       Frame f;
       Clock::time_point t0 = Clock::now();
       auto close = [&](const std::string& next_key) {
-        canvas.take_changes();
+        const std::vector<platform::PixelRect> changes = canvas.take_changes();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        for (const platform::PixelRect& r : changes) f.shown += r.area();
         if (f.ops) {
           if (run == 0) {
             frames.push_back(f);
@@ -115,7 +138,9 @@ bool replay(const std::vector<platform::Event>& log, int w, int h, int runs, boo
             frames.back().off = px;
           }
         }
+        if (hash && run == 0 && f.ops) frames.back().hash = pixels_hash(s);
         f.ops = f.erases = 0;
+        f.shown = 0;
         ++f.after_key;
         f.key = next_key;
         t0 = Clock::now();
@@ -125,7 +150,7 @@ bool replay(const std::vector<platform::Event>& log, int w, int h, int runs, boo
           close(e.key);
         } else if (e.type == platform::Event::Clear) {
           list.clear();
-          canvas.paint_background();
+          canvas.cleared(list);
           ++f.ops;
         } else if (list.add(e.op)) {
           canvas.draw_added(list);
@@ -145,6 +170,8 @@ struct Figures {
   size_t frames = 0, walks = 0;
   bench::Stats ms;
   double total = 0;
+  double shown = 0;  // the pixels changed, in surfaces' worth
+  size_t whole = 0;  // frames that change the whole surface
   std::vector<Frame> worst;
 };
 
@@ -161,7 +188,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> sizes{"1920x1080", "3840x2160"};
   int runs = 3;
   bool check = false, exact = true;
-  std::string only_program, only_walk;
+  std::string only_program, only_walk, hashes;
   for (int i = 1; i < argc; i += 2) {
     std::string a = argv[i], v = i + 1 < argc ? argv[i + 1] : "";
     if (a == "--check") {
@@ -175,10 +202,12 @@ int main(int argc, char** argv) {
       only_program = v;
     } else if (a == "--walk") {
       only_walk = v;
+    } else if (a == "--hashes") {
+      hashes = v;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--sizes WxH,...] [--runs N] [--program NAME] [--walk TEXT] "
-                   "[--check]\n",
+                   "[--check] [--hashes FILE]\n",
                    argv[0]);
       return 2;
     }
@@ -200,6 +229,11 @@ int main(int argc, char** argv) {
   }
   platform::reset_runtime(nullptr);
 
+  FILE* hash_file = nullptr;
+  if (!hashes.empty() && !(hash_file = std::fopen(hashes.c_str(), "w"))) {
+    std::fprintf(stderr, "step_frames_bench: cannot write %s\n", hashes.c_str());
+    return 2;
+  }
   std::vector<Figures> all;
   for (const std::string& size : sizes) {
     int w = 0, h = 0;
@@ -210,10 +244,13 @@ int main(int argc, char** argv) {
     std::vector<Frame> frames;
     for (const Recorded& r : walks) {
       const size_t first = frames.size();
-      if (!replay(r.log, w, h, runs, check, frames)) exact = false;
+      if (!replay(r.log, w, h, runs, check, hash_file != nullptr, frames)) exact = false;
       for (size_t i = first; i < frames.size(); ++i) {
         frames[i].program = r.program;
         frames[i].walk = r.walk;
+        if (hash_file)
+          std::fprintf(hash_file, "%s: %s: %016llx\n", size.c_str(), where(frames[i]).c_str(),
+                       static_cast<unsigned long long>(frames[i].hash));
         if (frames[i].off)
           std::printf("%s: %ld pixels differ from a full redraw at the end of %s\n", size.c_str(),
                       frames[i].off, where(frames[i]).c_str());
@@ -231,6 +268,8 @@ int main(int argc, char** argv) {
     for (const Frame& f : frames) {
       ms.push_back(f.ms);
       fig.total += f.ms;
+      fig.shown += static_cast<double>(f.shown) / (static_cast<double>(w) * h);
+      fig.whole += f.shown >= static_cast<long>(w) * h;
     }
     fig.ms = bench::stats(ms);
     std::sort(frames.begin(), frames.end(),
@@ -240,6 +279,8 @@ int main(int argc, char** argv) {
     std::printf("== %s: %zu frames of %zu walks\n", size.c_str(), fig.frames, fig.walks);
     std::printf("a frame: median %.2f ms, p95 %.2f ms, max %.2f ms; all frames %.2f s\n",
                 fig.ms.median, fig.ms.p95, fig.ms.max, fig.total / 1000);
+    std::printf("pixels changed: %.1f surfaces in all; %zu frames change the whole surface\n",
+                fig.shown, fig.whole);
     for (const Frame& f : fig.worst) std::printf("  %7.2f ms  %s\n", f.ms, where(f).c_str());
     std::fflush(stdout);
     all.push_back(fig);
@@ -259,12 +300,16 @@ int main(int argc, char** argv) {
   std::printf("≤ 16 ms |\n| every frame of the tours (%zu frames) | ",
               all.empty() ? 0 : all[0].frames);
   for (const Figures& f : all) std::printf("%s s | ", fixed(f.total / 1000, 2).c_str());
+  std::printf(" |\n| the pixels that they change (a window shows them), in whole surfaces | ");
+  for (const Figures& f : all)
+    std::printf("%s, %zu frames the whole | ", fixed(f.shown, 0).c_str(), f.whole);
   std::printf(" |\n");
   for (const Figures& f : all) {
     std::printf("\nThe five slowest frames at %s:\n\n", f.size.c_str());
     for (const Frame& w : f.worst)
       std::printf("- %s ms: %s\n", fixed(w.ms, 1).c_str(), where(w).c_str());
   }
+  if (hash_file) std::fclose(hash_file);
   if (check) std::printf("\n%s\n", exact ? "every frame equals a full redraw" : "FRAMES DIFFER");
   return exact ? 0 : 1;
 }

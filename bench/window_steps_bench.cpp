@@ -15,7 +15,8 @@
 // Each screen is typed --runs times (3 unless told), each time in a program started afresh, and
 // each key keeps its fastest frame: the frame is the same every time, and the fastest is the
 // least disturbed by the machine. With --tours, every walk of every program's tour is typed the
-// same way instead, once, and the frames of all their keys counted.
+// same way instead, --runs times (once unless told), and the frames of all their keys counted;
+// the slowest are printed with the program's CPU time and the pixels that they changed.
 //
 //   window_steps_bench [--sizes 1920x1080,3840x2160] [--runs N] [--screen TEXT] [--tours]
 //
@@ -255,27 +256,44 @@ ScreenFigures step_frames(Display* d, const std::string& display, const StepScre
 
 // ---- every key of the tours ------------------------------------------------------------------
 
+// A key's frame with what it answered.
+struct Slow {
+  Frame frame;
+  std::string where;
+};
+
 // Every walk of every tour in one run of its program, walk after walk (each starts and ends at
-// the main menu); false when a program could not be run.
-bool tour_frames(Display* d, const std::string& display, Frames& frames,
-                 std::vector<std::pair<double, std::string>>& slowest) {
+// the main menu), `runs` times, each key keeping its fastest frame; false when a program could
+// not be run.
+bool tour_frames(Display* d, const std::string& display, int runs, Frames& frames,
+                 std::vector<Slow>& slowest) {
   for (const bench::Tour& tour : bench::tours()) {
     const char* program = tour.program->name;
-    Typist t(d, display, program, tour.seed);
-    if (!t.ok()) {
-      std::printf("%s: %s\n", program, t.failure());
-      return false;
-    }
-    for (const tour::Walk& w : tour.walks) {
-      int n = 0;
-      for (const std::string& k : platform::parse_key_script(w.keys)) {
-        ++n;
-        const std::string where = std::string(program) + ", " + w.name + ", key " +
-                                  std::to_string(n) + " (" + key_name(k) + ")";
-        const Frame f = t.key(k);
-        frames.add(f, where);
-        if (f.ms >= 0) slowest.push_back({f.ms, where});
+    std::vector<Slow> keys;
+    for (int run = 0; run < runs; ++run) {
+      Typist t(d, display, program, tour.seed);
+      if (!t.ok()) {
+        std::printf("%s: %s\n", program, t.failure());
+        return false;
       }
+      size_t i = 0;
+      for (const tour::Walk& w : tour.walks) {
+        int n = 0;
+        for (const std::string& k : platform::parse_key_script(w.keys)) {
+          ++n;
+          const Frame f = t.key(k);
+          if (run == 0)
+            keys.push_back({f, std::string(program) + ", " + w.name + ", key " + std::to_string(n) +
+                                   " (" + key_name(k) + ")"});
+          else if (f.ms >= 0 && (keys[i].frame.ms < 0 || f.ms < keys[i].frame.ms))
+            keys[i].frame = f;
+          ++i;
+        }
+      }
+    }
+    for (const Slow& k : keys) {
+      frames.add(k.frame, k.where);
+      if (k.frame.ms >= 0) slowest.push_back(k);
     }
     std::printf("  %s: %zu frames so far\n", program, frames.all.size());
     std::fflush(stdout);
@@ -292,7 +310,7 @@ std::string cell(const Stats& s) {
 int main(int argc, char** argv) {
   std::vector<std::string> sizes{"1920x1080", "3840x2160"};
   bool all_tours = false;
-  int runs = 3;
+  int runs = 0;  // 3 for the screens, 1 for the tours, unless told
   std::string only;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -310,6 +328,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (runs == 0) runs = all_tours ? 1 : 3;
   if (!xsession::Xvfb::installed()) {
     std::fprintf(stderr, "window_steps_bench: Xvfb is not installed (scripts/setup --tests)\n");
     return 2;
@@ -328,19 +347,24 @@ int main(int argc, char** argv) {
     if (!d) return 1;
     SizeFigures f;
     f.size = size;
+    int w = 1, h = 1;
+    std::sscanf(size.c_str(), "%dx%d", &w, &h);
     std::printf("== %s\n", size.c_str());
     std::fflush(stdout);
     if (all_tours) {
-      std::vector<std::pair<double, std::string>> slowest;
-      ok = tour_frames(d, server.display(), f.tours, slowest) && ok;
-      std::sort(slowest.rbegin(), slowest.rend());
+      std::vector<Slow> slowest;
+      ok = tour_frames(d, server.display(), runs, f.tours, slowest) && ok;
+      std::sort(slowest.begin(), slowest.end(),
+                [](const Slow& a, const Slow& b) { return a.frame.ms > b.frame.ms; });
       const Stats s = f.tours.ms();
       std::printf(
           "every key of the tours: %zu frames, median %.2f ms, p95 %.2f, max %.2f; %zu "
           "change the whole window\n",
           s.n, s.median, s.p95, s.max, f.tours.whole());
       for (size_t i = 0; i < std::min<size_t>(10, slowest.size()); ++i)
-        std::printf("  %7.2f ms  %s\n", slowest[i].first, slowest[i].second.c_str());
+        std::printf("  %7.2f ms  %s (CPU %.2f ms, %.2f windows of pixels)\n", slowest[i].frame.ms,
+                    slowest[i].where.c_str(), slowest[i].frame.cpu_ms,
+                    static_cast<double>(slowest[i].frame.pixels) / (w * h));
     } else {
       for (const StepScreen& s : kScreens) {
         if (std::string(s.label).find(only) == std::string::npos) {

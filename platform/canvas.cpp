@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,16 @@ Op outline_of(const Op& op) {
   Op box = op;
   box.kind = OpKind::Box;
   return box;
+}
+
+bool paints_background(const Op& op) {
+  switch (op.kind) {
+    case OpKind::FilledBox:
+    case OpKind::Sector:
+    case OpKind::Polygon: return op.colour == 15 && op.fill == 15;
+    case OpKind::Flood: return false;
+    default: return op.colour == 15;
+  }
 }
 
 bool clears_the_screen(const Op& op) {
@@ -244,7 +255,6 @@ void Canvas::add_region(std::vector<PixelRect>& regions, PixelRect r) {
 // one pass in the list's order, so that each op is drawn at most once, whatever the number of
 // erases in the frame.
 void Canvas::update(const DisplayList& list) {
-  forget_floods_not_in(list);
   if (work_out_floods(list)) return draw_list(list);
   const auto& ops = list.ops();
   // The ops added since: their serials come after the last one shown.
@@ -255,13 +265,17 @@ void Canvas::update(const DisplayList& list) {
   if (added == ops.size() && shown_.size() == ops.size()) return;  // nothing new
   if (!ops.empty()) shown_serial_ = ops.back().serial;
   // The ops shown that the list has dropped since; both lists are in the order of the serials.
+  // Where each op shown stands in the list now (kNowhere: dropped with no match).
+  constexpr size_t kNowhere = SIZE_MAX;
   std::vector<bool> gone(shown_.size());
+  std::vector<size_t> place(shown_.size(), kNowhere), dropped_at;
   std::vector<const Op*> dropped;
   for (size_t i = 0, j = 0; i < shown_.size(); ++i) {
     if (j < added && ops[j].serial == shown_[i].serial) {
-      ++j;
+      place[i] = j++;
     } else {
       gone[i] = true;
+      dropped_at.push_back(i);
       dropped.push_back(&shown_[i]);
     }
   }
@@ -275,12 +289,45 @@ void Canvas::update(const DisplayList& list) {
   // The ops to draw whole: those added with no match.
   std::vector<bool> whole(ops.size());
   std::fill(whole.begin() + static_cast<long>(added), whole.end(), true);
-  std::vector<bool> matched(dropped.size());
-  for (auto [i, j] : pairs) matched[i] = true, whole[added + j] = false;
+  for (auto [i, j] : pairs) place[dropped_at[i]] = added + j, whole[added + j] = false;
   std::vector<PixelRect> rects;
-  for (size_t i = 0; i < dropped.size(); ++i)
-    if (!matched[i])
-      for (const PixelRect& r : cover(*dropped[i], ink_rect(*dropped[i]))) add_region(rects, r);
+  // Where the ops shown drew: a fill where it painted.
+  std::vector<PixelRect> shown_inks(shown_.size());
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    const auto flood = floods_.find(shown_[i].serial);
+    shown_inks[i] = flood != floods_.end() ? flood->second.box : ink_rect(shown_[i]);
+  }
+  // An erase in the background colour, taken away or drawn anew, changes what the surface
+  // shows only where it meets the ops that stay shown under it (`under`), other than erases:
+  // elsewhere the screen is the background and the ops over it, with it or without it. A new
+  // screen takes away the erases of the one before, and draws its own clear, this way.
+  auto erase = [&](const Op& op, const PixelRect& ink, auto under) {
+    std::vector<PixelRect> near;  // cover(op), once needed
+    for (size_t k = 0; k < shown_.size(); ++k) {
+      if (place[k] == kNowhere || !under(k) || paints_background(shown_[k]) ||
+          intersect(shown_inks[k], ink).empty())
+        continue;
+      if (near.empty()) near = cover(op, ink);
+      for (const PixelRect& r : near) add_region(rects, intersect(r, shown_inks[k]));
+    }
+  };
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    if (place[i] != kNowhere) continue;
+    const Op& op = shown_[i];
+    if (op.kind == OpKind::Flood) {
+      add_region(rects, shown_inks[i]);
+    } else if (paints_background(op)) {
+      erase(op, shown_inks[i], [&](size_t k) { return k < i; });
+    } else {
+      for (const PixelRect& r : cover(op, shown_inks[i])) add_region(rects, r);
+    }
+  }
+  for (size_t i = added; i < ops.size(); ++i) {
+    if (!whole[i] || !paints_background(ops[i])) continue;
+    whole[i] = false;  // drawn only inside the regions, in its turn
+    erase(ops[i], ink_rect(ops[i]), [&](size_t k) { return place[k] < i; });
+  }
+  forget_floods_not_in(list);
   // Where two ops meet whose order has changed: op `i` and the ops from `from` to `to` that
   // may come after it now (with `after`, around their inks from each on).
   std::vector<PixelRect> inks(ops.size()), after(ops.size() + 1);
@@ -377,7 +424,6 @@ void Canvas::redraw(const DisplayList& list, std::vector<PixelRect> rects,
       all = unite(all, r);
       area += r.area();
     }
-    if (area * 2 > area_.area()) return draw_list(list);
     first.assign(rects.size(), 0);
     for (size_t k = 0; k < rects.size(); ++k) {
       size_t limit = first_whole;  // the first op drawn whole that reaches in
@@ -388,6 +434,16 @@ void Canvas::redraw(const DisplayList& list, std::vector<PixelRect> rects,
           first[k] = covering[c] + 1;
           break;
         }
+    }
+    // Regions of more than half the area are cheaper drawn as the whole list, unless no op that
+    // the surface shows already is drawn in them (a new screen over the large panel of the one
+    // before): then painting the regions is less than painting the whole.
+    if (area * 2 > area_.area()) {
+      for (size_t i = 0; i < ops.size(); ++i) {
+        if (whole[i] || ops[i].kind == OpKind::Flood) continue;
+        regions_of(i);
+        if (!in.empty()) return draw_list(list);
+      }
     }
     bool grown = false;
     for (size_t i = 0; i < ops.size() && !grown; ++i) {

@@ -70,6 +70,10 @@ class Canvas {
   // An op has been appended to `list` (and others perhaps dropped): the surface is to show the
   // list when the changes are next taken (`list` must still stand then).
   void draw_added(const DisplayList& list);
+  // `list` has been cleared: the surface is to show it when the changes are next taken. Only
+  // what the screen before drew is painted over then, and what the new one draws again where
+  // it stood stays as it is.
+  void cleared(const DisplayList& list) { draw_added(list); }
   // The whole surface in the background colour (the list has been cleared).
   void paint_background();
 

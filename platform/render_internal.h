@@ -48,6 +48,8 @@ void paint_source(cairo_t* cr, int palette);
 
 // A filled box's outline as a box of its own (it is drawn the same); any other op as it is.
 Op outline_of(const Op& op);
+// Whether an op draws in the background colour alone (an erase).
+bool paints_background(const Op& op);
 // A box in the background colour over the whole visible area (the clear of a screen): where it
 // stands, the screen is the background alone.
 bool clears_the_screen(const Op& op);

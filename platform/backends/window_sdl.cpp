@@ -70,7 +70,7 @@ class Window : public Backend {
   }
 
   void cleared() override {
-    if (surface_ready()) canvas_->paint_background();
+    if (surface_ready()) canvas_->cleared(rt().list);
   }
 
   std::string next_key(int wait_ms) override {

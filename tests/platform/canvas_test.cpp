@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,7 +32,7 @@ class Shown {
   ~Shown() { drop(); }
 
   void drawn() { canvas_->draw_added(list_); }
-  void cleared() { canvas_->paint_background(); }
+  void cleared() { canvas_->cleared(list_); }
   // A new surface at the new size, drawn whole and shown whole, as after a window's resize.
   void resize(int w, int h) {
     drop();
@@ -43,14 +44,17 @@ class Shown {
     shown_.assign(static_cast<size_t>(w) * h, 0x123456);  // not a colour of the palette
     present();
   }
-  void present() {
+  // Shows the rectangles that changed, and gives them.
+  std::vector<PixelRect> present() {
     cairo_surface_flush(surface_);
-    for (const PixelRect& r : canvas_->take_changes())
+    std::vector<PixelRect> changes = canvas_->take_changes();
+    for (const PixelRect& r : changes)
       for (int y = r.y0; y < r.y1; ++y) {
         const uint32_t* from = row(surface_, y);
         for (int x = r.x0; x < r.x1; ++x)
           shown_[static_cast<size_t>(y) * w_ + x] = from[x] & 0xFFFFFF;
       }
+    return changes;
   }
   // Pixels of what is shown that differ from the list drawn whole at this size.
   long off() const {
@@ -342,17 +346,26 @@ TEST(Canvas, APresentTakesOnlyTheRectanglesThatChanged) {
   ASSERT_EQ(key.size(), 1u);
   EXPECT_LT(key[0].area(), 40 * 40);
 
-  // An erase far from it and a dot: two rectangles; the erase's is its box and a pixel round.
+  // A prompt box, then an erase of it far from the dot, and the dot: two rectangles; the
+  // erase's is its box and a pixel round.
+  rt_line(96, 657, 400, 693, false, 13, 2, 4);
+  draw();
+  canvas.take_changes();
   rt_line(96, 657, 400, 693, false, 15, 2, 15);
   draw();
   rt_circle(1064, 656, 4, 5, 0, 0, true, 5);
   draw();
   std::vector<PixelRect> two = canvas.take_changes();
   ASSERT_EQ(two.size(), 2u);
+  const PixelRect erased = two[0].x0 < two[1].x0 ? two[0] : two[1];
   auto [bx0, by0] = device(96 - 1.5f, 657 - 1.5f);
-  EXPECT_NEAR(two[0].x0, bx0, 2);
-  EXPECT_NEAR(two[0].y0, by0, 2);
-  EXPECT_LT(two[0].area(), (308 * 1.2 + 6) * (40 * 1.2 + 6));
+  EXPECT_NEAR(erased.x0, bx0, 2);
+  EXPECT_NEAR(erased.y0, by0, 2);
+  EXPECT_LT(erased.area(), (308 * 1.2 + 6) * (40 * 1.2 + 6));
+  // An erase where nothing is drawn changes no pixel.
+  rt_line(96, 720, 400, 760, false, 15, 2, 15);
+  draw();
+  EXPECT_TRUE(canvas.take_changes().empty());
   cairo_surface_destroy(s);
 }
 
@@ -396,7 +409,7 @@ TEST(Canvas, AStepThatDrawsTheFigureAgainRepaintsAndShowsOnlyWhatMoved) {
 
 TEST(Canvas, OpsDrawnAgainInAnotherOrderAmongTheOthersEqualAFullRedraw) {
   // What is drawn again, unchanged, now comes under (or over) ops that the surface shows the
-  // other way round; where they meet, the screen must change.
+  // other way round, or no longer under an erase; where they meet, the screen must change.
   struct Case {
     const char* what;
     void (*first)();
@@ -419,6 +432,15 @@ TEST(Canvas, OpsDrawnAgainInAnotherOrderAmongTheOthersEqualAFullRedraw) {
          rt_symbol(60, 610, "後ろに隠れる", 3, 3, 0);
          rt_line(100, 600, 500, 700, false, 13, 2, 4);
        }},
+      {"a text drawn again on a new screen, where an erase of the one before hid part of it",
+       [] {
+         rt_symbol(300, 300, "見えるか", 2, 2, 0);
+         rt_line(330, 290, 380, 350, false, 15, 2, 15);
+       },
+       [] {
+         rt_cls(0);
+         rt_symbol(300, 300, "見えるか", 2, 2, 0);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -430,6 +452,53 @@ TEST(Canvas, OpsDrawnAgainInAnotherOrderAmongTheOthersEqualAFullRedraw) {
     c.then();
     shown.present();
     EXPECT_EQ(shown.off(), 0);
+    platform::reset_runtime(nullptr);
+  }
+}
+
+TEST(Canvas, ANewScreenRepaintsAndShowsOnlyWhereEitherScreenDraws) {
+  // A screen of a panel, a text and an erase in the background colour below them, then another
+  // over it that draws the text again where it stood: by a clear of the list, and by a box in the
+  // background colour over the whole area, which the lessons draw.
+  struct Case {
+    const char* what;
+    void (*new_screen)();
+  } cases[] = {
+      {"a clear", [] { rt_cls(0); }},
+      {"a box over the whole area", [] { rt_line(0, 0, 1760, 1800, false, 15, 2, 15); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int w = 1920, h = 1080;
+    Shown shown(platform::rt().list, w, h);
+    platform::reset_runtime(std::make_unique<OnShown>(shown));
+    ext_set_draw_width(0, 3);
+    c.new_screen();
+    rt_line(22, 10, 1342, 400, false, 15, 2, 10);
+    rt_symbol(100, 100, "メニュー", 2, 2, 15);
+    rt_line(0, 450, 1440, 900, false, 15, 2, 15);
+    rt_symbol(100, 800, "番号を入力", 1, 1, 0);
+    shown.present();
+    c.new_screen();
+    rt_symbol(100, 800, "番号を入力", 1, 1, 0);
+    rt_symbol(600, 100, "図形の移動", 2, 2, 3);
+    const std::vector<PixelRect> changes = shown.present();
+    EXPECT_EQ(shown.off(), 0);
+    const platform::View v = shown.canvas().view();
+    auto meets = [&](float x0, float y0, float x1, float y1) {
+      const PixelRect r{
+          static_cast<int>(v.ox + x0 * v.scale), static_cast<int>(v.oy + y0 * v.scale),
+          static_cast<int>(v.ox + x1 * v.scale), static_cast<int>(v.oy + y1 * v.scale)};
+      return std::any_of(changes.begin(), changes.end(), [&](const PixelRect& c) {
+        return std::max(c.x0, r.x0) < std::min(c.x1, r.x1) &&
+               std::max(c.y0, r.y0) < std::min(c.y1, r.y1);
+      });
+    };
+    EXPECT_TRUE(meets(22, 10, 1342, 400)) << "the panel taken away";
+    EXPECT_FALSE(meets(0, 470, 1440, 780)) << "blank on both screens";
+    EXPECT_FALSE(meets(104, 804, 176, 812)) << "the text drawn again where it stood";
+    for (const PixelRect& r : changes)
+      EXPECT_TRUE(r.x0 >= 96 && r.x1 <= 96 + 1728) << "the letterbox stays as it is";
     platform::reset_runtime(nullptr);
   }
 }
