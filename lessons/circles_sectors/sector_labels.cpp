@@ -51,7 +51,7 @@ bool all_round(const TextBox& b, At at) {
 bool inside_sector(const TextBox& b, float room) {
   const float ox = X_A(0), oy = Y_A(0);
   const bool edge = all_round(b, [&](float x, float y) {
-    return in_sweep(x, y) && std::hypot(x - ox, y - oy) <= R1 - room &&
+    return std::hypot(x - ox, y - oy) <= R1 - room && in_sweep(x, y) &&
            off_radius(x, y, X_A(1), Y_A(1)) >= room && off_radius(x, y, X_A(2), Y_A(2)) >= room;
   });
   if (!edge) return false;
