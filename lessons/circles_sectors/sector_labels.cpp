@@ -29,12 +29,13 @@ bool in_sweep(float x, float y) {
 }
 
 // Whether `at` holds at points every 2 units round the edge of the box (the corners asked
-// first: most boxes that fail, fail there).
+// first, as the rows below reach them: most boxes that fail, fail there).
 template <class At>
 bool all_round(const TextBox& b, At at) {
-  if (!at(b.x, b.y) || !at(b.x + b.w, b.y) || !at(b.x, b.y + b.h) || !at(b.x + b.w, b.y + b.h))
-    return false;
   const int across = static_cast<int>(b.w / 2) + 1, down = static_cast<int>(b.h / 2) + 1;
+  const float right = b.x + b.w * static_cast<float>(across) / static_cast<float>(across);
+  if (!at(b.x, b.y) || !at(b.x + b.w, b.y) || !at(b.x, b.y + b.h) || !at(right, b.y + b.h))
+    return false;
   for (int i = 0; i <= across; ++i) {
     const float x = b.x + b.w * static_cast<float>(i) / static_cast<float>(across);
     if (!at(x, b.y) || !at(x, b.y + b.h)) return false;
