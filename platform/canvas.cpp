@@ -291,12 +291,18 @@ void Canvas::update(const DisplayList& list) {
   std::fill(whole.begin() + static_cast<long>(added), whole.end(), true);
   for (auto [i, j] : pairs) place[dropped_at[i]] = added + j, whole[added + j] = false;
   std::vector<PixelRect> rects;
-  // Where the ops shown drew: a fill where it painted.
+  // Where an op shown drew (a fill where it painted), worked out when first asked: most frames
+  // ask it only of the few ops dropped.
   std::vector<PixelRect> shown_inks(shown_.size());
-  for (size_t i = 0; i < shown_.size(); ++i) {
-    const auto flood = floods_.find(shown_[i].serial);
-    shown_inks[i] = flood != floods_.end() ? flood->second.box : ink_rect(shown_[i]);
-  }
+  std::vector<bool> ink_known(shown_.size());
+  auto shown_ink = [&](size_t i) -> const PixelRect& {
+    if (!ink_known[i]) {
+      const auto flood = floods_.find(shown_[i].serial);
+      shown_inks[i] = flood != floods_.end() ? flood->second.box : ink_rect(shown_[i]);
+      ink_known[i] = true;
+    }
+    return shown_inks[i];
+  };
   // An erase in the background colour, taken away or drawn anew, changes what the surface
   // shows only where it meets the ops that stay shown under it (`under`), other than erases:
   // elsewhere the screen is the background and the ops over it, with it or without it. A new
@@ -305,21 +311,21 @@ void Canvas::update(const DisplayList& list) {
     std::vector<PixelRect> near;  // cover(op), once needed
     for (size_t k = 0; k < shown_.size(); ++k) {
       if (place[k] == kNowhere || !under(k) || paints_background(shown_[k]) ||
-          intersect(shown_inks[k], ink).empty())
+          intersect(shown_ink(k), ink).empty())
         continue;
       if (near.empty()) near = cover(op, ink);
-      for (const PixelRect& r : near) add_region(rects, intersect(r, shown_inks[k]));
+      for (const PixelRect& r : near) add_region(rects, intersect(r, shown_ink(k)));
     }
   };
   for (size_t i = 0; i < shown_.size(); ++i) {
     if (place[i] != kNowhere) continue;
     const Op& op = shown_[i];
     if (op.kind == OpKind::Flood) {
-      add_region(rects, shown_inks[i]);
+      add_region(rects, shown_ink(i));
     } else if (paints_background(op)) {
-      erase(op, shown_inks[i], [&](size_t k) { return k < i; });
+      erase(op, shown_ink(i), [&](size_t k) { return k < i; });
     } else {
-      for (const PixelRect& r : cover(op, shown_inks[i])) add_region(rects, r);
+      for (const PixelRect& r : cover(op, shown_ink(i))) add_region(rects, r);
     }
   }
   for (size_t i = added; i < ops.size(); ++i) {
